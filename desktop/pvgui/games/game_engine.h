@@ -1,0 +1,77 @@
+// The betting games of a round: the table of game types, the hole walk, packed results
+// and money. Platform-free; the rules live beside this file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "records.h"
+
+constexpr int GAME_TYPE_COUNT = 17;
+
+// Game type kind flags.
+constexpr uint32_t GAMETYPE_HOLE_POINTS = 0x01;  // each hole stands alone; totals are sums
+constexpr uint32_t GAMETYPE_LOW_WINS = 0x02;     // lowest total is best
+
+// A result as a fraction of the wager: signed 16-bit numerator in the low half,
+// signed 16-bit denominator in the high half. The empty result is 0/1.
+using GameResult = uint32_t;
+constexpr GameResult MakeGameResult(int numerator, int denominator) {
+  return (static_cast<uint32_t>(static_cast<uint16_t>(denominator)) << 16) |
+         static_cast<uint16_t>(numerator);
+}
+constexpr int ResultNumerator(GameResult r) { return static_cast<int16_t>(r & 0xFFFF); }
+constexpr int ResultDenominator(GameResult r) { return static_cast<int16_t>(r >> 16); }
+constexpr GameResult GAME_RESULT_EMPTY = 0x00010000;
+
+struct GameType;
+
+// Called once per visited hole; may change the seat's running value and the carry count.
+using HoleRule = void (*)(const RoundRecord& round, const GameEntry& game, int seat, int hole,
+                          int* value, int* carry);
+// The seat's result for the game; endHole -1 = the whole round.
+using SettleRule = GameResult (*)(const RoundRecord& round, const GameEntry& game,
+                                  const GameType& type, int seat, int endHole);
+
+struct GameType {
+  const char* name;
+  uint32_t flags;
+  HoleRule holeRule;
+  SettleRule settleRule;
+};
+
+// Name of a game type; "" outside 0..16.
+const char* GameTypeName(int index);
+// The table row, or nullptr outside 0..16.
+const GameType* FindGameType(int index);
+
+// The used game entries of a round: gameCount clamped to 0..15.
+int RoundGameCount(const RoundRecord& round);
+
+// Running value of the seat after walking its holes; 0 if it does not take part.
+int SumGameHoles(const RoundRecord& round, const GameEntry& game, int seat, int endHole);
+GameResult GetGameResult(const RoundRecord& round, const GameEntry& game, int seat, int endHole);
+// One scorecard game row: 18 hole values and the OUT, IN, TOT totals.
+void WalkGameCard(const RoundRecord& round, const CourseRecord* course, const GameEntry& game,
+                  int seat, int perHole[HOLE_COUNT], int totals[3]);
+// Money of the seat over all games, in hundredths (signed); text = |amount| as currency.
+int GetMoneyTotal(const RoundRecord& round, int seat, int endHole, char* text, size_t textSize);
+
+// Texts; each returns the length written.
+int FormatGameResult(GameResult result, char* text, size_t textSize);
+int FormatCardValue(int value, char* text, size_t textSize, bool isSigned);
+int FormatMoney(char* text, size_t textSize, int whole, int cents);
+
+// The scoring course supplies pars and stroke indexes to the rules while a card, panel
+// or page is computed. Without one every par and handicap stroke reads as 0.
+void InstallScoringCourse(const CourseRecord* course);
+void RemoveScoringCourse();
+const CourseRecord* ScoringCourse();
+
+class ScopedScoringCourse {
+ public:
+  explicit ScopedScoringCourse(const CourseRecord* course) { InstallScoringCourse(course); }
+  ~ScopedScoringCourse() { RemoveScoringCourse(); }
+  ScopedScoringCourse(const ScopedScoringCourse&) = delete;
+  ScopedScoringCourse& operator=(const ScopedScoringCourse&) = delete;
+};

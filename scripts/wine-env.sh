@@ -1,0 +1,7 @@
+# Sourced: the environment every Wine process of this project runs in.
+pv_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export WINEPREFIX="${PINVALE_WINEPREFIX:-$pv_root/build/wine}"
+export WINEARCH=win32
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export LC_ALL=C.UTF-8
