@@ -6,18 +6,36 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh" || exit 1
 "$here/scripts/build.sh" native win32 fuzz || exit 1
 
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
 status=0
+
 echo "== native suites"
-ctest --test-dir "$here/build/native" --output-on-failure -j "$(nproc)" || status=1
+ctest --test-dir "$here/build/native" --output-on-failure -j "$(nproc)" 2>&1 | tee "$logs/native"
+[ "${PIPESTATUS[0]}" -eq 0 ] || status=1
 
 echo "== Windows suites (Wine, Xvfb)"
 . "$here/scripts/wine-env.sh"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  ctest --test-dir "$1/build/win32" --output-on-failure -j 4; rc=$?
-  wineserver -k 2>/dev/null; exit $rc' _ "$here" || status=1
+  ctest --test-dir "$1/build/win32" --output-on-failure; rc=$?
+  wineserver -k 2>/dev/null; exit $rc' _ "$here" 2>&1 | tee "$logs/win32"
+[ "${PIPESTATUS[0]}" -eq 0 ] || status=1
 
 echo "== fuzz runs"
-"$here/scripts/fuzz.sh" || status=1
+"$here/scripts/fuzz.sh" 2>&1 | tee "$logs/fuzz"
+[ "${PIPESTATUS[0]}" -eq 0 ] || status=1
 
-[ $status -eq 0 ] && echo "all suites passed" || echo "some suites FAILED"
+# One closing line over all suites: ctest counts executables, the fuzz runs count one each.
+passed=0 failed=0
+for log in "$logs/native" "$logs/win32"; do
+  line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -1)
+  if [ -z "$line" ]; then failed=$((failed + 1)); continue; fi
+  f=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/' <<<"$line")
+  t=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/' <<<"$line")
+  passed=$((passed + t - f)); failed=$((failed + f))
+done
+passed=$((passed + $(grep -c ': .*no fault' "$logs/fuzz" || true)))
+failed=$((failed + $(grep -c ': FAILED' "$logs/fuzz" || true)))
+[ $status -ne 0 ] && [ $failed -eq 0 ] && failed=1
+echo "suites: $passed passed, $failed failed"
 exit $status
