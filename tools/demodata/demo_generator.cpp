@@ -165,17 +165,14 @@ void DemoCourse(DemoRng& rng, CourseRecord* course) {
   int menSlope = rng.Range(125, 145);
   for (int t = 0; t < tees; ++t) {
     SetFieldText(course->teeName[t], altNames ? kTeeNamesAlt[t] : kTeeNames[t]);
-    const int percent = 100 - t * rng.Range(6, 9);
-    int total = 0;
+    const int percent = 100 - t * rng.Range(4, 7);
     for (int h = 0; h < HOLE_COUNT; ++h) {
       course->holePar[t][h] = par[h];
       int length = backLength[h] * percent / 100;
       if (meters) length = length * 9144 / 10000;
       course->holeLength[t][h] = length;
       course->holeHandicap[t][h] = index[h];
-      total += length;
     }
-    (void)total;
     course->teePar[t] = parTotal;
     course->rating[t][0] = menRating;
     course->slope[t][0] = menSlope;
@@ -280,9 +277,10 @@ void MakePlayerHoles(DemoRng& rng, const CourseRecord& course, RoundPlayer* slot
     const int par = course.holePar[tee][h] > 0 ? course.holePar[tee][h] : 4;
     if (Chance(rng, 2)) continue;  // picked up, no score
     int over = 0;
-    const int roll = rng.Range(0, 35);
+    // About one stroke over par per handicap stroke, over the round.
+    const int roll = rng.Range(0, HOLE_COUNT - 1);
     if (roll < skill) over += 1;
-    if (roll < skill / 3) over += 1;
+    if (roll < skill - HOLE_COUNT) over += 1;
     const int luck = rng.Range(0, 99);
     if (luck < 8) over -= 1;          // birdie chance
     else if (luck > 93) over += 1;    // a blow-up
@@ -291,12 +289,13 @@ void MakePlayerHoles(DemoRng& rng, const CourseRecord& course, RoundPlayer* slot
     if (strokes < 1) strokes = 1;
     slot->strokes[h] = strokes;
 
-    int putts = strokes == 1 ? 0 : rng.Range(1, 3);
-    if (putts > 0 && rng.Range(0, 9) == 0) putts = 1;
+    const int putRoll = rng.Range(0, 99);
+    int putts = putRoll < 16 ? 1 : putRoll < 84 ? 2 : 3;
+    if (putRoll == 0) putts = 0;  // chipped in
     if (putts >= strokes) putts = strokes - 1;
     slot->putts[h] = puttsTracked ? putts : 0;
     const int spare = strokes - putts - 2;
-    slot->penalties[h] = spare > 0 && Chance(rng, 12) ? 1 + (spare > 1 && Chance(rng, 25)) : 0;
+    slot->penalties[h] = spare > 0 && Chance(rng, 7) ? 1 + (spare > 1 && Chance(rng, 25)) : 0;
 
     int flags = 0;
     if (par >= 4) {

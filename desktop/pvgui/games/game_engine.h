@@ -51,11 +51,27 @@ int RoundGameCount(const RoundRecord& round);
 // Running value of the seat after walking its holes; 0 if it does not take part.
 int SumGameHoles(const RoundRecord& round, const GameEntry& game, int seat, int endHole);
 GameResult GetGameResult(const RoundRecord& round, const GameEntry& game, int seat, int endHole);
-// One scorecard game row: 18 hole values and the OUT, IN, TOT totals.
+// One scorecard game row: 18 hole values and the OUT, IN, TOT totals. A course given
+// here is the scoring course for the walk (the installed one is put back after);
+// nullptr walks on the installed one.
 void WalkGameCard(const RoundRecord& round, const CourseRecord* course, const GameEntry& game,
                   int seat, int perHole[HOLE_COUNT], int totals[3]);
 // Money of the seat over all games, in hundredths (signed); text = |amount| as currency.
 int GetMoneyTotal(const RoundRecord& round, int seat, int endHole, char* text, size_t textSize);
+
+// Every seat at once, with the same answers as the calls above seat by seat; cheaper
+// where a game's settlement compares the seats (the results panel settles them all).
+void GetGameResults(const RoundRecord& round, const GameEntry& game, int endHole,
+                    GameResult results[ROUND_MAX_PLAYERS]);
+void GetMoneyTotals(const RoundRecord& round, int endHole, int amounts[ROUND_MAX_PLAYERS]);
+
+// Every game of the round settled once for every seat: the results (0/1 past the used
+// entries, for unknown types and for seats outside a game) and each seat's money.
+struct RoundSettlement {
+  GameResult results[ROUND_MAX_GAMES][ROUND_MAX_PLAYERS];
+  int money[ROUND_MAX_PLAYERS];
+};
+void SettleRound(const RoundRecord& round, int endHole, RoundSettlement* settlement);
 
 // Texts; each returns the length written.
 int FormatGameResult(GameResult result, char* text, size_t textSize);

@@ -2,46 +2,6 @@
 
 #include "game_math.h"
 
-namespace {
-
-// The tee a seat played, or -1 when the record names none the course can hold.
-int SeatTee(const RoundRecord& round, int seat) {
-  const int tee = round.players[seat].teeIndex;
-  return tee >= 0 && tee < COURSE_MAX_TEES ? tee : -1;
-}
-
-}  // namespace
-
-int HolePar(const RoundRecord& round, int seat, int hole) {
-  const CourseRecord* course = ScoringCourse();
-  if (!course || !ValidSeat(seat) || !ValidHole(hole)) return 0;
-  const int tee = SeatTee(round, seat);
-  return tee < 0 ? 0 : course->holePar[tee][hole];
-}
-
-int HandicapStrokes(const RoundRecord& round, int seat, int hole, int handicap) {
-  const CourseRecord* course = ScoringCourse();
-  if (!course || !ValidSeat(seat) || !ValidHole(hole)) return 0;
-  const int tee = SeatTee(round, seat);
-  if (tee < 0) return 0;
-  const int index = course->holeHandicap[tee][hole];
-  if (index == 0) return 0;
-  // Truncating division: the remainder keeps the handicap's sign, so a plus handicap
-  // below 18 receives nothing and one of -20 gives a stroke back on every hole.
-  const int perHole = handicap / 18;
-  const int extra = handicap % 18;
-  return perHole + (index <= extra ? 1 : 0);
-}
-
-int NetScore(const RoundRecord& round, const GameEntry& game, int hole, int seat) {
-  if (!ValidSeat(seat) || !ValidHole(hole)) return 0;
-  const int strokes = round.players[seat].strokes[hole];
-  if (strokes == 0) return 0;
-  const int handicap = game.handicap[seat];
-  if (handicap == 0) return strokes;
-  return WrapSub(strokes, HandicapStrokes(round, seat, hole, handicap));
-}
-
 bool IsLastHole(const RoundRecord& round, int hole) {
   const RoundPlayer& first = round.players[0];
   if (hole == 8) return round.startHole == 9 || first.strokes[17] == 0;
@@ -50,6 +10,7 @@ bool IsLastHole(const RoundRecord& round, int hole) {
 }
 
 HoleBest BestOnHole(const RoundRecord& round, const GameEntry& game, int hole) {
+  const CourseRecord* course = ScoringCourse();
   HoleBest out{};
   out.best = 100;
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
@@ -58,13 +19,22 @@ HoleBest BestOnHole(const RoundRecord& round, const GameEntry& game, int hole) {
       continue;
     }
     ++out.participants;
-    out.nets[seat] = NetScore(round, game, hole, seat);
+    out.nets[seat] = NetScoreOn(course, round, game, hole, seat);
     if (out.nets[seat] < out.best) out.best = out.nets[seat];
   }
   // Seats outside the game hold 0 and count too: a missing score ties the hole.
   for (int net : out.nets)
     if (net == out.best) ++out.countAtBest;
   return out;
+}
+
+std::array<int, ROUND_MAX_PLAYERS> AllNets(const RoundRecord& round, const GameEntry& game,
+                                           int hole) {
+  const CourseRecord* course = ScoringCourse();
+  std::array<int, ROUND_MAX_PLAYERS> nets;
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
+    nets[seat] = NetScoreOn(course, round, game, hole, seat);
+  return nets;
 }
 
 TotalBest BestTotal(const RoundRecord& round, const GameEntry& game, int endHole, bool lowWins) {

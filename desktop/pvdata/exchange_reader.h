@@ -1,0 +1,23 @@
+// Reads course exchange text (the text the Courses view copies, and .gdx import files).
+//
+// What it accepts: lines ended by CRLF or LF; a block from "***BEGIN COURSE***" to
+// "***END COURSE***" with its header lines and up to five "***T<n>***" tee sections, which
+// take tee indexes 0, 1, ... in file order (a section without a tee name is dropped, so
+// tees stay without gaps). Lines it does not expect, and lines whose numbers do not fit
+// their field, are ignored; numbers that fit are taken as written, unchecked like records
+// from the handheld. Texts longer than their fields are cut to fit. A block without its
+// end line or without a name line adds no course. The par of each tee (teePar) is the sum
+// of its hole pars.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "records.h"
+
+namespace pvdata {
+
+// The complete course blocks of the text, in file order; recordId 0, syncFlag 1.
+std::vector<CourseRecord> ReadCourseExchangeText(std::string_view text);
+
+}  // namespace pvdata

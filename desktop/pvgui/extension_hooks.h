@@ -1,0 +1,11 @@
+// Where the export extensions plug into the shell: loading at start-up, their menu
+// items on the Rounds popup, their help texts and their commands (ids 5000 to 5100).
+#pragma once
+
+#include <windows.h>
+
+void LoadExtensions();
+void UnloadExtensions();
+void AddExtensionMenuItems(HMENU popup, int tab);
+bool GetExtensionHelpText(UINT id, char* buffer, int size);
+bool RunExtensionCommand(HWND owner, UINT id);

@@ -1,0 +1,58 @@
+// GCC has no __try/__except, so the guard is built from the platform's own mechanism:
+// an x86 exception registration pushed on the thread's chain (fs:[0]). Its handler
+// notes the exception and jumps back to the point taken before the loop; the C
+// runtime's longjmp unwinds the frames registered in between, ours included.
+#include "fault_guard.h"
+
+#include <setjmp.h>
+
+namespace {
+struct ExceptionRegistration {
+  ExceptionRegistration* next;
+  void* handler;
+};
+
+jmp_buf g_resume;
+DWORD g_faultCode;
+
+ExceptionRegistration* ChainHead() {
+  ExceptionRegistration* head;
+  asm volatile("movl %%fs:0, %0" : "=r"(head));
+  return head;
+}
+
+void SetChainHead(ExceptionRegistration* head) {
+  asm volatile("movl %0, %%fs:0" : : "r"(head) : "memory");
+}
+
+extern "C" EXCEPTION_DISPOSITION __cdecl GuardHandler(EXCEPTION_RECORD* record, void*, CONTEXT*,
+                                                      void*) {
+  if (record->ExceptionFlags & (EXCEPTION_UNWINDING | EXCEPTION_EXIT_UNWIND))
+    return ExceptionContinueSearch;
+  g_faultCode = record->ExceptionCode;
+  longjmp(g_resume, 1);
+}
+
+int PumpMessages() {
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+}  // namespace
+
+LoopResult RunGuardedMessageLoop() {
+  // The registration must live on this thread's stack: the dispatcher refuses others.
+  ExceptionRegistration registration;
+  if (setjmp(g_resume) != 0) {
+    return LoopResult{true, 0, g_faultCode};
+  }
+  registration.next = ChainHead();
+  registration.handler = reinterpret_cast<void*>(&GuardHandler);
+  SetChainHead(&registration);
+  const int code = PumpMessages();
+  SetChainHead(registration.next);
+  return LoopResult{false, code, 0};
+}

@@ -1,0 +1,19 @@
+// The system's open and save dialogs with a filter from the string table.
+#pragma once
+
+#include <windows.h>
+#include <commdlg.h>
+
+struct FileDialogRequest {
+  HWND owner;
+  UINT filterId;         // string-table filter, parts separated by '|'
+  UINT titleId;
+  const char* defaultExtension;
+  DWORD flags;
+  bool save;
+};
+
+// Runs the dialog on the path buffer (its contents are the initial file name); returns
+// nonzero when the user chose a file. A choice that does not fit the buffer counts as
+// cancelled.
+int RunFileDialog(const FileDialogRequest& request, char* path, int pathSize);

@@ -1,0 +1,23 @@
+// The report-style list views of the Rounds, Courses and Players tabs: client edge,
+// multiple selection always shown, full-row selection, grid lines, the sync picture
+// as image 0, and column widths kept in the settings.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "lcreg.h"
+
+struct ListColumn {
+  UINT titleId;   // string-table text of the heading
+  int32_t width;  // built-in width in pixels, the default of the stored width
+};
+
+// Creates the list as a child of the parent with the stored widths; null on failure.
+HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int count);
+// Stores the list's current column widths.
+void StoreRecordListWidths(HWND list, ListKind kind, int count);
+
+int ListSelectedCount(HWND list);
+int ListItemCount(HWND list);

@@ -1,0 +1,139 @@
+// The rows of the two statistics tables and the text of their cells.
+#include <cstdio>
+
+#include "bounded_text.h"
+#include "lcwin.h"
+#include "stats_compute.h"
+
+namespace {
+
+using T = StatsTotals;
+
+constexpr std::array<ScoreRow, SCORE_ROW_COUNT> kScoreRows = {{
+    {29, &T::low18, nullptr},
+    {30, &T::high18, nullptr},
+    {31, &T::low9, nullptr},
+    {32, &T::high9, nullptr},
+    {33, nullptr, &T::average18},
+    {34, nullptr, &T::average9},
+}};
+
+constexpr const char* kAverage = "%5.2f";
+constexpr const char* kPercent = "%5.0f %%";
+constexpr const char* kCount = "%5.0f";
+
+constexpr int kFirstPercentRow = 8;  // "Greens in regulation"
+constexpr int kPercentRowCount = 15;
+constexpr int kFirstTotalRow = 25;
+
+constexpr std::array<PerfRow, kFirstTotalRow> kLeadRows = {{
+    {35, false, &T::strokeSum, &T::holeCount, kAverage},
+    {36, false, &T::overParSum, &T::holeCount, kAverage},
+    {37, false, &T::puttSum, &T::puttHoleCount, kAverage},
+    {38, false, &T::girPuttSum, &T::greensHit, kAverage},
+    {67, false, &T::driveSum, &T::driveCount, "%5.0f"},
+    {39, false, &T::penaltySum, &T::holeCount, kAverage},
+    {0, false, nullptr, nullptr, nullptr},
+    {54, false, nullptr, nullptr, nullptr},  // "Percentages:"
+    {40, true, &T::greensHit, &T::puttHoleCount, kPercent},
+    {41, true, &T::fairwaysHit, &T::fairwayChances, kPercent},
+    {17, true, &T::sandSaves, &T::bunkerHoles, kPercent},
+    {66, true, &T::bunkerHoles, &T::holeCount, kPercent},
+    {14, true, &T::penaltySum, &T::holeCount, kPercent},
+    {43, true, &T::eagles, &T::holeCount, kPercent},
+    {44, true, &T::birdies, &T::holeCount, kPercent},
+    {45, true, &T::pars, &T::holeCount, kPercent},
+    {52, true, &T::bogeys, &T::holeCount, kPercent},
+    {46, true, &T::doubleBogeys, &T::holeCount, kPercent},
+    {47, true, &T::triplePlus, &T::holeCount, kPercent},
+    {48, true, &T::zeroPutts, &T::puttHoleCount, kPercent},
+    {49, true, &T::onePutts, &T::puttHoleCount, kPercent},
+    {50, true, &T::twoPutts, &T::puttHoleCount, kPercent},
+    {51, true, &T::threePutts, &T::puttHoleCount, kPercent},
+    {0, false, nullptr, nullptr, nullptr},
+    {55, false, nullptr, nullptr, nullptr},  // "Totals:"
+}};
+
+// The total rows repeat the percentage rows as bare counts.
+constexpr std::array<PerfRow, PERF_ROW_COUNT> BuildPerfRows() {
+  std::array<PerfRow, PERF_ROW_COUNT> rows{};
+  for (int i = 0; i < kFirstTotalRow; ++i) rows[i] = kLeadRows[i];
+  for (int i = 0; i < kPercentRowCount; ++i) {
+    const PerfRow& percent = kLeadRows[kFirstPercentRow + i];
+    rows[kFirstTotalRow + i] = {percent.titleId, false, percent.numerator, &T::unitOne, kCount};
+  }
+  return rows;
+}
+
+constexpr std::array<PerfRow, PERF_ROW_COUNT> kPerfRows = BuildPerfRows();
+
+// A number cut short would read as another number: a text that does not fit is empty.
+int Finish(char* text, size_t size, int written) {
+  if (written >= 0 && static_cast<size_t>(written) < size) return written;
+  text[0] = 0;
+  return 0;
+}
+
+void ClearCells(ScoreRowText* cells) {
+  cells->date[0] = cells->par[0] = cells->score[0] = cells->vsPar[0] = cells->course[0] = 0;
+}
+
+}  // namespace
+
+const std::array<ScoreRow, SCORE_ROW_COUNT>& ScoreRows() { return kScoreRows; }
+
+const std::array<PerfRow, PERF_ROW_COUNT>& PerfRows() { return kPerfRows; }
+
+int PerfCellText(int row, int parClass, char* text, size_t textSize) {
+  if (!text || textSize == 0) return 0;
+  text[0] = 0;
+  if (row < 0 || row >= PERF_ROW_COUNT || parClass < 0 || parClass >= PAR_CLASS_COUNT) return 0;
+  const PerfRow& r = kPerfRows[row];
+  if (!r.numerator || !r.denominator) return 0;
+  const StatsTotals& t = StatsCurrent();
+  const int32_t denominator = (t.*r.denominator)[parClass];
+  if (denominator == 0) return 0;
+  double value = static_cast<double>((t.*r.numerator)[parClass]) / denominator;
+  if (r.percent) value *= 100;
+  return Finish(text, textSize, std::snprintf(text, textSize, r.format, value));
+}
+
+int PerfBarFraction(int row, int* numerator, int* denominator) {
+  if (row < 0 || row >= PERF_ROW_COUNT) return 0;
+  const PerfRow& r = kPerfRows[row];
+  if (!r.percent) return 0;
+  const StatsTotals& t = StatsCurrent();
+  const int32_t num = (t.*r.numerator)[PAR_CLASS_ALL];
+  const int32_t den = (t.*r.denominator)[PAR_CLASS_ALL];
+  if (num == 0 || den == 0) return 0;
+  if (numerator) *numerator = num;
+  if (denominator) *denominator = den;
+  return 1;
+}
+
+int ScoreRowCells(int row, ScoreRowText* cells) {
+  if (!cells) return 0;
+  ClearCells(cells);
+  if (row < 0 || row >= SCORE_ROW_COUNT) return 0;
+  const ScoreRow& r = kScoreRows[row];
+  const StatsTotals& t = StatsCurrent();
+  if (r.average) {
+    const double value = t.*r.average;
+    if (value != 0) Finish(cells->score, sizeof cells->score,
+                           std::snprintf(cells->score, sizeof cells->score, "%5.2f", value));
+    return 1;
+  }
+  const ScoreMark& mark = t.*r.mark;
+  if (mark.par == 0) return 1;
+  std::snprintf(cells->par, sizeof cells->par, "%d", mark.par);
+  std::snprintf(cells->score, sizeof cells->score, "%lld",
+                static_cast<long long>(mark.par) + mark.overPar);
+  std::snprintf(cells->vsPar, sizeof cells->vsPar, "%d", mark.overPar);
+  RoundRecord round;
+  if (!LcWinGetRecordByID(RECORD_ROUND, &round, mark.roundId)) return 1;
+  FormatRecordDate(cells->date, static_cast<int>(sizeof cells->date), round.startTime);
+  CourseRecord course;
+  if (LcWinGetRecordByID(RECORD_COURSE, &course, round.courseId))
+    CopyText(cells->course, sizeof cells->course, FieldText(course.name));
+  return 1;
+}

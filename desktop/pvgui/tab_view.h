@@ -1,0 +1,46 @@
+// The operations each of the four views offers the shell. The main window picks the
+// view of the selected tab and calls through this table; an operation a view does not
+// have is null and the shell then does nothing.
+#pragma once
+
+#include <windows.h>
+
+enum TabIndex {
+  TAB_ROUNDS = 0,
+  TAB_STATISTICS = 1,
+  TAB_COURSES = 2,
+  TAB_PLAYERS = 3,
+  TAB_COUNT = 4,
+};
+
+struct TabView {
+  int (*create)(HINSTANCE instance, HWND mainWindow);  // nonzero when the view exists
+  void (*destroy)();                                   // lists store their column widths
+  void (*show)();
+  void (*hide)();
+  void (*layout)(int left, int top, int right, int bottom, int headerHeight);
+  void (*refresh)();
+  void (*add)();
+  void (*edit)();
+  void (*remove)();
+  void (*toggleSync)();
+  void (*print)();
+  void (*sort)(int column);
+  void (*selectionChanged)();
+  int (*selectedCount)();
+  int (*itemCount)();
+  void (*doubleClick)();
+  // The view's list, or null when it has none of its own.
+  HWND (*list)();
+  // The window that receives the commands forwarded to the view (the round panel,
+  // the statistics dialog), or null.
+  HWND (*commandWindow)();
+};
+
+extern const TabView RoundsTabView;
+extern const TabView StatisticsTabView;
+extern const TabView CoursesTabView;
+extern const TabView PlayersTabView;
+
+// The view of a tab, or null outside 0..3.
+const TabView* TabViewAt(int tab);

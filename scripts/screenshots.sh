@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Starts the real pinvale.exe under Wine in a virtual X server and saves a picture of
+# each tab and of each open menu to out/screens/.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+tree="${PINVALE_TREE:-$here/build/win32}"
+out="$here/out/screens"
+# A prefix of its own, so the pictures never depend on (or change) the user's settings.
+export PINVALE_WINEPREFIX="${PINVALE_SCREENS_PREFIX:-$here/build/wine-screens}"
+"$here/scripts/wineprefix.sh"
+. "$here/scripts/wine-env.sh"
+# Wine's own fonts (Marlett draws the caption buttons, MS Sans Serif the dialogs).
+if ! dpkg -s fonts-wine >/dev/null 2>&1; then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends fonts-wine >/dev/null
+fi
+
+if [ -z "${PINVALE_TREE:-}" ]; then "$here/scripts/build.sh" win32; fi
+cmake --build "$tree" --target pinvale pv_screen_driver >/dev/null
+mkdir -p "$out"
+rm -f "$out"/*.png
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -s -- "$tree/bin" "$data" "$out" <<'INNER'
+set -eu
+bin=$1 data=$2 out=$3
+key='HKCU\Software\Pinvale'
+wine reg delete "$key" /f >/dev/null 2>&1 || true
+wine reg add "$key" /f >/dev/null 2>&1
+for v in "Window Rect Left:40" "Window Rect Top:30" "Window Rect Right:880" "Window Rect Bottom:620"; do
+  wine reg add "$key" /v "${v%%:*}" /t REG_DWORD /d "${v##*:}" /f >/dev/null 2>&1
+done
+# Wine's own desktop draws the window frames (there is no window manager here).
+# Every window of this prefix on one Wine desktop, which draws the window frames (there
+# is no window manager here) and which the driver shares with the program.
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1000x700 /f >/dev/null 2>&1
+wineserver -w  # the desktop is made anew, with these settings, for the program
+(cd "$data" && wine "$bin/pinvale.exe") &
+app=$!
+drive() { wine "$bin/pv_screen_driver.exe" "$@"; }
+read -r x y w h < <(drive wait | tr -d '\r')
+# The window and a margin for the menus that drop below its lower edge.
+shot() { import -window root -crop "$((w + 20))x$((h + 20))+${x}+${y}" +repage "$out/$1.png"; echo "$out/$1.png"; }
+names=(rounds statistics courses players)
+popups=(r s c p)
+for i in 0 1 2 3; do
+  drive tab $i
+  shot "tab-$i-${names[$i]}"
+  drive menu "${popups[$i]}"; shot "menu-${names[$i]}"; drive escape
+done
+drive tab 0
+drive menu f; shot "menu-file"; drive escape
+drive menu v; shot "menu-view-rounds"; drive escape
+drive tab 3
+drive menu v; shot "menu-view-players"; drive escape
+drive menu h; shot "menu-help"; drive escape
+drive tab 0
+drive close
+wait $app || true
+wineserver -w
+INNER

@@ -1,0 +1,64 @@
+// Drives a running pinvale.exe for the screenshot script: one action per run, by
+// posted messages only (nothing that needs pointers across processes).
+//   wait         wait for the main window, bring it to the front, print its rectangle
+//   tab N        select tab N as a click would (the tab control notifies its parent)
+//   menu C       open the menu bar popup with the mnemonic C
+//   escape       close open menus
+//   close        close the main window
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+HWND FindMain() { return FindWindowA("pinvale", "Pinvale"); }
+
+HWND WaitForMain(int milliseconds) {
+  for (int waited = 0; waited < milliseconds; waited += 100) {
+    if (HWND window = FindMain(); window && IsWindowVisible(window)) return window;
+    Sleep(100);
+  }
+  return nullptr;
+}
+
+void PostKey(HWND window, WPARAM key) {
+  PostMessageA(window, WM_KEYDOWN, key, 1);
+  PostMessageA(window, WM_KEYUP, key, 0xC0000001);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  HWND main = WaitForMain(std::strcmp(argv[1], "wait") == 0 ? 30000 : 2000);
+  if (!main) {
+    std::fprintf(stderr, "no Pinvale window\n");
+    return 1;
+  }
+  const char* action = argv[1];
+  if (std::strcmp(action, "wait") == 0) {
+    SetForegroundWindow(main);
+    Sleep(1000);
+    RECT r{};
+    GetWindowRect(main, &r);
+    std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+  } else if (std::strcmp(action, "tab") == 0 && argc > 2) {
+    HWND tabs = FindWindowExA(main, nullptr, WC_TABCONTROLA, nullptr);
+    if (!tabs) return 1;
+    PostMessageA(tabs, TCM_SETCURFOCUS, std::atoi(argv[2]), 0);
+  } else if (std::strcmp(action, "menu") == 0 && argc > 2) {
+    SetForegroundWindow(main);
+    PostMessageA(main, WM_SYSCOMMAND, SC_KEYMENU, static_cast<unsigned char>(argv[2][0]));
+  } else if (std::strcmp(action, "escape") == 0) {
+    HWND menu = FindWindowA("#32768", nullptr);
+    PostKey(menu ? menu : main, VK_ESCAPE);
+    PostKey(main, VK_ESCAPE);
+  } else if (std::strcmp(action, "close") == 0) {
+    PostMessageA(main, WM_CLOSE, 0, 0);
+  } else {
+    return 2;
+  }
+  Sleep(800);  // let the window paint before the picture is taken
+  return 0;
+}

@@ -1,0 +1,218 @@
+// The real pinvale.exe, started by the test: the start-up paths and their recovery
+// dialogue, the single running copy, and imports from the command line.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell_test_support.h"
+
+namespace {
+constexpr int WAIT = 20000;
+const char* const NO_DATABASE_TEXT =
+    "Error - could not open %s, this file is not an Pinvale Database. Would you like\nto try and "
+    "open an existing Pinvale database or create a new Pinvale database?\nPress YES to try and "
+    "open an existing Pinvale database, press NO to create a new\ndatebase.";
+
+std::string NoDatabaseText(const std::string& path) {
+  std::string text = NO_DATABASE_TEXT;
+  return text.replace(text.find("%s"), 2, path);
+}
+
+class StartupTest : public ::testing::Test {
+ protected:
+  DWORD Pid(const Started& s) { return s.process.dwProcessId; }
+  HWND Main(const Started& s) { return WaitForProcessWindow(Pid(s), "pinvale", "Pinvale", WAIT); }
+  HWND Dialog(const Started& s, const char* caption) {
+    return WaitForProcessWindow(Pid(s), "#32770", caption, WAIT);
+  }
+  // Answers the next message box of the process; returns its text.
+  std::string Answer(const Started& s, int button) {
+    HWND box = Dialog(s, "Pinvale");
+    if (!box) return "(no message box)";
+    const std::string text = MessageBoxText(box);
+    PressButton(box, button);
+    WaitGone(box);
+    return text;
+  }
+  void CancelFileDialog(const Started& s, const char* title) {
+    HWND dialog = Dialog(s, title);
+    ASSERT_NE(dialog, nullptr) << title;
+    PressButton(dialog, IDCANCEL);
+    WaitGone(dialog);
+  }
+  void ChooseInFileDialog(const Started& s, const char* title, const std::string& path) {
+    HWND dialog = Dialog(s, title);
+    ASSERT_NE(dialog, nullptr) << title;
+    ChooseFile(dialog, path);
+    WaitGone(dialog);
+  }
+  static void WaitGone(HWND window) {
+    for (int i = 0; i < 200 && IsWindow(window) && IsWindowVisible(window); ++i) Sleep(25);
+  }
+  int Close(Started* s) {
+    if (HWND main = Main(*s)) PostMessageA(main, WM_CLOSE, 0, 0);
+    return WaitForExit(s, WAIT);
+  }
+  // A running copy on a database with the owner player.
+  void StartRunning(Started* running) {
+    ASSERT_TRUE(MakeDatabase(database_));
+    WriteSettingsText("Last Open File", database_);
+    StartPinvale(running, "", folder_.path);
+    ASSERT_NE(Main(*running), nullptr);
+  }
+  bool ShowsMessageBox(const Started& s, int milliseconds) {
+    return WaitForProcessWindow(Pid(s), "#32770", "Pinvale", milliseconds) != nullptr;
+  }
+
+  CleanSettingsKey key_;
+  ScratchFolder folder_;
+  std::string database_ = folder_.File("golf.gdb");
+};
+}  // namespace
+
+TEST_F(StartupTest, FirstStartWithTheKeyCreatesGolfGdbInTheCurrentFolder) {
+  CreateSettingsKey();
+  Started app;
+  StartPinvale(&app, "", folder_.path);
+  ASSERT_NE(Main(app), nullptr);
+  EXPECT_FALSE(ShowsMessageBox(app, 300));
+  EXPECT_EQ(Close(&app), 0);
+  EXPECT_TRUE(FileExists(database_));
+  EXPECT_EQ(ReadSettingsText("Last Open File"), database_);
+  EXPECT_EQ(ReadSettingsDword("Show Toolbar", 9), 1u);
+}
+
+TEST_F(StartupTest, SecondStartBringsTheFirstToTheFrontAndEndsWithOne) {
+  Started first;
+  StartRunning(&first);
+  HWND main = Main(first);
+  ShowWindow(main, SW_MINIMIZE);
+  Started second;
+  StartPinvale(&second, "", folder_.path);
+  EXPECT_EQ(WaitForExit(&second, WAIT), 1);
+  EXPECT_FALSE(IsIconic(main));
+  EXPECT_EQ(CountWindows("pinvale", "Pinvale"), 1);
+  EXPECT_EQ(Close(&first), 0);
+}
+
+TEST_F(StartupTest, WithoutTheKeyYesThenTwoCancelsShowBothWarningsAndRunsWithoutDatabase) {
+  Started app;
+  StartPinvale(&app, "", folder_.path);
+  EXPECT_EQ(Answer(app, IDYES), NoDatabaseText(""));
+  CancelFileDialog(app, "Open Golf File");
+  EXPECT_EQ(Answer(app, IDOK), "No Pinvale database was opened. Please create a new database.");
+  CancelFileDialog(app, "Create New Golf File");
+  EXPECT_EQ(Answer(app, IDOK),
+            "Error - could not create a new database file. Please send\nemail to "
+            "support@pinvale.example.");
+  HWND main = Main(app);
+  ASSERT_NE(main, nullptr);
+  // The key did not exist when the window was made: neither bar is shown.
+  HWND toolbar = FindWindowExA(main, nullptr, "ToolbarWindow32", nullptr);
+  HWND status = FindWindowExA(main, nullptr, "msctls_statusbar32", nullptr);
+  EXPECT_FALSE(toolbar && IsWindowVisible(toolbar));
+  EXPECT_FALSE(status && IsWindowVisible(status));
+  EXPECT_EQ(Close(&app), 0);
+  EXPECT_EQ(ReadSettingsText("Last Open File"), "");
+}
+
+TEST_F(StartupTest, WithoutTheKeyNoCreatesTheChosenDatabase) {
+  Started app;
+  StartPinvale(&app, "", folder_.path);
+  EXPECT_EQ(Answer(app, IDNO), NoDatabaseText(""));
+  const std::string chosen = folder_.File("mine.gdb");
+  ChooseInFileDialog(app, "Create New Golf File", chosen);
+  ASSERT_NE(Main(app), nullptr);
+  EXPECT_FALSE(ShowsMessageBox(app, 300));
+  EXPECT_EQ(Close(&app), 0);
+  EXPECT_TRUE(FileExists(chosen));
+  EXPECT_EQ(ReadSettingsText("Last Open File"), chosen);
+}
+
+TEST_F(StartupTest, AForeignLastFileIsNamedLeftAloneAndAnotherCanBeOpened) {
+  const std::string foreign = folder_.File("letter.txt");
+  WriteFileBytes(foreign, "Dear golfer,\r\n");
+  ASSERT_TRUE(MakeDatabase(database_));
+  WriteSettingsText("Last Open File", foreign);
+  Started app;
+  StartPinvale(&app, "", folder_.path);
+  EXPECT_EQ(Answer(app, IDYES), NoDatabaseText(foreign));
+  ChooseInFileDialog(app, "Open Golf File", database_);
+  ASSERT_NE(Main(app), nullptr);
+  EXPECT_EQ(Close(&app), 0);
+  EXPECT_EQ(ReadFileBytes(foreign), "Dear golfer,\r\n");
+  EXPECT_EQ(ReadSettingsText("Last Open File"), database_);
+}
+
+TEST_F(StartupTest, CommandLineImportGoesIntoTheRunningCopysDatabase) {
+  Started running;
+  StartRunning(&running);
+  const std::string gdx = folder_.File("new courses.gdx");
+  WriteExchangeFile(gdx, {"Pine Hill", "Oak Dale"});
+  Started importer;
+  StartPinvale(&importer, gdx, folder_.path);
+  HWND result = Dialog(importer, "Pinvale");
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(ControlText(result, 3020), "2");
+  EXPECT_EQ(ControlText(result, 3021), "0");
+  EXPECT_EQ(GetWindow(result, GW_OWNER), Main(running));
+  PressButton(result, IDOK);
+  EXPECT_EQ(WaitForExit(&importer, WAIT), 1);
+  EXPECT_FALSE(ShowsMessageBox(running, 300));  // it got its database back
+  EXPECT_EQ(CountWindows("pinvale", "Pinvale"), 1);
+  EXPECT_EQ(Close(&running), 0);
+  EXPECT_EQ(CountCourses(database_), 2);
+}
+
+TEST_F(StartupTest, QuotedCommandLineReachesTheImportWithItsQuotes) {
+  ASSERT_TRUE(MakeDatabase(database_));
+  WriteSettingsText("Last Open File", database_);
+  const std::string gdx = folder_.File("one.gdx");
+  WriteExchangeFile(gdx, {"Elm Park"});
+  Started importer;
+  StartPinvale(&importer, "\"" + gdx + "\"", folder_.path);
+  HWND result = Dialog(importer, "Pinvale");
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(ControlText(result, 3020), "1");
+  EXPECT_EQ(GetWindow(result, GW_OWNER), nullptr);
+  PressButton(result, IDOK);
+  EXPECT_EQ(WaitForExit(&importer, WAIT), 1);
+  EXPECT_EQ(CountCourses(database_), 1);
+}
+
+TEST_F(StartupTest, DamagedImportShowsNothingChangesNothingAndGivesTheDatabaseBack) {
+  Started running;
+  StartRunning(&running);
+  const std::string damaged = folder_.File("damaged.gdx");
+  WriteFileBytes(damaged, std::string("\x7f\x45\x4c\x46\x00\x01 not courses", 19));
+  Started importer;
+  StartPinvale(&importer, damaged, folder_.path);
+  EXPECT_EQ(WaitForExit(&importer, WAIT), 1);
+  EXPECT_FALSE(ShowsMessageBox(running, 300));
+  // The running copy works on its database again: a good import after it succeeds.
+  const std::string gdx = folder_.File("good.gdx");
+  WriteExchangeFile(gdx, {"Pine Hill"});
+  Started second;
+  StartPinvale(&second, gdx, folder_.path);
+  HWND result = Dialog(second, "Pinvale");
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(ControlText(result, 3020), "1");
+  PressButton(result, IDOK);
+  EXPECT_EQ(WaitForExit(&second, WAIT), 1);
+  EXPECT_EQ(Close(&running), 0);
+  EXPECT_EQ(CountCourses(database_), 1);
+}
+
+TEST_F(StartupTest, ImportIntoALastFileThatIsNoDatabaseEndsWithZeroAndTouchesNothing) {
+  const std::string foreign = folder_.File("letter.txt");
+  WriteFileBytes(foreign, "Dear golfer,\r\n");
+  WriteSettingsText("Last Open File", foreign);
+  const std::string gdx = folder_.File("one.gdx");
+  WriteExchangeFile(gdx, {"Elm Park"});
+  Started importer;
+  StartPinvale(&importer, gdx, folder_.path);
+  EXPECT_EQ(WaitForExit(&importer, WAIT), 0);
+  EXPECT_EQ(ReadFileBytes(foreign), "Dear golfer,\r\n");
+}
