@@ -122,13 +122,19 @@ void DrawGamesPanel(HDC dc, int left, int top, int /*right*/, int /*bottom*/, in
 
   UseColors(dc, colors.bodyText, colors.bodyBack);
 
+  // Every game settled once for every seat; both blocks read from it.
+  RoundSettlement settled{};
+  SettleRound(round, -1, &settled);
+
   // Totals block: won, lost or even, and the money, for every player in a game.
   PanelWriter totals{dc, left, cw, RECT{left, top + pitch + 1, left + width, top + 2 * pitch + 1}};
   for (int s = 0; s < ROUND_MAX_PLAYERS; ++s) {
     if (round.players[s].playerId == 0 || !SeatPlaysAnyGame(round, s, games)) continue;
     totals.Text(COLUMN_NAME, SeatPlayerName(round, s).View());
+    const int amount = settled.money[s];
+    const int magnitude = amount < 0 ? -amount : amount;
     char money[64] = "";
-    const int amount = GetMoneyTotal(round, s, -1, money, sizeof money);
+    FormatMoney(money, sizeof money, magnitude / 100, magnitude % 100);
     const unsigned word = amount == 0 ? IDS_EVEN : amount > 0 ? IDS_WON : IDS_LOST;
     totals.Text(COLUMN_WORD, CardText(word).View());
     totals.Text(COLUMN_MONEY, money);
@@ -144,7 +150,7 @@ void DrawGamesPanel(HDC dc, int left, int top, int /*right*/, int /*bottom*/, in
     for (int s = 0; s < ROUND_MAX_PLAYERS; ++s) {
       if (game.seatFlags[s] == 0) continue;
       char result[32] = "";
-      FormatGameResult(GetGameResult(round, game, s, -1), result, sizeof result);
+      FormatGameResult(settled.results[k][s], result, sizeof result);
       lines.Text(COLUMN_FIRST_PLAYER + s, result);
     }
     char wager[64] = "";
