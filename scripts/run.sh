@@ -15,10 +15,6 @@ for arg in "$@"; do
 done
 
 "$here/scripts/setup.sh"
-# Wine's own fonts (Marlett draws the caption buttons, MS Sans Serif the dialogs).
-if ! dpkg -s fonts-wine >/dev/null 2>&1; then
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends fonts-wine >/dev/null
-fi
 tree="${PINVALE_TREE:-$here/build/win32}"
 mkdir -p "$tree" && tree=$(cd "$tree" && pwd)
 if [ -z "${PINVALE_TREE:-}" ]; then "$here/scripts/build.sh" win32; fi

@@ -13,6 +13,7 @@ export PINVALE_WINEPREFIX="${PINVALE_SCREENS_PREFIX:-$here/build/wine-screens}"
 if ! dpkg -s fonts-wine >/dev/null 2>&1; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends fonts-wine >/dev/null
 fi
+cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
 
 if [ -z "${PINVALE_TREE:-}" ]; then "$here/scripts/build.sh" win32; fi
 cmake --build "$tree" --target pinvale pv_screen_driver >/dev/null
@@ -55,6 +56,25 @@ drive menu v; shot "menu-view-rounds"; drive escape
 drive tab 3
 drive menu v; shot "menu-view-players"; drive escape
 drive menu h; shot "menu-help"; drive escape
+drive tab 2
+drive command 136; shot "dialog-import"; drive escape
+drive command 139; shot "dialog-install-handheld"; drive escape
+# A second start with an exchange file imports it underneath the running copy.
+gdx="$data/sample.gdx"
+{
+  printf '***BEGIN COURSE***\r\nN: Sample Links\r\nA: --NONE--\r\nC: Pinvale\r\nS: \r\n'
+  printf 'Z: --None--\r\nP: \r\nF: --NONE--\r\nE: 0\r\nW: \r\n***T1***\r\nN: White\r\n'
+  printf 'M: 70.1 120\r\nW: 72.3 125\r\n'
+  for hole in $(seq 1 18); do printf '%02d 4 %02d 350\r\n' "$hole" "$hole"; done
+  printf '***END COURSE***\r\n'
+} > "$gdx"
+gdx_win=$(printf 'Z:%s' "$gdx" | tr / '\\')
+(cd "$data" && wine "$bin/pinvale.exe" "$gdx_win") &
+importer=$!
+sleep 4
+shot "dialog-import-result"
+drive escape
+wait $importer || true
 drive tab 0
 drive close
 wait $app || true

@@ -12,8 +12,6 @@ void SetCurrentDatabasePath(std::string_view path) {
   CopyText(CurrentDatabasePath, sizeof CurrentDatabasePath, path);
 }
 
-HINSTANCE AppInstance() {
-  return g_instance ? g_instance : GetModuleHandleA(nullptr);
-}
+HINSTANCE AppInstance() { return g_instance ? g_instance : GetModuleHandleA(nullptr); }
 
 void SetAppInstance(HINSTANCE instance) { g_instance = instance; }

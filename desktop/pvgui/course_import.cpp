@@ -22,8 +22,9 @@ std::array<char, IMPORT_PATH_SIZE> g_importPath;
 
 void BrowseForImportFile(HWND dialog) {
   std::array<char, IMPORT_PATH_SIZE> path{};
-  const FileDialogRequest request{dialog, IDS_FILTER_IMPORT, IDS_TITLE_OPEN_IMPORT, "gdx",
-                                  OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, false};
+  const FileDialogRequest request{
+      dialog, IDS_FILTER_IMPORT, IDS_TITLE_OPEN_IMPORT, "gdx", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
+      false};
   if (RunFileDialog(request, path.data(), static_cast<int>(path.size())))
     SetDlgItemTextA(dialog, IDC_IMPORT_PATH, path.data());
 }
@@ -41,9 +42,7 @@ INT_PTR CALLBACK ImportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
           GetDlgItemTextA(dialog, IDC_IMPORT_PATH, g_importPath.data(), IMPORT_PATH_SIZE);
           EndDialog(dialog, LOWORD(wParam));
           return TRUE;
-        case IDC_IMPORT_BROWSE:
-          BrowseForImportFile(dialog);
-          return TRUE;
+        case IDC_IMPORT_BROWSE: BrowseForImportFile(dialog); return TRUE;
       }
       break;
   }
@@ -81,8 +80,8 @@ struct ClipboardSession {
 }  // namespace
 
 LPARAM PackImportCounts(int added, int ignored) {
-  const uint32_t packed = ((static_cast<uint32_t>(ignored) & 0xFFFF) << 16) |
-                          (static_cast<uint32_t>(added) & 0xFFFF);
+  const uint32_t packed =
+      ((static_cast<uint32_t>(ignored) & 0xFFFF) << 16) | (static_cast<uint32_t>(added) & 0xFFFF);
   return static_cast<LPARAM>(packed);
 }
 
@@ -95,8 +94,8 @@ const char* ImportPath() { return g_importPath.data(); }
 
 int ImportCoursesCommand(HWND mainWindow) {
   g_importPath[0] = 0;
-  const INT_PTR button = DialogBoxParamA(AppInstance(), MAKEINTRESOURCEA(IDD_IMPORT), mainWindow,
-                                         ImportDialogProc, 0);
+  const INT_PTR button =
+      DialogBoxParamA(AppInstance(), MAKEINTRESOURCEA(IDD_IMPORT), mainWindow, ImportDialogProc, 0);
   if (button != IDOK || !g_importPath[0]) return 1;
   int added = 0, ignored = 0;
   if (LcWinImportGolfFile(g_importPath.data(), &added, &ignored)) {

@@ -42,17 +42,25 @@ int ItemCount() { return ListItemCount(g_list); }
 HWND List() { return g_list; }
 }  // namespace
 
-const TabView CoursesTabView = {
-    Create,  Destroy, Show,    Hide,          Layout,    Refresh, nullptr,
-    nullptr, nullptr, nullptr, nullptr,       nullptr,   nullptr, SelectedCount,
-    ItemCount, nullptr, List,  nullptr,
-};
+const TabView CoursesTabView = [] {
+  TabView view{};
+  view.create = Create;
+  view.destroy = Destroy;
+  view.show = Show;
+  view.hide = Hide;
+  view.layout = Layout;
+  view.refresh = Refresh;
+  view.selectedCount = SelectedCount;
+  view.itemCount = ItemCount;
+  view.list = List;
+  return view;
+}();
 
 int CoursesSelectedIds(int* ids, int maxCount) {
   if (!g_list || !ids || maxCount <= 0) return 0;
   int count = 0;
-  for (int item = ListView_GetNextItem(g_list, -1, LVNI_SELECTED);
-       item >= 0 && count < maxCount; item = ListView_GetNextItem(g_list, item, LVNI_SELECTED)) {
+  for (int item = ListView_GetNextItem(g_list, -1, LVNI_SELECTED); item >= 0 && count < maxCount;
+       item = ListView_GetNextItem(g_list, item, LVNI_SELECTED)) {
     LVITEMA row{};
     row.mask = LVIF_PARAM;
     row.iItem = item;

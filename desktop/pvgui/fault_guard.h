@@ -6,8 +6,8 @@
 
 struct LoopResult {
   bool faulted;
-  int exitCode;        // the quit message's code when the loop ended normally
-  DWORD faultCode;     // the exception code when it faulted
+  int exitCode;     // the quit message's code when the loop ended normally
+  DWORD faultCode;  // the exception code when it faulted
 };
 
 // Get, translate, dispatch until the quit message or a fault.

@@ -18,8 +18,8 @@ constexpr const char* DATABASE_EXTENSION = "gdb";
 using PathBuffer = std::array<char, DATABASE_PATH_SIZE>;
 
 int AskForFile(HWND owner, UINT titleId, bool save, PathBuffer& path) {
-  const DWORD flags = save ? OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT
-                           : OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+  const DWORD flags =
+      save ? OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
   const FileDialogRequest request{owner, IDS_FILTER_DATABASE, titleId, DATABASE_EXTENSION, flags,
                                   save};
   return RunFileDialog(request, path.data(), static_cast<int>(path.size()));

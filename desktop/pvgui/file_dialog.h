@@ -6,7 +6,7 @@
 
 struct FileDialogRequest {
   HWND owner;
-  UINT filterId;         // string-table filter, parts separated by '|'
+  UINT filterId;  // string-table filter, parts separated by '|'
   UINT titleId;
   const char* defaultExtension;
   DWORD flags;

@@ -32,16 +32,17 @@ constexpr std::array<UINT, TAB_COUNT> TAB_TITLES = {IDS_TAB_ROUNDS, IDS_TAB_STAT
 
 HFONT TabFont() {
   if (!g_tabFont)
-    g_tabFont = CreateFontA(-8, 0, 0, 0, 300, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | VARIABLE_PITCH, "Helv");
+    g_tabFont =
+        CreateFontA(-8, 0, 0, 0, 300, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | VARIABLE_PITCH, "Helv");
   return g_tabFont;
 }
 
 int CreateTabArea(HINSTANCE instance) {
   // Clipping its siblings keeps the tab control from painting over the visible view.
-  g_tabs = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS,
-                           0, 0, 0, 0, g_main, reinterpret_cast<HMENU>(TAB_CONTROL_ID), instance,
-                           nullptr);
+  g_tabs = CreateWindowExA(0, WC_TABCONTROLA, "",
+                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, 0, 0, 0, 0, g_main,
+                           reinterpret_cast<HMENU>(TAB_CONTROL_ID), instance, nullptr);
   if (!g_tabs) return 0;
   for (int i = 0; i < TAB_COUNT; ++i) {
     std::array<char, 32> title;
@@ -76,11 +77,19 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDC_FILE_OPEN: OpenDatabaseCommand(window); break;
     case IDC_FILE_EXIT: SendMessageA(window, WM_CLOSE, 0, 0); break;
     case IDC_HELP_ABOUT: break;  // the About box is opened here once it exists
-    case IDC_ADD: if (view) RouteCommand(view->add); break;
-    case IDC_EDIT: if (view) RouteCommand(view->edit); break;
-    case IDC_DELETE: if (view) RouteCommand(view->remove); break;
+    case IDC_ADD:
+      if (view) RouteCommand(view->add);
+      break;
+    case IDC_EDIT:
+      if (view) RouteCommand(view->edit);
+      break;
+    case IDC_DELETE:
+      if (view) RouteCommand(view->remove);
+      break;
     case IDC_FILE_NEW: NewDatabaseCommand(window); break;
-    case IDC_FILE_PRINT: if (view) RouteCommand(view->print); break;
+    case IDC_FILE_PRINT:
+      if (view) RouteCommand(view->print);
+      break;
     case IDC_HELP_TOPICS: ShowHelpTopics(window); break;
     case IDC_VIEW_TOOLBAR:
       SetToolbarShown(!ToolbarShown());
@@ -93,7 +102,9 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       LayoutMainWindow();
       break;
     case IDC_VIEW_OPTIONS: break;  // the Options sheet is opened here once it exists
-    case IDC_TOGGLE_SYNC: if (view) RouteCommand(view->toggleSync); break;
+    case IDC_TOGGLE_SYNC:
+      if (view) RouteCommand(view->toggleSync);
+      break;
     case IDC_FILE_SAVE_AS: SaveDatabaseAsCommand(window); break;
     case IDC_COURSES_IMPORT: ImportCoursesCommand(window); break;
     case IDC_INSTALL_HANDHELD: InstallHandheldCommand(window); break;
@@ -107,10 +118,12 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       ForwardCommand(StatisticsTabView.commandWindow(), wParam, lParam);
       break;
     case IDC_ROUNDS_SAVE_WEB:
-      if (RoundsTabView.commandWindow) ForwardCommand(RoundsTabView.commandWindow(), wParam, lParam);
+      if (RoundsTabView.commandWindow)
+        ForwardCommand(RoundsTabView.commandWindow(), wParam, lParam);
       break;
     default:
-      if (!RunExtensionCommand(window, id)) return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
+      if (!RunExtensionCommand(window, id))
+        return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
       break;
   }
   return 0;
@@ -126,12 +139,8 @@ LRESULT OnNotify(HWND window, WPARAM wParam, LPARAM lParam) {
       UpdateStatusText();
       UpdateToolbarButtons();
       break;
-    case TTN_NEEDTEXTA:
-      ToolbarNeedText(reinterpret_cast<NMTTDISPINFOA*>(lParam));
-      break;
-    case LVN_KEYDOWN:
-      HandleViewKey(reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey);
-      break;
+    case TTN_NEEDTEXTA: ToolbarNeedText(reinterpret_cast<NMTTDISPINFOA*>(lParam)); break;
+    case LVN_KEYDOWN: HandleViewKey(reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey); break;
     case LVN_COLUMNCLICK:
       if (view && view->sort) view->sort(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem);
       break;
@@ -145,14 +154,11 @@ LRESULT OnNotify(HWND window, WPARAM wParam, LPARAM lParam) {
       UpdateToolbarButtons();
       break;
     }
-    case NM_RCLICK:
-      ShowContextMenu();
-      break;
+    case NM_RCLICK: ShowContextMenu(); break;
     case NM_DBLCLK:
       if (view) RouteCommand(view->doubleClick);
       break;
-    default:
-      return DefWindowProcA(window, WM_NOTIFY, wParam, lParam);
+    default: return DefWindowProcA(window, WM_NOTIFY, wParam, lParam);
   }
   return 0;
 }
@@ -265,8 +271,12 @@ void DestroyViews() {
 int HandleViewKey(WPARAM key) {
   const TabView* view = CurrentView();
   switch (key) {
-    case VK_INSERT: if (view) RouteCommand(view->add); return 1;
-    case VK_DELETE: if (view) RouteCommand(view->remove); return 1;
+    case VK_INSERT:
+      if (view) RouteCommand(view->add);
+      return 1;
+    case VK_DELETE:
+      if (view) RouteCommand(view->remove);
+      return 1;
     case VK_F1: ShowHelpTopics(g_main); return 1;
     default: return 0;
   }
@@ -298,12 +308,12 @@ int CreateMainWindow(HINSTANCE instance, int showCommand) {
   g_splitVert = LoadCursorA(instance, MAKEINTRESOURCEA(IDR_CURSOR_SPLIT_VERT));
 
   g_main = CreateWindowExA(0, MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, WS_OVERLAPPEDWINDOW, rect.left,
-                           rect.top, rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
-                           instance, nullptr);
+                           rect.top, rect.right - rect.left, rect.bottom - rect.top, nullptr,
+                           nullptr, instance, nullptr);
   if (!g_main) return 0;
 
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_TAB_CLASSES |
-                                                     ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS};
+  INITCOMMONCONTROLSEX controls{
+      sizeof controls, ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS};
   InitCommonControlsEx(&controls);
 
   CreateMainToolbar(g_main, showToolbar);
@@ -332,9 +342,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       g_main = nullptr;
       g_lastFocus = nullptr;
       break;
-    case WM_SIZE:
-      LayoutMainWindow();
-      return 0;
+    case WM_SIZE: LayoutMainWindow(); return 0;
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
         g_lastFocus = GetFocus();
@@ -344,11 +352,8 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         SetFocus(view->list());  // first activation: the keys belong to the visible list
       }
       return 0;
-    case WM_CLOSE:
-      DestroyWindow(window);
-      return 0;
-    case WM_QUERYENDSESSION:
-      return 1;
+    case WM_CLOSE: DestroyWindow(window); return 0;
+    case WM_QUERYENDSESSION: return 1;
     case WM_ENDSESSION:
       if (wParam) RunShutdown();
       return 0;
@@ -359,24 +364,15 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_KEYDOWN:
       if (HandleViewKey(wParam)) return 0;
       break;
-    case WM_COMMAND:
-      return OnCommand(window, wParam, lParam);
-    case WM_NOTIFY:
-      return OnNotify(window, wParam, lParam);
-    case WM_INITMENUPOPUP:
-      InitMenuPopup(reinterpret_cast<HMENU>(wParam));
-      return 0;
+    case WM_COMMAND: return OnCommand(window, wParam, lParam);
+    case WM_NOTIFY: return OnNotify(window, wParam, lParam);
+    case WM_INITMENUPOPUP: InitMenuPopup(reinterpret_cast<HMENU>(wParam)); return 0;
     case WM_MENUSELECT:
       ShowMenuHelp(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
       return 0;
-    case UM_CLOSE_DATABASE:
-      LcWinCloseGolfDatabase();
-      return 0;
-    case UM_REOPEN_DATABASE:
-      OnReopenDatabase(window);
-      return 0;
-    default:
-      break;
+    case UM_CLOSE_DATABASE: LcWinCloseGolfDatabase(); return 0;
+    case UM_REOPEN_DATABASE: OnReopenDatabase(window); return 0;
+    default: break;
   }
   return DefWindowProcA(window, message, wParam, lParam);
 }

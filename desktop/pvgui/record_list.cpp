@@ -20,14 +20,14 @@ HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int
   SettingsReadColumnWidths(kind, widths.data(), count);
 
   HWND list = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
-                              WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS, 0, 0, 0,
-                              0, parent, nullptr, AppInstance(), nullptr);
+                              WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS, 0, 0, 0, 0,
+                              parent, nullptr, AppInstance(), nullptr);
   if (!list) {
     TraceError("desktop\\pvgui\\record_list", __LINE__, 0);
     return nullptr;
   }
-  ListView_SetExtendedListViewStyle(list, ListView_GetExtendedListViewStyle(list) |
-                                              LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+  ListView_SetExtendedListViewStyle(
+      list, ListView_GetExtendedListViewStyle(list) | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   // The list owns its image list and destroys it with itself.
   HIMAGELIST images = ImageList_LoadImageA(AppInstance(), MAKEINTRESOURCEA(IDB_SYNC), 18, 0,
                                            RGB(0, 255, 0), IMAGE_BITMAP, 0);

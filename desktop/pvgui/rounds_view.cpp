@@ -9,7 +9,8 @@
 #include "tab_view.h"
 
 namespace {
-constexpr ListColumn COLUMNS[] = {{IDS_DATE, 90}, {IDS_SCORE, 40}, {IDS_COURSE, 200}, {IDS_COL_PLAYERS, 300}};
+constexpr ListColumn COLUMNS[] = {
+    {IDS_DATE, 90}, {IDS_SCORE, 40}, {IDS_COURSE, 200}, {IDS_COL_PLAYERS, 300}};
 constexpr int COLUMN_COUNT = sizeof COLUMNS / sizeof COLUMNS[0];
 
 HWND g_list;
@@ -41,8 +42,16 @@ int ItemCount() { return ListItemCount(g_list); }
 HWND List() { return g_list; }
 }  // namespace
 
-const TabView RoundsTabView = {
-    Create,  Destroy, Show,    Hide,          Layout,    Refresh, nullptr,
-    nullptr, nullptr, nullptr, nullptr,       nullptr,   nullptr, SelectedCount,
-    ItemCount, nullptr, List,  nullptr,
-};
+const TabView RoundsTabView = [] {
+  TabView view{};
+  view.create = Create;
+  view.destroy = Destroy;
+  view.show = Show;
+  view.hide = Hide;
+  view.layout = Layout;
+  view.refresh = Refresh;
+  view.selectedCount = SelectedCount;
+  view.itemCount = ItemCount;
+  view.list = List;
+  return view;
+}();

@@ -23,7 +23,8 @@ void RecoveryDialogue() {
     ShowResMessage(nullptr, IDS_MSG_NONE_OPENED, MB_OK | MB_ICONWARNING);
   }
   if (!NewDatabaseCommand(nullptr))
-    ShowResMessageWithText(nullptr, IDS_MSG_CANNOT_CREATE, PV_SUPPORT_EMAIL, MB_OK | MB_ICONWARNING);
+    ShowResMessageWithText(nullptr, IDS_MSG_CANNOT_CREATE, PV_SUPPORT_EMAIL,
+                           MB_OK | MB_ICONWARNING);
 }
 
 int CommandLineImport(HWND runningCopy, const char* importPath) {

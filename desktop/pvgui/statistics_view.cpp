@@ -26,10 +26,12 @@ constexpr Column SCORE_COLUMNS[] = {{IDS_SCORE_STATISTICS, 80, LVCFMT_LEFT},
                                     {IDS_SCORE, 30, LVCFMT_RIGHT},
                                     {IDS_VS_PAR, 30, LVCFMT_RIGHT},
                                     {IDS_COURSE, 160, LVCFMT_LEFT}};
-constexpr Column PERF_COLUMNS[] = {
-    {IDS_PERFORMANCE_STATISTICS, 90, LVCFMT_LEFT}, {IDS_PAR_3, 30, LVCFMT_RIGHT},
-    {IDS_PAR_4, 30, LVCFMT_RIGHT},                 {IDS_PAR_5, 30, LVCFMT_RIGHT},
-    {IDS_ALL, 30, LVCFMT_RIGHT},                   {IDS_ALL_GRAPH, 80, LVCFMT_LEFT}};
+constexpr Column PERF_COLUMNS[] = {{IDS_PERFORMANCE_STATISTICS, 90, LVCFMT_LEFT},
+                                   {IDS_PAR_3, 30, LVCFMT_RIGHT},
+                                   {IDS_PAR_4, 30, LVCFMT_RIGHT},
+                                   {IDS_PAR_5, 30, LVCFMT_RIGHT},
+                                   {IDS_ALL, 30, LVCFMT_RIGHT},
+                                   {IDS_ALL_GRAPH, 80, LVCFMT_LEFT}};
 
 HWND g_pane;
 HWND g_rounds, g_scores, g_perf;
@@ -80,8 +82,8 @@ int Create(HINSTANCE instance, HWND mainWindow) {
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = PANE_CLASS;
   RegisterClassA(&windowClass);  // already registered when a second main window is made
-  g_pane = CreateWindowExA(WS_EX_CONTROLPARENT, PANE_CLASS, "", WS_CHILD, 0, 0, 0, 0,
-                           mainWindow, nullptr, instance, nullptr);
+  g_pane = CreateWindowExA(WS_EX_CONTROLPARENT, PANE_CLASS, "", WS_CHILD, 0, 0, 0, 0, mainWindow,
+                           nullptr, instance, nullptr);
   if (!g_pane) return 0;
   g_rounds = MakeList(ROUNDS_COLUMNS, 3, LVS_SHOWSELALWAYS);
   g_scores = MakeList(SCORE_COLUMNS, 6, LVS_SINGLESEL | LVS_NOSORTHEADER);
@@ -114,7 +116,16 @@ int NoCount() { return 0; }
 HWND Pane() { return g_pane; }
 }  // namespace
 
-const TabView StatisticsTabView = {
-    Create,  Destroy, Show,    Hide,    Layout,  Refresh, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, NoCount, NoCount, nullptr, nullptr, Pane,
-};
+const TabView StatisticsTabView = [] {
+  TabView view{};
+  view.create = Create;
+  view.destroy = Destroy;
+  view.show = Show;
+  view.hide = Hide;
+  view.layout = Layout;
+  view.refresh = Refresh;
+  view.selectedCount = NoCount;
+  view.itemCount = NoCount;
+  view.commandWindow = Pane;
+  return view;
+}();

@@ -29,10 +29,11 @@ HWND CreateMainToolbar(HWND mainWindow, int shown) {
   g_shown = shown ? 1 : 0;
   auto buttons = BUTTONS;  // the control takes a writable array
   // The flat style is what toolbars of current programs look like.
-  g_toolbar = CreateToolbarEx(mainWindow, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS | TBSTYLE_FLAT |
-                                              CCS_NORESIZE | CCS_NOPARENTALIGN,
-                              0, 5, AppInstance(), IDB_TOOLBAR, buttons.data(),
-                              static_cast<int>(buttons.size()), 16, 16, 16, 16, sizeof(TBBUTTON));
+  g_toolbar = CreateToolbarEx(
+      mainWindow,
+      WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS | TBSTYLE_FLAT | CCS_NORESIZE | CCS_NOPARENTALIGN, 0,
+      5, AppInstance(), IDB_TOOLBAR, buttons.data(), static_cast<int>(buttons.size()), 16, 16, 16,
+      16, sizeof(TBBUTTON));
   if (g_toolbar) ShowWindow(g_toolbar, g_shown ? SW_SHOW : SW_HIDE);
   return g_toolbar;
 }

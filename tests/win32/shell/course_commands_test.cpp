@@ -52,13 +52,16 @@ TEST_F(CourseCommandsTest, ResultDialogShowsEachCountModulo65536) {
     int added, ignored;
     const char *addedText, *ignoredText;
   };
-  const Case cases[] = {{3, 1, "3", "1"}, {0, 0, "0", "0"}, {70000, 65536 + 7, "4464", "7"},
+  const Case cases[] = {{3, 1, "3", "1"},
+                        {0, 0, "0", "0"},
+                        {70000, 65536 + 7, "4464", "7"},
                         {65535, 65535, "65535", "65535"}};
   for (const Case& c : cases) {
     ResultTexts texts;
-    EXPECT_EQ(WithDialogs({ReadResult(&texts)},
-                          [&] { ImportResultDialog(nullptr, PackImportCounts(c.added, c.ignored)); }),
-              1);
+    EXPECT_EQ(
+        WithDialogs({ReadResult(&texts)},
+                    [&] { ImportResultDialog(nullptr, PackImportCounts(c.added, c.ignored)); }),
+        1);
     EXPECT_EQ(texts.added, c.addedText);
     EXPECT_EQ(texts.ignored, c.ignoredText);
   }
@@ -72,9 +75,8 @@ TEST_F(CourseCommandsTest, ImportAddsNewCoursesAndReportsTheIgnoredOnes) {
   const std::string gdx = folder_.File("courses.gdx");
   WriteExchangeFile(gdx, {"Pine Hill", "Oak Dale", "Elm Park"});
   ResultTexts texts;
-  const int answered =
-      WithDialogs({TypeImportPath(gdx, IDOK), ReadResult(&texts)},
-                  [] { EXPECT_EQ(ImportCoursesCommand(MainWindow()), 1); });
+  const int answered = WithDialogs({TypeImportPath(gdx, IDOK), ReadResult(&texts)},
+                                   [] { EXPECT_EQ(ImportCoursesCommand(MainWindow()), 1); });
   EXPECT_EQ(answered, 2);
   EXPECT_EQ(texts.added, "2");
   EXPECT_EQ(texts.ignored, "1");
@@ -92,8 +94,8 @@ TEST_F(CourseCommandsTest, CancelledEmptyOrBadImportsChangeNothingAndShowNothing
     std::string path;
     int button;
   };
-  const Case cases[] = {{gdx, IDCANCEL}, {"", IDOK}, {damaged, IDOK},
-                        {folder_.File("missing.gdx"), IDOK}};
+  const Case cases[] = {
+      {gdx, IDCANCEL}, {"", IDOK}, {damaged, IDOK}, {folder_.File("missing.gdx"), IDOK}};
   for (const Case& c : cases) {
     ResultTexts texts;
     const int answered = WithDialogs({TypeImportPath(c.path, c.button), ReadResult(&texts)},

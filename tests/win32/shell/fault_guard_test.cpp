@@ -90,15 +90,15 @@ TEST(FaultGuard, ProgramClosesTheDatabaseThenSaysItIsTerminating) {
 
   g_hook = SetWindowsHookExA(WH_CBT, WatchCreation, nullptr, GetCurrentThreadId());
   int exitCode = -1;
-  const int answered = WithDialogs({{"Pinvale",
-                                     [](HWND box) {
-                                       PlayerRecord owner{};
-                                       g_databaseOpenAtBox =
-                                           LcWinGetRecordByID(RECORD_PLAYER, &owner, 1) != 0;
-                                       g_boxText = MessageBoxText(box);
-                                       PressButton(box, IDOK);
-                                     }}},
-                                   [&] { exitCode = PinvaleMain(GetModuleHandleA(nullptr), "", SW_SHOW); });
+  const int answered =
+      WithDialogs({{"Pinvale",
+                    [](HWND box) {
+                      PlayerRecord owner{};
+                      g_databaseOpenAtBox = LcWinGetRecordByID(RECORD_PLAYER, &owner, 1) != 0;
+                      g_boxText = MessageBoxText(box);
+                      PressButton(box, IDOK);
+                    }}},
+                  [&] { exitCode = PinvaleMain(GetModuleHandleA(nullptr), "", SW_SHOW); });
   UnhookWindowsHookEx(g_hook);
   EXPECT_EQ(answered, 1);
   EXPECT_EQ(g_boxText, "Pinvale terminating abnormally.");

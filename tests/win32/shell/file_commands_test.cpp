@@ -36,18 +36,18 @@ TEST_F(FileCommandsTest, OpenRefusesAForeignFileUntouchedAndReopensThePreviousOn
   WriteFileBytes(foreign, FOREIGN_BYTES);
   std::string message;
   int result = -1;
-  const int answered = WithDialogs(
-      {Choose("Open Golf File", foreign),
-       {"Pinvale",
-        [&](HWND box) {
-          message = MessageBoxText(box);
-          PressButton(box, IDOK);
-        }},
-       Cancel("Open Golf File")},
-      [&] { result = OpenDatabaseCommand(MainWindow()); });
+  const int answered = WithDialogs({Choose("Open Golf File", foreign),
+                                    {"Pinvale",
+                                     [&](HWND box) {
+                                       message = MessageBoxText(box);
+                                       PressButton(box, IDOK);
+                                     }},
+                                    Cancel("Open Golf File")},
+                                   [&] { result = OpenDatabaseCommand(MainWindow()); });
   EXPECT_EQ(answered, 3);
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(message, "File " + foreign + " is not an Pinvale database. Please try opening another file");
+  EXPECT_EQ(message,
+            "File " + foreign + " is not an Pinvale database. Please try opening another file");
   EXPECT_EQ(ReadFileBytes(foreign), FOREIGN_BYTES);
   EXPECT_EQ(FirstCourseName(), "Old Course");  // the previous database is open again
   EXPECT_EQ(std::string(CurrentDatabasePath), database_);
@@ -132,6 +132,32 @@ TEST_F(FileCommandsTest, SaveAsOntoTheOpenFileKeepsItsRecords) {
               [&] { SaveDatabaseAsCommand(MainWindow()); });
   EXPECT_EQ(FirstCourseName(), "Old Course");
   EXPECT_EQ(std::string(CurrentDatabasePath), database_);
+}
+
+TEST_F(FileCommandsTest, SaveAsThatCannotWriteTheCopySaysSoAndKeepsTheOpenDatabase) {
+  MarkOpenDatabase("Old Course");
+  const std::string locked = folder_.File("locked.gdb");
+  WriteFileBytes(locked, "held by another program");
+  // Another program holds the file open and shares it with nobody.
+  HANDLE holder = CreateFileA(locked.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  std::string message;
+  WithDialogs({Choose("Save Golf File as", locked),
+               {"Save Golf File as", [](HWND d) { PressButton(d, IDYES); }},
+               {"Pinvale",
+                [&](HWND box) {
+                  message = MessageBoxText(box);
+                  PressButton(box, IDOK);
+                }}},
+              [&] { SaveDatabaseAsCommand(MainWindow()); });
+  CloseHandle(holder);
+  EXPECT_EQ(message, "The database could not be saved as " + locked +
+                         ". You are still working on the open database.");
+  EXPECT_EQ(std::string(CurrentDatabasePath), database_);
+  EXPECT_EQ(ReadSettingsText("Last Open File"), "");
+  EXPECT_EQ(FirstCourseName(), "Old Course");
+  EXPECT_EQ(ReadFileBytes(locked), "held by another program");
 }
 
 TEST_F(FileCommandsTest, AnOverlongPathIsCutToTheBuffer) {

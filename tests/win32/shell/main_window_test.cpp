@@ -2,6 +2,7 @@
 // status texts, menu help, tooltips, layout and the state stored at shutdown.
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "lcreg.h"
 #include "records.h"
@@ -72,7 +73,9 @@ TEST_F(MainWindowTest, ItemAndButtonStatesFollowTheSelectedCount) {
       EXPECT_EQ(ItemEnabled(popup, IDC_EDIT), selected == 1);
       EXPECT_EQ(ItemEnabled(popup, IDC_DELETE), selected >= 1);
       EXPECT_EQ(ItemEnabled(popup, IDC_TOGGLE_SYNC), selected >= 1);
-      if (tab == TAB_ROUNDS) EXPECT_EQ(ItemEnabled(popup, IDC_ROUNDS_SAVE_WEB), selected == 1);
+      if (tab == TAB_ROUNDS) {
+        EXPECT_EQ(ItemEnabled(popup, IDC_ROUNDS_SAVE_WEB), selected == 1);
+      }
       if (tab == TAB_COURSES) {
         EXPECT_TRUE(ItemEnabled(popup, IDC_COURSES_COPY));
         EXPECT_TRUE(ItemEnabled(popup, IDC_COURSES_IMPORT));
@@ -90,9 +93,9 @@ TEST_F(MainWindowTest, CountTextsSayOneOrTheNumber) {
     int tab, rows;
     const char* text;
   };
-  const Case cases[] = {{TAB_ROUNDS, 1, "1 Round"},     {TAB_ROUNDS, 3, "3 Rounds"},
-                        {TAB_COURSES, 1, "1 Course"},   {TAB_COURSES, 2, "2 Courses"},
-                        {TAB_PLAYERS, 1, "1 Player"},   {TAB_PLAYERS, 5, "5 Players"}};
+  const Case cases[] = {{TAB_ROUNDS, 1, "1 Round"},   {TAB_ROUNDS, 3, "3 Rounds"},
+                        {TAB_COURSES, 1, "1 Course"}, {TAB_COURSES, 2, "2 Courses"},
+                        {TAB_PLAYERS, 1, "1 Player"}, {TAB_PLAYERS, 5, "5 Players"}};
   for (const Case& c : cases) {
     ClickTab(c.tab);
     ListView_DeleteAllItems(CurrentView()->list());
@@ -203,6 +206,23 @@ TEST_F(MainWindowTest, TooltipsNameTheObjectOfTheTab) {
   }
 }
 
+TEST_F(MainWindowTest, TheToolbarsOwnTooltipAsksTheShellForItsText) {
+  HWND tips = reinterpret_cast<HWND>(SendMessageA(MainToolbar(), TB_GETTOOLTIPS, 0, 0));
+  ASSERT_NE(tips, nullptr);
+  for (const auto& [tab, text] :
+       {std::pair{TAB_ROUNDS, "Adds a new round"}, std::pair{TAB_PLAYERS, "Adds a new player"}}) {
+    ClickTab(tab);
+    char buffer[80] = "";
+    TOOLINFOA tool{};
+    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    tool.hwnd = MainToolbar();
+    tool.uId = IDC_ADD;
+    tool.lpszText = buffer;
+    SendMessageA(tips, TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_STREQ(buffer, text);
+  }
+}
+
 TEST_F(MainWindowTest, ShutdownStoresTheNormalRectangleTabBarsAndColumnWidths) {
   MoveWindow(MainWindow(), 30, 40, 700, 500, TRUE);
   ClickTab(TAB_COURSES);
@@ -225,6 +245,16 @@ TEST_F(MainWindowTest, ShutdownStoresTheNormalRectangleTabBarsAndColumnWidths) {
   // The database was closed on the way out.
   PlayerRecord owner{};
   EXPECT_FALSE(LcWinGetRecordByID(RECORD_PLAYER, &owner, OWNER_PLAYER_ID));
+}
+
+TEST_F(MainWindowTest, ExitClosesWithoutAskingAndEndsTheLoop) {
+  SendMessageA(MainWindow(), WM_COMMAND, IDC_FILE_EXIT, 0);
+  EXPECT_EQ(MainWindow(), nullptr);
+  EXPECT_EQ(FindWindowA("pinvale", "Pinvale"), nullptr);
+  MSG quit{};
+  ASSERT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(quit.wParam, 0u);
+  EXPECT_EQ(ReadSettingsDword("Show Status", 9), 1u);
 }
 
 TEST_F(MainWindowTest, EndOfSessionRunsTheSameShutdown) {
@@ -269,9 +299,9 @@ TEST_F(MainWindowTest, ContextMenuOnCoursesKeepsItsItemsEnabledAndStatisticsShow
 }
 
 TEST_F(MainWindowTest, InstallHandheldRecordsTheRequestOnlyOnYes) {
-  const int answered = WithDialogs({{"Confirm Handheld Installation",
-                                     [](HWND d) { PressButton(d, IDNO); }}},
-                                   [] { SendMessageA(MainWindow(), WM_COMMAND, 139, 0); });
+  const int answered =
+      WithDialogs({{"Confirm Handheld Installation", [](HWND d) { PressButton(d, IDNO); }}},
+                  [] { SendMessageA(MainWindow(), WM_COMMAND, 139, 0); });
   EXPECT_EQ(answered, 1);
   EXPECT_EQ(ReadSettingsDword("Install Handheld Software", 77), 77u);
   WithDialogs({{"Confirm Handheld Installation", [](HWND d) { PressButton(d, IDYES); }}},

@@ -3,7 +3,8 @@
 //   wait         wait for the main window, bring it to the front, print its rectangle
 //   tab N        select tab N as a click would (the tab control notifies its parent)
 //   menu C       open the menu bar popup with the mnemonic C
-//   escape       close open menus
+//   escape       close open menus and dialogs
+//   command N    send the main window command N, as its menu item does
 //   close        close the main window
 #include <windows.h>
 #include <commctrl.h>
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
     HWND menu = FindWindowA("#32768", nullptr);
     PostKey(menu ? menu : main, VK_ESCAPE);
     PostKey(main, VK_ESCAPE);
+    if (HWND dialog = FindWindowA("#32770", nullptr)) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  } else if (std::strcmp(action, "command") == 0 && argc > 2) {
+    PostMessageA(main, WM_COMMAND, std::atoi(argv[2]), 0);
   } else if (std::strcmp(action, "close") == 0) {
     PostMessageA(main, WM_CLOSE, 0, 0);
   } else {

@@ -112,7 +112,8 @@ std::string ReadSettingsText(const char* name) {
 void WriteSettingsDword(const char* name, DWORD value) {
   KeyHandle handle;
   RegCreateKeyExA(HKEY_CURRENT_USER, KEY, 0, nullptr, 0, KEY_WRITE, nullptr, &handle.key, nullptr);
-  RegSetValueExA(handle.key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+  RegSetValueExA(handle.key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                 sizeof value);
 }
 
 void WriteSettingsText(const char* name, const std::string& value) {
@@ -187,7 +188,8 @@ void ChooseFile(HWND fileDialog, const std::string& path) {
 
 Started::~Started() {
   if (!ok) return;
-  if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process.hProcess, 99);
+  if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT)
+    TerminateProcess(process.hProcess, 99);
   CloseHandle(process.hProcess);
   CloseHandle(process.hThread);
 }

@@ -34,8 +34,8 @@ bool FileExists(const std::string& path);
 
 // ---- dialogs of this process, answered from a timer while the code under test waits
 struct DialogStep {
-  std::string caption;                // top-level dialog of this thread with this caption
-  std::function<void(HWND)> answer;   // must end the dialog (or lead to the next one)
+  std::string caption;               // top-level dialog of this thread with this caption
+  std::function<void(HWND)> answer;  // must end the dialog (or lead to the next one)
 };
 // Runs body while the steps are answered in order; returns how many were answered.
 int WithDialogs(const std::vector<DialogStep>& steps, const std::function<void()>& body);

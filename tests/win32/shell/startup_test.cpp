@@ -216,3 +216,17 @@ TEST_F(StartupTest, ImportIntoALastFileThatIsNoDatabaseEndsWithZeroAndTouchesNot
   EXPECT_EQ(WaitForExit(&importer, WAIT), 0);
   EXPECT_EQ(ReadFileBytes(foreign), "Dear golfer,\r\n");
 }
+
+TEST(ProgramFile, CarriesItsVersion) {
+  const std::string exe = std::string(PV_BIN_DIR) + "\\pinvale.exe";
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeA(exe.c_str(), &ignored);
+  ASSERT_GT(size, 0u);
+  std::string block(size, '\0');
+  ASSERT_TRUE(GetFileVersionInfoA(exe.c_str(), 0, size, block.data()));
+  char* version = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904E4\\FileVersion",
+                             reinterpret_cast<void**>(&version), &length));
+  EXPECT_STREQ(version, "3.5");
+}
