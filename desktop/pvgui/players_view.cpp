@@ -1,57 +1,12 @@
-// Players view. Until the players list are built, the view is its list
-// with its real columns and no rows; its record commands are not offered yet.
-#include <windows.h>
-#include <commctrl.h>
-
-#include "list_pane.h"
-#include "record_list.h"
+// Players view. Until the players list is built, the view is its list with its real
+// columns and no rows; its record commands are not offered yet.
+#include "list_only_view.h"
 #include "resources/resource.h"
-#include "tab_view.h"
 
 namespace {
 constexpr ListColumn COLUMNS[] = {
     {IDS_COL_NAME, 250}, {IDS_COL_SHORT_NAME, 90}, {IDS_COL_HANDICAP, 200}};
-constexpr int COLUMN_COUNT = sizeof COLUMNS / sizeof COLUMNS[0];
-
-HWND g_list;
-
-int Create(HINSTANCE, HWND mainWindow) {
-  g_list = CreateRecordList(mainWindow, LIST_PLAYERS, COLUMNS, COLUMN_COUNT);
-  return g_list != nullptr;
-}
-
-void Destroy() {
-  if (!g_list) return;
-  StoreRecordListWidths(g_list, LIST_PLAYERS, COLUMN_COUNT);
-  DestroyWindow(g_list);
-  g_list = nullptr;
-}
-
-void Show() { ShowListPane(g_list); }
-void Hide() {
-  if (g_list) ShowWindow(g_list, SW_HIDE);
-}
-void Layout(int left, int top, int right, int bottom, int header) {
-  LayoutListPane(g_list, left, top, right, bottom, header);
-}
-void Refresh() {
-  if (g_list) ListView_DeleteAllItems(g_list);
-}
-int SelectedCount() { return ListSelectedCount(g_list); }
-int ItemCount() { return ListItemCount(g_list); }
-HWND List() { return g_list; }
+using View = ListOnlyView<LIST_PLAYERS, COLUMNS, sizeof COLUMNS / sizeof COLUMNS[0]>;
 }  // namespace
 
-const TabView PlayersTabView = [] {
-  TabView view{};
-  view.create = Create;
-  view.destroy = Destroy;
-  view.show = Show;
-  view.hide = Hide;
-  view.layout = Layout;
-  view.refresh = Refresh;
-  view.selectedCount = SelectedCount;
-  view.itemCount = ItemCount;
-  view.list = List;
-  return view;
-}();
+const TabView PlayersTabView = View::Operations();

@@ -59,3 +59,16 @@ int ListSelectedCount(HWND list) {
 }
 
 int ListItemCount(HWND list) { return list ? ListView_GetItemCount(list) : 0; }
+
+int ListSelectedIds(HWND list, int* ids, int maxCount) {
+  if (!list || !ids || maxCount <= 0) return 0;
+  int count = 0;
+  for (int item = ListView_GetNextItem(list, -1, LVNI_SELECTED); item >= 0 && count < maxCount;
+       item = ListView_GetNextItem(list, item, LVNI_SELECTED)) {
+    LVITEMA row{};
+    row.mask = LVIF_PARAM;
+    row.iItem = item;
+    if (ListView_GetItem(list, &row)) ids[count++] = static_cast<int>(row.lParam);
+  }
+  return count;
+}

@@ -21,3 +21,5 @@ void StoreRecordListWidths(HWND list, ListKind kind, int count);
 
 int ListSelectedCount(HWND list);
 int ListItemCount(HWND list);
+// Record ids (item data) of the selected rows in list order, at most maxCount.
+int ListSelectedIds(HWND list, int* ids, int maxCount);

@@ -8,6 +8,7 @@
 #include "app_state.h"
 #include "res_text.h"
 #include "resources/resource.h"
+#include "list_pane.h"
 #include "tab_view.h"
 
 namespace {
@@ -105,9 +106,7 @@ void Hide() {
   if (g_pane) ShowWindow(g_pane, SW_HIDE);
 }
 void Layout(int left, int top, int right, int bottom, int header) {
-  if (g_pane)
-    MoveWindow(g_pane, left + 4, top + header + 4, right - left - 8, bottom - top - header - 8,
-               TRUE);
+  LayoutListPane(g_pane, left, top, right, bottom, header);
 }
 void Refresh() {
   if (g_rounds) ListView_DeleteAllItems(g_rounds);
