@@ -46,98 +46,82 @@ const Data& Demo() {
   return data;
 }
 
-// Every game result of every seat, then every seat's money: what the results panel does.
-void BM_SettleRounds(benchmark::State& state) {
+// Runs one settling pass over every demo round, each with its course installed, and
+// counts the rounds; settle returns a value to keep the work from being optimised away.
+template <typename Settle>
+void OverRounds(benchmark::State& state, Settle settle) {
   const Data& d = Demo();
   for (auto _ : state) {
     int64_t sum = 0;
     for (int i = 0; i < kRounds; ++i) {
-      const RoundRecord& r = d.rounds[i];
       ScopedScoringCourse scoped(&d.courses[d.courseOf[i]]);
-      const int games = RoundGameCount(r);
-      for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-        for (int k = 0; k < games; ++k) sum += GetGameResult(r, r.games[k], seat, -1);
-        char text[32];
-        sum += GetMoneyTotal(r, seat, -1, text, sizeof text);
-      }
+      sum += settle(d.rounds[i]);
     }
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * kRounds);
+}
+
+// Every game result of every seat, then every seat's money, one seat at a time.
+void BM_SettleRounds(benchmark::State& state) {
+  OverRounds(state, [](const RoundRecord& r) {
+    int64_t sum = 0;
+    const int games = RoundGameCount(r);
+    for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+      for (int k = 0; k < games; ++k) sum += GetGameResult(r, r.games[k], seat, -1);
+      char text[32];
+      sum += GetMoneyTotal(r, seat, -1, text, sizeof text);
+    }
+    return sum;
+  });
 }
 BENCHMARK(BM_SettleRounds)->Unit(benchmark::kMillisecond);
 
 // Money only: one settlement of every game for every seat.
 void BM_MoneyRounds(benchmark::State& state) {
-  const Data& d = Demo();
-  for (auto _ : state) {
+  OverRounds(state, [](const RoundRecord& r) {
     int64_t sum = 0;
-    for (int i = 0; i < kRounds; ++i) {
-      const RoundRecord& r = d.rounds[i];
-      ScopedScoringCourse scoped(&d.courses[d.courseOf[i]]);
-      for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
-        sum += GetMoneyTotal(r, seat, -1, nullptr, 0);
-    }
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetItemsProcessed(state.iterations() * kRounds);
+    for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
+      sum += GetMoneyTotal(r, seat, -1, nullptr, 0);
+    return sum;
+  });
 }
 BENCHMARK(BM_MoneyRounds)->Unit(benchmark::kMillisecond);
 
 // The same work through the calls that settle every seat of a game at once.
 void BM_SettleRoundsAllSeats(benchmark::State& state) {
-  const Data& d = Demo();
-  for (auto _ : state) {
+  OverRounds(state, [](const RoundRecord& r) {
     int64_t sum = 0;
-    for (int i = 0; i < kRounds; ++i) {
-      const RoundRecord& r = d.rounds[i];
-      ScopedScoringCourse scoped(&d.courses[d.courseOf[i]]);
-      const int games = RoundGameCount(r);
-      GameResult results[ROUND_MAX_PLAYERS];
-      for (int k = 0; k < games; ++k) {
-        GetGameResults(r, r.games[k], -1, results);
-        for (GameResult result : results) sum += result;
-      }
-      int amounts[ROUND_MAX_PLAYERS];
-      GetMoneyTotals(r, -1, amounts);
-      for (int amount : amounts) sum += amount;
+    GameResult results[ROUND_MAX_PLAYERS];
+    const int games = RoundGameCount(r);
+    for (int k = 0; k < games; ++k) {
+      GetGameResults(r, r.games[k], -1, results);
+      for (GameResult result : results) sum += result;
     }
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetItemsProcessed(state.iterations() * kRounds);
+    int amounts[ROUND_MAX_PLAYERS];
+    GetMoneyTotals(r, -1, amounts);
+    for (int amount : amounts) sum += amount;
+    return sum;
+  });
 }
 BENCHMARK(BM_SettleRoundsAllSeats)->Unit(benchmark::kMillisecond);
 
 void BM_MoneyRoundsAllSeats(benchmark::State& state) {
-  const Data& d = Demo();
-  for (auto _ : state) {
-    int64_t sum = 0;
-    for (int i = 0; i < kRounds; ++i) {
-      ScopedScoringCourse scoped(&d.courses[d.courseOf[i]]);
-      int amounts[ROUND_MAX_PLAYERS];
-      GetMoneyTotals(d.rounds[i], -1, amounts);
-      for (int amount : amounts) sum += amount;
-    }
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetItemsProcessed(state.iterations() * kRounds);
+  OverRounds(state, [](const RoundRecord& r) {
+    int amounts[ROUND_MAX_PLAYERS];
+    GetMoneyTotals(r, -1, amounts);
+    return int64_t{amounts[0]} + amounts[1] + amounts[2] + amounts[3];
+  });
 }
 BENCHMARK(BM_MoneyRoundsAllSeats)->Unit(benchmark::kMillisecond);
 
 // The results panel's whole work in one pass: every game once for every seat, and money.
 void BM_SettleRound(benchmark::State& state) {
-  const Data& d = Demo();
-  for (auto _ : state) {
-    int64_t sum = 0;
-    for (int i = 0; i < kRounds; ++i) {
-      ScopedScoringCourse scoped(&d.courses[d.courseOf[i]]);
-      RoundSettlement settlement;
-      SettleRound(d.rounds[i], -1, &settlement);
-      sum += settlement.money[0] + settlement.results[0][1];
-    }
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetItemsProcessed(state.iterations() * kRounds);
+  OverRounds(state, [](const RoundRecord& r) {
+    RoundSettlement settlement;
+    SettleRound(r, -1, &settlement);
+    return int64_t{settlement.money[0]} + settlement.results[0][1];
+  });
 }
 BENCHMARK(BM_SettleRound)->Unit(benchmark::kMillisecond);
 
