@@ -14,6 +14,7 @@ struct ExceptionRegistration {
 
 jmp_buf g_resume;
 DWORD g_faultCode;
+ExceptionRegistration* g_outerChain;  // the chain as it was before the guard
 
 ExceptionRegistration* ChainHead() {
   ExceptionRegistration* head;
@@ -46,10 +47,13 @@ int PumpMessages() {
 LoopResult RunGuardedMessageLoop() {
   // The registration must live on this thread's stack: the dispatcher refuses others.
   ExceptionRegistration registration;
+  g_outerChain = ChainHead();
   if (setjmp(g_resume) != 0) {
+    // Whatever the runtime's longjmp unwound, the chain ends where it began.
+    SetChainHead(g_outerChain);
     return LoopResult{true, 0, g_faultCode};
   }
-  registration.next = ChainHead();
+  registration.next = g_outerChain;
   registration.handler = reinterpret_cast<void*>(&GuardHandler);
   SetChainHead(&registration);
   const int code = PumpMessages();
