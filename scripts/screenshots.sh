@@ -22,9 +22,9 @@ rm -f "$out"/*.png
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -s -- "$tree/bin" "$data" "$out" <<'INNER'
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -s -- "$tree/bin" "$data" "$out" "$here/scripts/screens" <<'INNER'
 set -eu
-bin=$1 data=$2 out=$3
+bin=$1 data=$2 out=$3 areas=$4
 key='HKCU\Software\Pinvale'
 wine reg delete "$key" /f >/dev/null 2>&1 || true
 wine reg add "$key" /f >/dev/null 2>&1
@@ -75,6 +75,10 @@ sleep 4
 shot "dialog-import-result"
 drive escape
 wait $importer || true
+# Each area's own pictures (its tabs filled, its dialogs), with drive and shot as above.
+for area in "$areas"/*.sh; do
+  [ -f "$area" ] && . "$area"
+done
 drive tab 0
 drive close
 wait $app || true

@@ -1,5 +1,7 @@
 // Players view. Until the players list is built, the view is its list with its real
 // columns and no rows; its record commands are not offered yet.
+#include "players_view.h"
+
 #include "list_only_view.h"
 #include "resources/resource.h"
 

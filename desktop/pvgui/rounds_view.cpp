@@ -1,5 +1,7 @@
 // Rounds view. Until the rounds list and the round panel are built, the view is its list
 // with its real columns and no rows; its record commands are not offered yet.
+#include "rounds_view.h"
+
 #include "list_only_view.h"
 #include "resources/resource.h"
 
@@ -10,3 +12,15 @@ using View = ListOnlyView<LIST_ROUNDS, COLUMNS, sizeof COLUMNS / sizeof COLUMNS[
 }  // namespace
 
 const TabView RoundsTabView = View::Operations();
+
+int RoundsNextSelected(int after, int* recordId) {
+  if (recordId) *recordId = 0;
+  if (!View::list) return -1;
+  const int item = ListView_GetNextItem(View::list, after, LVNI_SELECTED);
+  if (item < 0) return -1;
+  LVITEMA row{};
+  row.mask = LVIF_PARAM;
+  row.iItem = item;
+  if (recordId && ListView_GetItem(View::list, &row)) *recordId = static_cast<int>(row.lParam);
+  return item;
+}

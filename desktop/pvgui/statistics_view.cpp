@@ -10,6 +10,7 @@
 #include "resources/resource.h"
 #include "list_pane.h"
 #include "tab_view.h"
+#include "stats/stats_view.h"
 
 namespace {
 constexpr const char* PANE_CLASS = "PinvaleStatsPane";
@@ -128,3 +129,7 @@ const TabView StatisticsTabView = [] {
   view.commandWindow = Pane;
   return view;
 }();
+
+void StatsViewRefresh() { Refresh(); }
+// No player box yet, so no player is chosen.
+int StatsViewSelectedPlayer() { return 0; }

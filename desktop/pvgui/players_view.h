@@ -1,0 +1,9 @@
+// What the Players view offers beyond its tab operations.
+#pragma once
+
+#include <windows.h>
+
+// The Players view's add with the given owner (the round editor's New button): runs the
+// player editor for a new player; returns the new player's record id, or 0 when none
+// was added.
+int PlayersAddPlayer(HWND owner);

@@ -1,0 +1,3 @@
+# The Windows side of the statistics: the view, the printed report and the page.
+target_sources(pvgui_win32 PRIVATE
+)
