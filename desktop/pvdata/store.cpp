@@ -74,6 +74,14 @@ constexpr std::array<TableSql, kTypeCount> kTableSql = {{
      "SELECT max(id) FROM rounds"},
 }};
 
+struct MemoryUndo {
+  int type;
+  int32_t id;
+  int32_t maxId;
+  unsigned char state;
+  std::vector<unsigned char> bytes;  // empty when the slot did not exist
+};
+
 // Module state: the one open database.
 struct Database {
   sqlite3* db = nullptr;
@@ -87,6 +95,10 @@ struct Database {
   sqlite3_stmt* rollback = nullptr;
   bool inBatch = false;
   std::string path;  // as the program gave it
+  // What the open transaction changed in memory, to be put back when it fails: after a
+  // failed write the file may not even be readable until the disk is back, so memory is
+  // never reloaded from it then.
+  std::vector<MemoryUndo> undo;
 };
 Database g;
 
@@ -149,6 +161,40 @@ void Grow(Table& t, int32_t id) {
   t.bytes.resize(capacity * t.size);
 }
 
+// Notes the slot's present content before a transaction changes it.
+void SaveForUndo(int type, int32_t id) {
+  const Table& t = g.tables[static_cast<size_t>(type)];
+  MemoryUndo entry{type, id, t.maxId, kAbsent, {}};
+  const auto slot = static_cast<size_t>(id);
+  if (slot < t.state.size()) {
+    entry.state = t.state[slot];
+    entry.bytes.assign(&t.bytes[slot * t.size], &t.bytes[slot * t.size] + t.size);
+  }
+  g.undo.push_back(std::move(entry));
+}
+
+// Puts memory back as it was before the open transaction.
+void UndoMemory() {
+  for (auto it = g.undo.rbegin(); it != g.undo.rend(); ++it) {
+    Table& t = g.tables[static_cast<size_t>(it->type)];
+    const auto slot = static_cast<size_t>(it->id);
+    if (slot < t.state.size()) {
+      t.state[slot] = it->state;
+      if (!it->bytes.empty()) std::memcpy(&t.bytes[slot * t.size], it->bytes.data(), t.size);
+    }
+    t.maxId = it->maxId;
+  }
+  g.undo.clear();
+}
+
+// A transaction that did not commit: the file goes back through SQLite's rollback (or,
+// when the disk refuses even that, through the journal at the next access) and memory
+// through the undo notes, so the two agree either way.
+void Abandon() {
+  Run(g.rollback);
+  UndoMemory();
+}
+
 void Remember(Table& t, int32_t id, const void* record, unsigned char state) {
   Grow(t, id);
   unsigned char* slot = &t.bytes[static_cast<size_t>(id) * t.size];
@@ -158,40 +204,48 @@ void Remember(Table& t, int32_t id, const void* record, unsigned char state) {
   if (id > t.maxId) t.maxId = id;
 }
 
-// Reads every record of the three tables into memory, in one read transaction.
+// Reads every record of the three tables into memory, in one read transaction. Memory
+// changes only when every table was read whole.
 bool LoadAll() {
   if (!Run(g.beginRead)) return false;
+  std::array<Table, kTypeCount> loaded;
   bool ok = true;
   for (size_t type = 0; type < g.tables.size() && ok; ++type) {
-    Table& t = g.tables[type];
-    t.bytes.clear();
-    t.state.clear();
-    t.maxId = 0;
-    t.cursor = 0;
+    Table& t = loaded[type];
+    sqlite3_stmt* load = g.tables[type].load;
+    t.size = g.tables[type].size;
     // One allocation of the final size: growing by doubling would touch twice the memory.
-    const int64_t largest = QueryInt(t.largestId);
+    const int64_t largest = QueryInt(g.tables[type].largestId);
     if (largest > 0 && largest <= INT32_MAX / 2) Grow(t, static_cast<int32_t>(largest));
     int rc;
-    while ((rc = sqlite3_step(t.load)) == SQLITE_ROW) {
-      const int64_t id = sqlite3_column_int64(t.load, 0);
+    while ((rc = sqlite3_step(load)) == SQLITE_ROW) {
+      const int64_t id = sqlite3_column_int64(load, 0);
       if (id < 1 || id > INT32_MAX / 2) {
         ok = false;
         break;
       }
-      const void* data = sqlite3_column_blob(t.load, 2);
-      const int bytes = sqlite3_column_bytes(t.load, 2);
+      const void* data = sqlite3_column_blob(load, 2);
+      const int bytes = sqlite3_column_bytes(load, 2);
       const auto id32 = static_cast<int32_t>(id);
       if (data && static_cast<size_t>(bytes) == t.size) {
-        Remember(t, id32, data, sqlite3_column_int(t.load, 1) ? kDeleted : kLive);
+        Remember(t, id32, data, sqlite3_column_int(load, 1) ? kDeleted : kLive);
       } else if (id32 > t.maxId) {
         t.maxId = id32;  // an unreadable record: never delivered, its id stays used
       }
     }
     if (rc != SQLITE_DONE) ok = false;
-    sqlite3_reset(t.load);
+    sqlite3_reset(load);
   }
   Run(g.commit);
-  return ok;
+  if (!ok) return false;
+  for (size_t type = 0; type < g.tables.size(); ++type) {
+    Table& t = g.tables[type];
+    t.bytes = std::move(loaded[type].bytes);
+    t.state = std::move(loaded[type].state);
+    t.maxId = loaded[type].maxId;
+    t.cursor = 0;
+  }
+  return true;
 }
 
 void FinalizeAll() {
@@ -237,20 +291,34 @@ void CloseConnection() {
   g = Database{};
 }
 
-// Makes the empty database at a path where there is no file. SQLite writes nothing until
+// Makes the empty database beside the path and moves it into place once it is whole, so
+// a power cut while it is made leaves no file (the next open makes it again) rather than
+// an empty or cut-off one that would be refused as foreign. SQLite writes nothing until
 // the first transaction, so the identity and the tables arrive together.
 bool CreateDatabase(const std::string& path) {
-  if (sqlite3_open_v2(PathForSqlite(path).c_str(), &g.db,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    return false;
-  }
+  const std::string temp = path + ".pvnew";
+  RemoveFile(temp);
+  RemoveFile(temp + "-journal");
   static const std::string kCreate = std::string("PRAGMA page_size=4096;") + kConnectionSetup +
                                      "BEGIN IMMEDIATE;"
                                      "PRAGMA application_id=1347830850;"
                                      "PRAGMA user_version=1;" +
                                      kSchema + "COMMIT;";
   static_assert(kApplicationId == 1347830850 && kFormatVersion == 1, "literals above");
-  return sqlite3_exec(g.db, kCreate.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3* made = nullptr;
+  bool ok = sqlite3_open_v2(PathForSqlite(temp).c_str(), &made,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+            sqlite3_exec(made, kCreate.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  ok = sqlite3_close(made) == SQLITE_OK && ok;
+  ok = ok && MoveFileOver(temp, path);
+  if (!ok) {
+    RemoveFile(temp);
+    RemoveFile(temp + "-journal");
+    return false;
+  }
+  return sqlite3_open_v2(PathForSqlite(path).c_str(), &g.db, SQLITE_OPEN_READWRITE, nullptr) ==
+             SQLITE_OK &&
+         sqlite3_exec(g.db, kConnectionSetup, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool OpenExisting(const std::string& path, uint64_t size) {
@@ -366,23 +434,22 @@ class WriteScope {
  public:
   // Inside a batch the transaction must still be open: SQLite ends it by itself after
   // some I/O errors, and later writes would then commit one by one.
-  WriteScope() : own_(!g.inBatch) { ok_ = own_ ? Run(g.begin) : !sqlite3_get_autocommit(g.db); }
+  WriteScope() : own_(!g.inBatch) {
+    if (own_) g.undo.clear();
+    ok_ = own_ ? Run(g.begin) : !sqlite3_get_autocommit(g.db);
+  }
   ~WriteScope() {
-    if (own_ && ok_ && !done_) {
-      Run(g.rollback);
-      try {
-        LoadAll();
-      } catch (...) {  // out of memory: records stay unreadable rather than stale
-      }
-    }
+    if (own_ && ok_ && !done_) Abandon();
   }
   bool ok() const { return ok_; }
   bool Commit() {
     done_ = true;
     if (!own_) return true;
-    if (Run(g.commit)) return true;
-    Run(g.rollback);  // the memory may hold the change: take the file's state again
-    LoadAll();
+    if (Run(g.commit)) {
+      g.undo.clear();
+      return true;
+    }
+    Abandon();
     return false;
   }
   WriteScope(const WriteScope&) = delete;
@@ -404,6 +471,7 @@ bool Write(int type, sqlite3_stmt* stmt, int32_t id, const void* record) {
   if (!scope.ok()) return false;
   BindRecord(type, stmt, id, bytes.data(), t.size);
   if (!Run(stmt)) return false;
+  SaveForUndo(type, id);
   Remember(t, id, bytes.data(), kLive);
   return scope.Commit();
 }
@@ -444,6 +512,7 @@ bool StoreMarkDeleted(int type, int id) {
   if (!scope.ok()) return false;
   sqlite3_bind_int(t->markDeleted, 1, id);
   if (!Run(t->markDeleted)) return false;
+  SaveForUndo(type, id);
   t->state[static_cast<size_t>(id)] = kDeleted;
   return scope.Commit();
 }
@@ -470,6 +539,7 @@ bool StoreCourseInUse(int courseId) {
 
 bool StoreBegin() {
   if (!g.db || g.inBatch || !Run(g.begin)) return false;
+  g.undo.clear();
   g.inBatch = true;
   return true;
 }
@@ -477,17 +547,18 @@ bool StoreBegin() {
 bool StoreCommit() {
   if (!g.db || !g.inBatch) return false;
   g.inBatch = false;
-  if (Run(g.commit)) return true;
-  Run(g.rollback);
-  LoadAll();
+  if (Run(g.commit)) {
+    g.undo.clear();
+    return true;
+  }
+  Abandon();
   return false;
 }
 
 void StoreRollback() {
   if (!g.db || !g.inBatch) return;
   g.inBatch = false;
-  Run(g.rollback);
-  LoadAll();
+  Abandon();
 }
 
 bool StoreInBatch() { return g.inBatch; }
