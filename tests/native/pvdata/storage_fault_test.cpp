@@ -110,7 +110,9 @@ PlayerRecord MakePlayer(const std::string& name) {
 
 // The database every sweep starts from: the owner, courses, players and rounds.
 void FillBaseline(bool withOwner) {
-  if (withOwner) ASSERT_TRUE(LcWinProcessPilotUser(0));
+  if (withOwner) {
+    ASSERT_TRUE(LcWinProcessPilotUser(0));
+  }
   for (int i = 0; i < 4; ++i) {
     CourseRecord course = MakeCourse("Course " + std::to_string(i), "Town");
     ASSERT_TRUE(LcWinNewRecord(RECORD_COURSE, &course));
@@ -334,12 +336,16 @@ TEST_F(StorageFaultTest, SaveAsLeavesACompleteCopyOrNone) {
       const int result = LcWinSaveGolfDatabaseAs(copy.c_str());
       const bool hit = faultvfs::Injected();
       const bool cut = faultvfs::Dead();
-      if (!cut) EXPECT_EQ(Difference(Snapshot(), before_), "") << "the open database changed";
+      if (!cut) {
+        EXPECT_EQ(Difference(Snapshot(), before_), "") << "the open database changed";
+      }
       LcWinCloseGolfDatabase();
       faultvfs::Disarm();
       if (cut) faultvfs::RestoreCrashImage();
       ++checked;
-      if (hit && !cut) EXPECT_EQ(result, 0) << "a failed copy reported as success";
+      if (hit && !cut) {
+        EXPECT_EQ(result, 0) << "a failed copy reported as success";
+      }
       if (Exists(copy)) {
         ASSERT_TRUE(LcWinOpenGolfDatabase(copy.c_str())) << "a copy that does not open";
         EXPECT_EQ(Difference(Snapshot(), before_), "") << "an incomplete copy";
@@ -347,7 +353,9 @@ TEST_F(StorageFaultTest, SaveAsLeavesACompleteCopyOrNone) {
       } else if (!cut) {
         EXPECT_EQ(result, 0) << "success without a copy";
       }
-      if (!cut) EXPECT_FALSE(Exists(copy + ".pvtmp")) << "the temporary copy was left behind";
+      if (!cut) {
+        EXPECT_FALSE(Exists(copy + ".pvtmp")) << "the temporary copy was left behind";
+      }
       ASSERT_TRUE(LcWinOpenGolfDatabase(work_.c_str()));
       EXPECT_EQ(Difference(Snapshot(), before_), "") << "the open database was damaged";
       if (HasFailure()) return;
