@@ -271,8 +271,12 @@ TEST_F(CardWindowTest, WideWindowCentresTheCardBelowHalfACaption) {
 }
 
 TEST_F(CardWindowTest, NarrowWindowStartsAtTheLeftEdgeAndScrolls) {
-  ShowRoundOnCard(card, RoundWithGames(2), courseId);
-  Size(400, 250);
+  const int roundId = RoundWithGames(2);
+  ShowRoundOnCard(card, roundId, courseId);
+  // Half the card's height, whatever the font: both bars are needed.
+  int width = 0, height = 0;
+  ScoreCardExtent(roundId, courseId, 0, cw, ch, 1, &width, &height);
+  Size(400, height / 2);
   UpdateWindow(card);
   const RECT client = Client();
   {
