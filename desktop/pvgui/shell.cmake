@@ -19,6 +19,7 @@ target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/menus.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/message_box.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/pending_commands.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/player_editor.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/players_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/record_list.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/res_text.cpp
@@ -50,3 +51,5 @@ add_executable(pinvale WIN32 ${CMAKE_CURRENT_SOURCE_DIR}/winmain.cpp
 target_link_libraries(pinvale PRIVATE pvgui_win32)
 set_target_properties(pinvale PROPERTIES OUTPUT_NAME pinvale
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set_property(SOURCE ${pv_shell_resources} APPEND PROPERTY OBJECT_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/resources/players.rc ${CMAKE_CURRENT_SOURCE_DIR}/resources/players_ids.h)

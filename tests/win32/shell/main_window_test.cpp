@@ -25,7 +25,7 @@ constexpr std::array<TabCase, 4> TAB_CASES = {{
     {TAB_ROUNDS, "&Rounds", "0 Rounds", true},
     {TAB_STATISTICS, "&Statistics", "Statistics information", false},
     {TAB_COURSES, "&Courses", "0 Courses", true},
-    {TAB_PLAYERS, "&Players", "0 Players", true},
+    {TAB_PLAYERS, "&Players", "1 Player", true},  // the owner
 }};
 }  // namespace
 
