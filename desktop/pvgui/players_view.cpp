@@ -18,6 +18,7 @@
 #include "record_list.h"
 #include "record_readings.h"
 #include "res_text.h"
+#include "splitter.h"
 #include "resources/resource.h"
 #include "stats/stats_view.h"
 #include "tab_view.h"
@@ -162,7 +163,15 @@ void Destroy() {
   g_list = nullptr;
 }
 
-void Show() { ShowListPane(g_list); }
+// The players list has no second pane: no splitter bar while it is shown.
+void ClearBarIfVisible() {
+  if (g_list && IsWindowVisible(g_list)) ClearSplitterBar();
+}
+
+void Show() {
+  ShowListPane(g_list);
+  ClearBarIfVisible();
+}
 
 void Hide() {
   if (g_list) ShowWindow(g_list, SW_HIDE);
@@ -170,6 +179,7 @@ void Hide() {
 
 void Layout(int left, int top, int right, int bottom, int header) {
   LayoutListPane(g_list, left, top, right, bottom, header);
+  ClearBarIfVisible();
 }
 
 void Add() { PlayersAddPlayer(g_main); }

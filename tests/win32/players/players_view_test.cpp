@@ -9,6 +9,7 @@
 #include "players_fixture.h"
 #include "players_view.h"
 #include "resources/resource.h"
+#include "splitter.h"
 
 TEST_F(PlayersTest, RowsShowNamesHandicapTextsAndTheSyncPicture) {
   struct Case {
@@ -394,4 +395,21 @@ TEST_F(PlayersTest, ShowSelectsTheFirstRowAndGivesTheListTheFocus) {
   EXPECT_EQ(list.left, tab.left + 4);
   EXPECT_EQ(list.right, tab.right - 4);
   EXPECT_EQ(list.bottom, tab.bottom - 4);
+}
+
+TEST_F(PlayersTest, ShownOrLaidOutTheViewLeavesNoSplitterBar) {
+  ClickTab(TAB_ROUNDS);
+  ClickTab(TAB_PLAYERS);
+  RECT bar = SplitterBarRect();
+  EXPECT_TRUE(IsRectEmpty(&bar));
+  SetSplitterBarRect(RECT{4, 100, 400, 104});
+  LayoutMainWindow();
+  bar = SplitterBarRect();
+  EXPECT_TRUE(IsRectEmpty(&bar));
+  // Hidden, the view leaves the bar to the view that is shown.
+  ClickTab(TAB_ROUNDS);
+  SetSplitterBarRect(RECT{4, 100, 400, 104});
+  PlayersTabView.layout(0, 0, 600, 400, 20);
+  bar = SplitterBarRect();
+  EXPECT_FALSE(IsRectEmpty(&bar));
 }
