@@ -7,8 +7,11 @@
 #include "bounded_text.h"
 #include "center_window.h"
 #include "handicap_entry.h"
+#include "pattern_text.h"
+#include "record_readings.h"
 #include "res_text.h"
 #include "resources/resource.h"
+#include "stats/handicap_index.h"
 
 namespace {
 constexpr int FULL_NAME_LIMIT = 19;
@@ -46,6 +49,39 @@ std::string GetText(HWND dialog, int id, int limit) {
   return text.data();
 }
 
+// "From Rounds" is offered while the kind is the USGA index.
+void EnableFromRounds(HWND dialog) {
+  const LRESULT kind = SendDlgItemMessageA(dialog, IDC_PLAYER_KIND, CB_GETCURSEL, 0, 0);
+  EnableWindow(GetDlgItem(dialog, IDC_PLAYER_FROM_ROUNDS), kind == HANDICAP_KIND_USGA_INDEX);
+}
+
+std::string FromRoundsNote(const HandicapIndexResult& result) {
+  std::array<char, 128> pattern;
+  const auto number = [](int n) { return std::to_string(n); };
+  if (!result.found) {
+    LoadResText(IDS_FROM_ROUNDS_NEEDS, pattern.data(), static_cast<int>(pattern.size()));
+    return FillPattern(pattern.data(), {number(result.roundsCounting)});
+  }
+  if (result.adjustmentTenths == 0) {
+    LoadResText(IDS_FROM_ROUNDS_BEST, pattern.data(), static_cast<int>(pattern.size()));
+    return FillPattern(pattern.data(), {number(result.roundsUsed), number(result.roundsLookedAt)});
+  }
+  LoadResText(IDS_FROM_ROUNDS_BEST_LESS, pattern.data(), static_cast<int>(pattern.size()));
+  const TenthsParts less = SplitTenths(-result.adjustmentTenths);
+  return FillPattern(pattern.data(), {number(result.roundsUsed), number(result.roundsLookedAt),
+                                      less.whole, less.tenth});
+}
+
+// Fills the value with the index the player's own rounds give, and says how it was
+// found or why there is none. Strokes received come from the index the player has now.
+void FromRounds(HWND dialog, const PlayerRecord& player) {
+  const HandicapIndexResult result = ComputeHandicapIndex(player);
+  if (result.found)
+    SetText(dialog, IDC_PLAYER_HANDICAP_VALUE,
+            HandicapValueText(HANDICAP_KIND_USGA_INDEX, result.indexTenths));
+  SetText(dialog, IDC_PLAYER_FROM_ROUNDS_NOTE, FromRoundsNote(result));
+}
+
 void ShowPlayer(HWND dialog, const PlayerRecord& player) {
   const BOOL editable = player.recordId != OWNER_PLAYER_ID;
   EnableWindow(GetDlgItem(dialog, IDC_PLAYER_FULL_NAME), editable);
@@ -73,6 +109,7 @@ void OnInit(HWND dialog, EditorState* state) {
   } else {
     CheckRadioButton(dialog, IDC_PLAYER_MALE, IDC_PLAYER_FEMALE, IDC_PLAYER_MALE);
   }
+  EnableFromRounds(dialog);
   CenterOverOwner(dialog);
 }
 
@@ -105,6 +142,12 @@ INT_PTR CALLBACK EditorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
           return TRUE;
         case IDCANCEL:
           EndDialog(dialog, IDCANCEL);
+          return TRUE;
+        case IDC_PLAYER_FROM_ROUNDS:
+          if (state && HIWORD(wParam) == BN_CLICKED) FromRounds(dialog, *state->player);
+          return TRUE;
+        case IDC_PLAYER_KIND:
+          if (HIWORD(wParam) == CBN_SELCHANGE) EnableFromRounds(dialog);
           return TRUE;
         default:
           return FALSE;

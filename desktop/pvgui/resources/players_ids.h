@@ -23,3 +23,10 @@
 #define IDS_PRINT_PLAYERS 1260
 #define IDS_PLAYER_NOT_ADDED 1261
 #define IDS_PLAYER_NOT_STORED 1262
+
+// The handicap index from the player's rounds.
+#define IDC_PLAYER_FROM_ROUNDS 1610
+#define IDC_PLAYER_FROM_ROUNDS_NOTE 1611
+#define IDS_FROM_ROUNDS_BEST 1600       // two %d slots: used, looked at
+#define IDS_FROM_ROUNDS_BEST_LESS 1601  // four: used, looked at, whole, tenth
+#define IDS_FROM_ROUNDS_NEEDS 1602      // one: counting rounds found
