@@ -223,6 +223,27 @@ TEST_F(PlayersTest, EditStoresTheChangeAndKeepsThePlayerSelected) {
   EXPECT_EQ(Cell(rows[0], 2), "Average score: 91");
 }
 
+TEST_F(PlayersTest, AnEditTheDatabaseRefusesIsReportedAndTheListStays) {
+  const int id = AddPlayer({"Ike Imes", "Ike", 0, 6});
+  PlayersTabView.refresh();
+  SelectIds({id});
+  std::string text;
+  DialogStep edit{"Player", [](HWND dialog) {
+                    SetDlgItemTextA(dialog, IDC_PLAYER_FULL_NAME, "Ike Imeson");
+                    LcWinCloseGolfDatabase();  // the store after OK is refused
+                    PressEnter(dialog);
+                  }};
+  const int answered = WithDialogs({edit, AnswerBox(&text, IDOK)}, [&] { Command(IDC_EDIT); });
+  ASSERT_TRUE(LcWinOpenGolfDatabase(database_.c_str()));
+  EXPECT_EQ(answered, 2);
+  EXPECT_EQ(text, "The changes to the player could not be stored in the database.");
+  PlayerRecord stored{};
+  ASSERT_TRUE(ReadPlayer(id, &stored));
+  EXPECT_STREQ(stored.fullName, "Ike Imes");
+  const auto names = Column(0);
+  EXPECT_NE(std::find(names.begin(), names.end(), "Ike Imes"), names.end());
+}
+
 TEST_F(PlayersTest, TheOwnerKeepsNameAndSyncButHisOtherFieldsChange) {
   PlayerRecord before{};
   ASSERT_TRUE(ReadPlayer(OWNER_PLAYER_ID, &before));
