@@ -4,6 +4,7 @@
 
 #include "bounded_text.h"
 #include "lcwin.h"
+#include "pattern_text.h"
 
 int TeeCount(const CourseRecord& course) {
   int count = 0;
@@ -24,24 +25,32 @@ std::string_view PlayerDisplayName(const PlayerRecord& player) {
 }
 
 std::string FormatHandicap(const PlayerRecord& player) {
-  char text[48];
+  return FormatHandicapWith(player,
+                            {"Handicap: %d", "USGA index: %d.%d", "Average score: %d"});
+}
+
+std::string FormatHandicapWith(const PlayerRecord& player, const HandicapPatterns& patterns) {
   switch (player.handicapKind & 0x0F) {
     case HANDICAP_KIND_HANDICAP:
-      std::snprintf(text, sizeof text, "Handicap: %d", player.handicapValue);
-      break;
+      return FillPattern(patterns.handicap, {std::to_string(player.handicapValue)});
     case HANDICAP_KIND_USGA_INDEX: {
-      const auto value = static_cast<uint32_t>(player.handicapValue);
-      std::snprintf(text, sizeof text, "USGA index: %d.%d", static_cast<int>(value / 10),
-                    static_cast<int>(value % 10));
-      break;
+      const TenthsParts parts = SplitTenths(player.handicapValue);
+      return FillPattern(patterns.usgaIndex, {parts.whole, parts.tenth});
     }
     case HANDICAP_KIND_AVERAGE:
-      std::snprintf(text, sizeof text, "Average score: %d", player.handicapValue);
-      break;
+      return FillPattern(patterns.average, {std::to_string(player.handicapValue)});
     default:
       return {};
   }
-  return text;
+}
+
+TenthsParts SplitTenths(int32_t tenths) {
+  // 64-bit so that the magnitude of INT32_MIN exists.
+  const int64_t magnitude = tenths < 0 ? -static_cast<int64_t>(tenths) : tenths;
+  TenthsParts parts;
+  parts.whole = (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10);
+  parts.tenth = std::to_string(magnitude % 10);
+  return parts;
 }
 
 std::string FormatRating(int32_t ratingTenths) {

@@ -18,6 +18,24 @@ std::string_view PlayerDisplayName(const PlayerRecord& player);
 // The handicap column text; empty for an unknown kind.
 std::string FormatHandicap(const PlayerRecord& player);
 
+// The patterns of the three handicap texts, each with "%d" slots filled by hand:
+// the handicap and the average score one slot, the USGA index two (whole, tenth).
+struct HandicapPatterns {
+  std::string_view handicap;   // "Handicap: %d"
+  std::string_view usgaIndex;  // "USGA index: %d.%d"
+  std::string_view average;    // "Average score: %d"
+};
+// FormatHandicap with the caller's patterns (the string table's texts).
+std::string FormatHandicapWith(const PlayerRecord& player, const HandicapPatterns& patterns);
+
+// Whole part (with its sign) and tenth digit of a value in tenths: -5 gives "-0" and
+// "5", so a plus index reads "-0.5" and never wraps to a huge unsigned number.
+struct TenthsParts {
+  std::string whole;
+  std::string tenth;
+};
+TenthsParts SplitTenths(int32_t tenths);
+
 // A rating in tenths as "%4.1f" (725 -> "72.5", 0 -> " 0.0"); taken unsigned.
 std::string FormatRating(int32_t ratingTenths);
 

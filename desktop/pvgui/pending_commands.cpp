@@ -8,7 +8,6 @@
 #include "stats/stats_report.h"
 
 int CoursesAddCourse(HWND) { return 0; }
-int PlayersAddPlayer(HWND) { return 0; }
 int RoundEditorDialog(HWND, RoundRecord*, int) { return 0; }
 void ExportScorecardHtml(HWND, int, int, int) {}
 void ExportStatsHtml(HWND) {}

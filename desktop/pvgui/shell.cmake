@@ -16,14 +16,17 @@ target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/help.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/list_pane.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/main_window.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/main_window_split.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/menus.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/message_box.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/pending_commands.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/player_editor.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/players_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/record_list.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/res_text.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/rounds_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/shutdown.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/splitter.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/startup.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/statistics_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/status_bar.cpp
@@ -50,3 +53,5 @@ add_executable(pinvale WIN32 ${CMAKE_CURRENT_SOURCE_DIR}/winmain.cpp
 target_link_libraries(pinvale PRIVATE pvgui_win32)
 set_target_properties(pinvale PROPERTIES OUTPUT_NAME pinvale
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set_property(SOURCE ${pv_shell_resources} APPEND PROPERTY OBJECT_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/resources/players.rc ${CMAKE_CURRENT_SOURCE_DIR}/resources/players_ids.h)

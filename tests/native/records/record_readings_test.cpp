@@ -48,6 +48,9 @@ TEST(FormatHandicap, TextByTheLowFourBitsOfTheKind) {
       {0, 12, "Handicap: 12"},          {1, 123, "USGA index: 12.3"},
       {2, 90, "Average score: 90"},     {3, 5, ""},
       {0x10 | 1, 45, "USGA index: 4.5"}, {0, -3, "Handicap: -3"},
+      // A plus index keeps its sign instead of wrapping to a huge unsigned number.
+      {1, -5, "USGA index: -0.5"},       {1, -23, "USGA index: -2.3"},
+      {1, 0, "USGA index: 0.0"},
   };
   for (const Case& c : cases) {
     PlayerRecord player{};

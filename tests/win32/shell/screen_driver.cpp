@@ -6,6 +6,8 @@
 //   escape       close open menus and dialogs
 //   command N    send the main window command N, as its menu item does
 //   close        close the main window
+//   click ID     press the button ID of the open dialog
+//   choose ID N  select item N of the drop-down list ID of the open dialog
 #include <windows.h>
 #include <commctrl.h>
 
@@ -58,6 +60,19 @@ int main(int argc, char** argv) {
     if (HWND dialog = FindWindowA("#32770", nullptr)) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
   } else if (std::strcmp(action, "command") == 0 && argc > 2) {
     PostMessageA(main, WM_COMMAND, std::atoi(argv[2]), 0);
+  } else if (std::strcmp(action, "click") == 0 && argc > 2) {
+    HWND dialog = FindWindowA("#32770", nullptr);
+    if (!dialog) return 1;
+    const int id = std::atoi(argv[2]);
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+  } else if (std::strcmp(action, "choose") == 0 && argc > 3) {
+    HWND dialog = FindWindowA("#32770", nullptr);
+    if (!dialog) return 1;
+    const int id = std::atoi(argv[2]);
+    HWND list = GetDlgItem(dialog, id);
+    PostMessageA(list, CB_SETCURSEL, std::atoi(argv[3]), 0);
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
   } else if (std::strcmp(action, "close") == 0) {
     PostMessageA(main, WM_CLOSE, 0, 0);
   } else {
