@@ -1,0 +1,11 @@
+// Texts with placeholders ("Player %d") filled in by hand, so that no string-table text
+// is ever handed to a formatter. Platform-free.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// Each "%d" or "%s" of the pattern takes the next value (empty once they run out); "%%"
+// is one percent sign; any other percent sign stays as it is.
+std::string FillPattern(std::string_view pattern, std::initializer_list<std::string_view> values);
