@@ -2,9 +2,11 @@
 // that depend on bad or missing records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "bounded_text.h"
 #include "games/game_engine.h"
@@ -570,6 +572,192 @@ TEST_F(ScorecardPageTest, TheCardOfTheSecondSeatIsWrittenWhole) {
   EXPECT_EQ(Lines(page), std::string(kBobsCard + 1));
   // Every line ends in CR LF, as the text mode of Windows writes it.
   EXPECT_EQ(page.substr(page.size() - 2), "\r\n");
+}
+
+// The first cell of every row of the card, in order ("&nbsp;" for a blank row).
+std::vector<std::string> RowLabels(const std::string& page) {
+  std::vector<std::string> labels;
+  for (size_t at = page.find("<tr>"); at != std::string::npos; at = page.find("<tr>", at + 4)) {
+    const size_t open = page.find('>', page.find("<td", at));
+    const size_t close = page.find("</td>", open);
+    labels.push_back(page.substr(open + 1, close - open - 1));
+  }
+  return labels;
+}
+
+// One row of the card, from its label to its end, with LF line ends.
+std::string RowOf(const std::string& page, const std::string& labelCell) {
+  const std::string lines = Lines(page);
+  const size_t start = lines.find("<tr>\n" + labelCell);
+  if (start == std::string::npos) return "";
+  return lines.substr(start, lines.find("</tr>\n", start) + 6 - start);
+}
+
+using Labels = std::vector<std::string>;
+const Labels kTop = {"HOLE", "Blue", "Ann", "<b>Bob</b>", "&nbsp;", "&nbsp;", "PAR", "HANDICAP"};
+const Labels kTopSeat0 = {"HOLE", "Blue", "Ann", "Bob", "&nbsp;", "&nbsp;", "PAR", "HANDICAP"};
+const Labels kBobsDetails = {"Putts", "Greens hit", "Fairways driven", "Sand saves",
+                             "Penalty strokes"};
+
+Labels Join(Labels a, const Labels& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(ScorecardPageTest, RowsBelowTheCardFollowTheSeatAndItsGames) {
+  struct Case {
+    const char* name;
+    int seat;
+    int gameCount;
+    Labels rows;
+  };
+  const Case cases[] = {
+      // Ann has no detail rows: her games follow the handicap row directly.
+      {"first seat", 0, 4,
+       Join(kTopSeat0, {"nassau", "stroke", "skins", "&nbsp;&nbsp;press"})},
+      {"seat outside the round reads as the first", 7, 4,
+       Join(kTopSeat0, {"nassau", "stroke", "skins", "&nbsp;&nbsp;press"})},
+      {"negative seat reads as the first", -1, 4,
+       Join(kTopSeat0, {"nassau", "stroke", "skins", "&nbsp;&nbsp;press"})},
+      // A single row below the card is followed by a blank one.
+      {"one game row", 0, 1, Join(kTopSeat0, {"nassau", "&nbsp;"})},
+      {"no games, no details: two blank rows", 0, 0, Join(kTopSeat0, {"&nbsp;", "&nbsp;"})},
+      {"a negative game count is no games", 0, -3, Join(kTopSeat0, {"&nbsp;", "&nbsp;"})},
+      {"details without games", 1, 0, Join(kTop, kBobsDetails)},
+      {"details, a blank row, then the seat's games", 1, 4,
+       Join(Join(kTop, kBobsDetails), {"&nbsp;", "nassau", "stroke", "&nbsp;&nbsp;press"})},
+  };
+  for (const Case& c : cases) {
+    round_.gameCount = c.gameCount;
+    EXPECT_EQ(RowLabels(Page(c.seat)), c.rows) << c.name;
+  }
+}
+
+TEST_F(ScorecardPageTest, AGameCountAboveFifteenReadsFifteenGames) {
+  for (GameEntry& game : round_.games) game = Game(0, {0, 1});
+  round_.gameCount = 99;
+  const Labels labels = RowLabels(Page(0));
+  EXPECT_EQ(std::count(labels.begin(), labels.end(), "skins"), ROUND_MAX_GAMES);
+}
+
+TEST_F(ScorecardPageTest, TheFirstSeatsStrokeRowShowsAHandicapOfZero) {
+  const std::string row = RowOf(Page(0), "<td bgcolor=white>stroke</td>");
+  ASSERT_FALSE(row.empty());
+  EXPECT_NE(row.find("<td bgcolor=white align=\"right\">0&nbsp;</td>\n"
+                     "<td bgcolor=white>&nbsp;</td>\n</tr>\n"),
+            std::string::npos)
+      << row;
+}
+
+TEST_F(ScorecardPageTest, APlayerWhoCannotBeReadIsNamedBySeatNumber) {
+  round_.players[1].playerId = 9999;
+  const Labels labels = RowLabels(Page(1));
+  ASSERT_GE(labels.size(), 4u);
+  EXPECT_EQ(labels[3], "<b>Player 2</b>");
+  // The table text is filled by hand, never handed to a formatter.
+  const PageTexts hostile = [](int id) { return id == 1 ? std::string("%n%s#%d%x") : ProgramTexts()(id); };
+  const std::string page = ScorecardPageText(round_.recordId, course_.recordId, 1, hostile);
+  EXPECT_EQ(RowLabels(page)[3], "<b>%n2#%x</b>");
+}
+
+TEST_F(ScorecardPageTest, RecordTextsAreEscaped) {
+  struct Case {
+    const char* field;
+    void (*set)(CourseRecord&, PlayerRecord&, const char*);
+    const char* text;
+    const char* html;
+  };
+  const Case cases[] = {
+      {"course name", [](CourseRecord& c, PlayerRecord&, const char* t) { SetFieldText(c.name, t); },
+       "Oak & Ash <Links> 100%", "<font size=+2><b>Oak &amp; Ash &lt;Links&gt; 100%</b></font><br>"},
+      {"city", [](CourseRecord& c, PlayerRecord&, const char* t) { SetFieldText(c.city, t); },
+       "\"Fair\" <Oaks>", "<b>&quot;Fair&quot; &lt;Oaks&gt;</b><br><br>"},
+      {"state", [](CourseRecord& c, PlayerRecord&, const char* t) { SetFieldText(c.state, t); },
+       "A&M %s%d", "<b>Springfield, A&amp;M %s%d</b><br><br>"},
+      {"tee name", [](CourseRecord& c, PlayerRecord&, const char* t) { SetFieldText(c.teeName[0], t); },
+       "<Blue>&\"", "<td bgcolor=#339933>&lt;Blue&gt;&amp;&quot;</td>"},
+      {"short name", [](CourseRecord&, PlayerRecord& p, const char* t) { SetFieldText(p.shortName, t); },
+       "<&\"%>", "<td bgcolor=white><b>&lt;&amp;&quot;%&gt;</b></td>"},
+  };
+  for (const Case& c : cases) {
+    CourseRecord course = LindenHills();
+    course.recordId = course_.recordId;
+    PlayerRecord bob{};
+    ASSERT_TRUE(LcWinGetRecordByID(RECORD_PLAYER, &bob, bob_));
+    c.set(course, bob, c.text);
+    ASSERT_TRUE(LcWinUpdateRecord(RECORD_COURSE, &course, 0));
+    ASSERT_TRUE(LcWinUpdateRecord(RECORD_PLAYER, &bob, 0));
+    const std::string page = Page(1);
+    EXPECT_NE(page.find(c.html), std::string::npos) << c.field;
+    EXPECT_EQ(page.find(c.text), std::string::npos) << c.field;
+  }
+}
+
+TEST_F(ScorecardPageTest, TextFieldsWithoutTheirEndAreReadToTheirSize) {
+  PlayerRecord bob{};
+  ASSERT_TRUE(LcWinGetRecordByID(RECORD_PLAYER, &bob, bob_));
+  std::memcpy(bob.shortName, "ABCDEFG", sizeof bob.shortName);  // no 0 byte
+  ASSERT_TRUE(LcWinUpdateRecord(RECORD_PLAYER, &bob, 0));
+  CourseRecord course = course_;
+  std::memset(course.teeName[0], 'T', sizeof course.teeName[0]);  // runs into the next tee
+  SetFieldText(course.teeName[1], "Red");
+  ASSERT_TRUE(LcWinUpdateRecord(RECORD_COURSE, &course, 0));
+  const Labels labels = RowLabels(Page(1));
+  EXPECT_EQ(labels[1], std::string(13, 'T'));
+  EXPECT_EQ(labels[3], "<b>ABCDEFG</b>");
+}
+
+TEST_F(ScorecardPageTest, ATeeTheCourseCannotHoldIsAnEmptyTee) {
+  round_.players[1].teeIndex = 7;
+  const std::string page = Page(1);
+  const std::string lines = Lines(page);
+  // The tee, par and handicap rows of an empty tee: no name, every value 0.
+  std::string tee = "<tr>\n<td bgcolor=#339933></td>\n";
+  for (int cell = 0; cell < 21; ++cell) tee += "<td bgcolor=#339933 align=\"center\">0</td>\n";
+  EXPECT_NE(lines.find(tee), std::string::npos);
+  EXPECT_NE(RowOf(page, "<td bgcolor=#339933>PAR</td>").find("<td bgcolor=#339933 align=\"right\">0&nbsp;</td>\n"
+                                                         "<td bgcolor=#339933 align=\"right\">0&nbsp;</td>\n"),
+            std::string::npos);
+  // No par: no green hit, no fairway to drive, no handicap strokes.
+  EXPECT_NE(RowOf(page, "<td bgcolor=white>Greens hit</td>").find(">0%</td>"), std::string::npos);
+  EXPECT_EQ(lines.find("Fairways driven"), std::string::npos);
+  EXPECT_NE(RowOf(page, "<td bgcolor=white><b>Bob</b></td>")
+                .find("75&nbsp;</td>\n<td bgcolor=white>&nbsp;</td>\n<td bgcolor=white>&nbsp;</td>\n</tr>"),
+            std::string::npos);
+  // A negative tee is as empty.
+  round_.players[1].teeIndex = -1;
+  EXPECT_NE(Lines(Page(1)).find(tee), std::string::npos);
+}
+
+TEST_F(ScorecardPageTest, ACourseThatCannotBeReadLeavesItsLinesOutAndTheNetScoresEmpty) {
+  ASSERT_TRUE(LcWinNewRecord(RECORD_ROUND, &round_));
+  const std::string page = ScorecardPageText(round_.recordId, 9999, 1, ProgramTexts());
+  const std::string lines = Lines(page);
+  EXPECT_EQ(lines.find("<font size=+2>"), std::string::npos);
+  EXPECT_EQ(lines.rfind("<html>\n<head>\n<title>Pinvale Scorecard</title>\n</head>\n<body>\n"
+                        "<table bgcolor=\"white\" border=1 cellpadding=1 cellspacing=0>\n",
+                        0),
+            0u);
+  EXPECT_EQ(RowLabels(page)[1], "");
+  EXPECT_NE(RowOf(page, "<td bgcolor=white><b>Bob</b></td>")
+                .find("75&nbsp;</td>\n<td bgcolor=white>&nbsp;</td>\n<td bgcolor=white>&nbsp;</td>\n</tr>"),
+            std::string::npos);
+  // The page leaves no scoring course behind.
+  EXPECT_EQ(ScoringCourse(), nullptr);
+}
+
+TEST_F(ScorecardPageTest, ARoundThatCannotBeReadGivesOnlyTheFrameOfThePage) {
+  EXPECT_EQ(Lines(ScorecardPageText(9999, course_.recordId, 0, ProgramTexts())),
+            "<html>\n<head>\n<title>Pinvale Scorecard</title>\n</head>\n<body>\n"
+            "</body>\n</html>\n");
+}
+
+TEST_F(ScorecardPageTest, TheScoringCourseInstalledBeforeIsPutBack) {
+  CourseRecord other = LindenHills();
+  InstallScoringCourse(&other);
+  Page(1);
+  EXPECT_EQ(ScoringCourse(), &other);
+  RemoveScoringCourse();
 }
 
 }  // namespace
