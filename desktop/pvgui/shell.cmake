@@ -18,6 +18,7 @@ target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/main_window.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/menus.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/message_box.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/page_file.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/pending_commands.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/players_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/record_list.cpp
