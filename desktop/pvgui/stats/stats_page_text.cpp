@@ -153,7 +153,9 @@ void WriteBar(HtmlPage& page, int rowIndex) {
   int d = 0;
   const double f = PerfBarFraction(rowIndex, &n, &d) ? static_cast<double>(n) / d * 100 : 0;
   const auto width = static_cast<int64_t>(f);  // cut toward zero
-  if (f == 0) {
+  // A cell of width 0% is laid out as if it had no width at all, often half the
+  // column: a share under one percent gets no bar, as in the view.
+  if (width <= 0) {
     page.Put("&nbsp;");
     return;
   }

@@ -51,6 +51,8 @@ TEST(HtmlWriter, NumbersAndFixedFields) {
       {72.25, 2, "72.25"},  {4.5, 2, " 4.50"},  {-0.5, 2, "-0.50"},    {37.5, 0, "   38"},
       {100, 0, "  100"},    {0, 0, "    0"},    {1234567, 0, "1234567"}, {55.5555, 0, "   56"},
       {2.0 / 3, 2, " 0.67"}, {1.4, -3, "    1"}, {1.25, 12, "1.250000000"},
+      // Halfway values round to even, as under Wine (pinned there too).
+      {0.125, 2, " 0.12"}, {2.5, 0, "    2"},
   };
   for (const FixedCase& c : cases) {
     HtmlPage page;

@@ -555,4 +555,25 @@ TEST_F(StatsPageTest, ABarIsCutWhereTheCellIsRounded) {
   EXPECT_NE(sand.find("<td width=\"37%\" bgcolor=black>"), std::string::npos) << sand;
 }
 
+TEST_F(StatsPageTest, AShareUnderOnePercentGetsNoBar) {
+  // One eagle in 108 holes: 0.9%, which rounds to 1 in its cell.
+  RoundRecord round = round_;
+  round.recordId = 0;
+  for (int h = 0; h < HOLE_COUNT; ++h) round.players[0].strokes[h] = 4;
+  ASSERT_TRUE(LcWinNewRecord(RECORD_ROUND, &round));
+  RoundRecord eagle = round;
+  eagle.players[0].strokes[3] = 3;  // on a par 5
+  Count({&eagle, &round, &round, &round, &round, &round});
+  const std::string lines = Lines(Page(player_.recordId));
+  const size_t row = lines.find("<tr><td><b>&nbsp;Eagles&nbsp;</b></td>\n");
+  ASSERT_NE(row, std::string::npos);
+  EXPECT_EQ(lines.substr(row, lines.find("</tr>\n", row) - row),
+            "<tr><td><b>&nbsp;Eagles&nbsp;</b></td>\n"
+            "<td align=right valign=center>&nbsp;    0&nbsp;%&nbsp;</td>\n"
+            "<td align=right valign=center>&nbsp;    0&nbsp;%&nbsp;</td>\n"
+            "<td align=right valign=center>&nbsp;    8&nbsp;%&nbsp;</td>\n"  // 1 of 12 par 5s
+            "<td align=right valign=center>&nbsp;    1&nbsp;%&nbsp;</td>\n"
+            "<td>&nbsp;</td>\n");
+}
+
 }  // namespace
