@@ -62,13 +62,19 @@ void WriteSummary(HtmlPage& page, const StatsTotals& t, std::string_view today,
        "</td></tr></table>\n<p>\n");
 }
 
-void WriteTitleCell(HtmlPage& page, const Column& column, std::string_view rightLead,
-                    std::string_view after, const PageTexts& texts) {
-  page.Put(column.right ? rightLead : "<td>");
-  page.Put("<b><font size=+1>&nbsp;");
-  page.Put(HtmlSpaces(texts(column.titleId)));
-  page.Put(after);
-  page.Put("</font></b></td>\n");
+// The table's opening and its row of column titles; rightLead opens a right-aligned
+// title cell, after closes every title.
+void WriteTableHead(HtmlPage& page, const std::array<Column, 6>& columns,
+                    std::string_view rightLead, std::string_view after, const PageTexts& texts) {
+  page.Put("<table border=1 cellpadding=1 cellspacing=0><tr>\n");
+  for (const Column& column : columns) {
+    page.Put(column.right ? rightLead : "<td>");
+    page.Put("<b><font size=+1>&nbsp;");
+    page.Put(HtmlSpaces(texts(column.titleId)));
+    page.Put(after);
+    page.Put("</font></b></td>\n");
+  }
+  page.Put("</tr>\n");
 }
 
 void WriteRowTitle(HtmlPage& page, int titleId, const PageTexts& texts) {
@@ -103,10 +109,7 @@ void WriteMarkCells(HtmlPage& page, const ScoreMark& mark) {
 }
 
 void WriteScoreTable(HtmlPage& page, const StatsTotals& t, const PageTexts& texts) {
-  page.Put("<table border=1 cellpadding=1 cellspacing=0><tr>\n");
-  for (const Column& column : kScoreColumns)
-    WriteTitleCell(page, column, "<td align=right>&nbsp;&nbsp;", "&nbsp;", texts);
-  page.Put("</tr>\n");
+  WriteTableHead(page, kScoreColumns, "<td align=right>&nbsp;&nbsp;", "&nbsp;", texts);
   for (const ScoreRow& row : ScoreRows()) {
     WriteRowTitle(page, row.titleId, texts);
     if (row.mark) {
@@ -165,10 +168,8 @@ void WriteBar(HtmlPage& page, int rowIndex) {
 }
 
 void WritePerfTable(HtmlPage& page, const StatsTotals& t, const PageTexts& texts) {
-  page.Put("<p>\n<table border=1 cellpadding=1 cellspacing=0><tr>\n");
-  for (const Column& column : kPerfColumns)
-    WriteTitleCell(page, column, "<td align=right>&nbsp;&nbsp;&nbsp;", "&nbsp;&nbsp;", texts);
-  page.Put("</tr>\n");
+  page.Put("<p>\n");
+  WriteTableHead(page, kPerfColumns, "<td align=right>&nbsp;&nbsp;&nbsp;", "&nbsp;&nbsp;", texts);
   const auto& rows = PerfRows();
   for (int r = 0; r < PERF_ROW_COUNT; ++r) {
     WriteRowTitle(page, rows[r].titleId, texts);
