@@ -130,24 +130,22 @@ void WriteScoreTable(HtmlPage& page, const StatsTotals& t, const PageTexts& text
   page.Put("</table><br>\n");
 }
 
+// The page's cells read as the view's, with a no-break space where the view has the
+// blank before a percent sign.
 void WritePerfCell(HtmlPage& page, const StatsTotals& t, int rowIndex, const PerfRow& row,
                    int parClass) {
   const int32_t denominator = row.numerator && row.denominator ? (t.*row.denominator)[parClass] : 0;
-  if (denominator == 0) {
+  char text[64];
+  if (denominator == 0 || PerfCellText(rowIndex, parClass, text, sizeof text) == 0) {
     page.Put("<td>&nbsp;</td>\n");
     return;
   }
+  std::string_view cell = text;
+  const bool percent = row.percent && cell.size() >= 2 && cell.substr(cell.size() - 2) == " %";
+  if (percent) cell.remove_suffix(2);
   page.Put("<td align=right valign=center>&nbsp;");
-  if (row.percent) {
-    const double v = static_cast<double>((t.*row.numerator)[parClass]) / denominator;
-    page.PutFixed(v * 100, 0);
-    page.Put("&nbsp;%");
-  } else {
-    // The other rows read exactly as the view's cells.
-    char text[64];
-    PerfCellText(rowIndex, parClass, text, sizeof text);
-    page.Put(text);
-  }
+  page.Put(cell);
+  if (percent) page.Put("&nbsp;%");
   page.Put("&nbsp;</td>\n");
 }
 
