@@ -15,6 +15,7 @@
 #include "lcwin.h"
 #include "main_window.h"
 #include "resources/resource.h"
+#include "splitter.h"
 #include "stats/stats_compute.h"
 #include "stats/stats_layout.h"
 #include "stats/stats_page.h"
@@ -126,6 +127,30 @@ void LayoutToClient() {
   LayoutStatsDialog(g_dialog, g_splitX, g_maxBoxWidth, client.right, client.bottom);
 }
 
+// A press on the divider drags it; a move is stored and laid out at once.
+void DragDivider(POINT start) {
+  if (!PtInRect(&g_divider, start)) return;
+  RECT limits{};
+  GetClientRect(g_dialog, &limits);
+  int share = 0, x = 0;
+  if (!TrackSplitter(g_dialog, limits, SPLIT_VERTICAL_BAR, &share, &x, g_divider, start)) return;
+  g_splitX = x;
+  SettingsWriteInt(SETTING_STATS_SPLIT, x);
+  LayoutToClient();
+  g_divider = StatsDividerRect(g_dialog);
+}
+
+// The View menu's Split: the mouse goes to the divider's centre and the drag starts.
+void SplitFromKeyboard() {
+  const RECT& bar = g_divider;
+  const POINT centre{bar.left + (bar.right - bar.left) / 2, bar.top + (bar.bottom - bar.top) / 2};
+  POINT screen = centre;
+  ClientToScreen(g_dialog, &screen);
+  SetCursorPos(screen.x, screen.y);
+  SetCursor(SplitCursor(bar.bottom - bar.top < bar.right - bar.left));
+  DragDivider(centre);
+}
+
 void ShowPopupMenu() {
   HMENU menu = LoadMenuA(AppInstance(), MAKEINTRESOURCEA(IDM_STATS_POPUP));
   if (!menu) return;
@@ -159,6 +184,7 @@ void OnCommand(WPARAM wParam) {
     case IDC_STATS_NONE:
     case IDC_STATS_NONE_BUTTON: ChangeChecksAndRecompute(UNCHECK_ALL); break;
     case IDC_STATS_SAVE_WEB: ExportStatsHtml(g_dialog); break;
+    case IDC_VIEW_SPLIT: SplitFromKeyboard(); break;
     default: break;
   }
 }
@@ -206,6 +232,13 @@ INT_PTR CALLBACK StatsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       DrawStatsTableRow(dialog, request);
       return TRUE;
     }
+    case WM_SETCURSOR:
+      if (reinterpret_cast<HWND>(wParam) == dialog && SetSplitCursor(dialog, g_divider))
+        return Answer(dialog, TRUE);
+      return FALSE;
+    case WM_LBUTTONDOWN:
+      DragDivider(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+      return TRUE;
     case WM_SETFOCUS: SetFocus(Item(IDC_STATS_PLAYER)); return TRUE;
     case WM_SYSCOLORCHANGE:
       for (int id : {IDC_STATS_ROUNDS, IDC_STATS_SCORES, IDC_STATS_PERF})
