@@ -127,6 +127,8 @@ void SetImage(HWND list, int index, int image) {
 }  // namespace
 
 void InitRoundsList(HWND list) {
+  g_sort = SortState{};  // each new view starts on the date, newest first
+  g_keys.clear();
   ListView_SetExtendedListViewStyle(list, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
   HIMAGELIST checks = ImageList_LoadBitmap(AppInstance(), MAKEINTRESOURCEA(IDB_CHECKBOXES),
                                            CHECK_IMAGE_SIZE, 0, CHECK_TRANSPARENT);
