@@ -29,7 +29,6 @@ target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/shutdown.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/splitter.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/startup.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/statistics_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/status_bar.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tab_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/toolbar.cpp
@@ -45,7 +44,9 @@ file(GLOB pv_shell_art ${CMAKE_CURRENT_SOURCE_DIR}/resources/art/*)
 set_source_files_properties(${pv_shell_resources} PROPERTIES OBJECT_DEPENDS
   "${pv_shell_art};${CMAKE_CURRENT_SOURCE_DIR}/resources/pinvale.manifest;${CMAKE_CURRENT_SOURCE_DIR}/resources/resource.h")
 set_property(SOURCE ${pv_shell_resources} APPEND PROPERTY OBJECT_DEPENDS
-  ${CMAKE_CURRENT_SOURCE_DIR}/resources/rounds_view.rc ${CMAKE_CURRENT_SOURCE_DIR}/resources/rounds_view_ids.h)
+  ${CMAKE_CURRENT_SOURCE_DIR}/resources/rounds_view.rc ${CMAKE_CURRENT_SOURCE_DIR}/resources/rounds_view_ids.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/resources/statistics.rc ${CMAKE_CURRENT_SOURCE_DIR}/resources/statistics_ids.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/resources/webpages.rc ${CMAKE_CURRENT_SOURCE_DIR}/resources/webpages_ids.h)
 
 # The resources as a library of their own, so the Windows suites can link them too.
 add_library(pvgui_resources OBJECT ${pv_shell_resources})

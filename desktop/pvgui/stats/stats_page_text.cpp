@@ -15,7 +15,7 @@ constexpr int IDS_DATE_OF_REPORT = 61;
 constexpr int IDS_ROUNDS_PLAYED = 62;
 constexpr int IDS_DATE_RANGE_TO = 63;
 constexpr int IDS_TOTAL_ROUNDS = 64;
-constexpr int IDS_ROUND_COUNTS = 65;
+constexpr int IDS_TOTAL_ROUNDS_COUNTS = 65;
 
 struct Column {
   int titleId;
@@ -58,7 +58,7 @@ void WriteSummary(HtmlPage& page, const StatsTotals& t, std::string_view today,
        "</td></tr>\n");
   const std::string rounds = std::to_string(t.roundCount);
   const std::string putts = std::to_string(t.puttRoundCount);
-  line(IDS_TOTAL_ROUNDS, FillPattern(texts(IDS_ROUND_COUNTS), {rounds, putts}),
+  line(IDS_TOTAL_ROUNDS, FillPattern(texts(IDS_TOTAL_ROUNDS_COUNTS), {rounds, putts}),
        "</td></tr></table>\n<p>\n");
 }
 
