@@ -1,12 +1,13 @@
-// Rounds view: the rounds list above the round panel. The list is an owner-data list
-// over the rows read at each fill, so ten thousand rounds are one item count, and a
-// select-all is one change notification rather than one per row.
+// Rounds view: the rounds list above the round panel. The rows' texts live in the
+// view's rows (read once per fill) and reach the list through display callbacks; each
+// list row holds its round's id.
 #include "rounds_view.h"
 
 #include <windows.h>
 #include <commctrl.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "app_state.h"
@@ -39,19 +40,24 @@ int g_split = DEFAULT_SPLIT;
 int g_sortColumn = ROUND_COL_DATE;
 int g_sortDirection = 1;
 std::vector<RoundRow> g_rows;
-std::vector<int> g_order;  // list position -> row
+std::unordered_map<int32_t, int> g_rowOfId;  // round id -> index into g_rows
 RoundRecord g_buffer;      // the editors' round
-bool g_quiet;              // selection changes of our own making, not the user's
+bool g_quiet;              // inside a refill: its notifications reach no one
 int g_panelRound = -1;     // round the panel shows (0 none, -1 not known)
+RoundEditorFunction g_editor = RoundEditorDialog;
 
-const RoundRow* RowAt(int item) {
-  if (item < 0 || item >= static_cast<int>(g_order.size())) return nullptr;
-  return &g_rows[g_order[item]];
+// The round id a list row holds; 0 when there is no such row.
+int IdAt(int item) {
+  LVITEMA row{};
+  row.mask = LVIF_PARAM;
+  row.iItem = item;
+  if (!g_list || item < 0 || !ListView_GetItem(g_list, &row)) return 0;
+  return static_cast<int>(row.lParam);
 }
 
-int IdAt(int item) {
-  const RoundRow* row = RowAt(item);
-  return row ? row->recordId : 0;
+RoundRow* RowOfId(int id) {
+  const auto found = g_rowOfId.find(id);
+  return found == g_rowOfId.end() ? nullptr : &g_rows[found->second];
 }
 
 void ShowInPanel(int roundId, int courseId) {
@@ -59,7 +65,7 @@ void ShowInPanel(int roundId, int courseId) {
   g_panelRound = roundId;
 }
 
-// Selection changes made by the view itself (refill, sort) reach no one; the bars are
+// The notifications of a refill reach no one; the bars are
 // brought up to date once afterwards.
 class QuietSelection {
  public:
@@ -87,21 +93,53 @@ std::vector<int> SelectedItems() {
   return items;
 }
 
-void SortRows() {
-  RecheckRoundRows(g_rows);
-  SortRoundRows(g_rows, g_order, g_sortColumn, g_sortDirection);
+std::vector<int> SortedOrder() {
+  std::vector<int> order(g_rows.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  SortRoundRows(g_rows, order, g_sortColumn, g_sortDirection);
+  return order;
+}
+
+void InsertRow(int item, const RoundRow& row) {
+  LVITEMA entry{};
+  entry.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+  entry.iItem = item;
+  entry.pszText = LPSTR_TEXTCALLBACKA;
+  entry.iImage = I_IMAGECALLBACK;
+  entry.lParam = row.recordId;
+  const int at = static_cast<int>(SendMessageA(g_list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&entry)));
+  if (at < 0) return;
+  for (int column = 1; column < ROUND_COL_COUNT; ++column) {
+    LVITEMA text{};
+    text.iSubItem = column;
+    text.pszText = LPSTR_TEXTCALLBACKA;
+    SendMessageA(g_list, LVM_SETITEMTEXTA, at, reinterpret_cast<LPARAM>(&text));
+  }
 }
 
 void Fill() {
   if (!g_list) return;
   QuietSelection quiet;
-  ListView_SetItemState(g_list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  SendMessageA(g_list, WM_SETREDRAW, FALSE, 0);
+  ListView_DeleteAllItems(g_list);
   g_rows = ReadAllRoundRows();
-  g_order.resize(g_rows.size());
-  for (size_t i = 0; i < g_order.size(); ++i) g_order[i] = static_cast<int>(i);
-  SortRoundRows(g_rows, g_order, g_sortColumn, g_sortDirection);
-  ListView_SetItemCountEx(g_list, static_cast<int>(g_rows.size()), 0);
+  g_rowOfId.clear();
+  g_rowOfId.reserve(g_rows.size());
+  for (size_t i = 0; i < g_rows.size(); ++i) g_rowOfId.emplace(g_rows[i].recordId, static_cast<int>(i));
+  const std::vector<int> order = SortedOrder();
+  ListView_SetItemCount(g_list, static_cast<int>(order.size()));
+  for (size_t item = 0; item < order.size(); ++item) InsertRow(static_cast<int>(item), g_rows[order[item]]);
+  SendMessageA(g_list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(g_list, nullptr, TRUE);
+}
+
+// Rank of each round in the new order; rows the view did not put there go last.
+int CALLBACK CompareRanks(LPARAM a, LPARAM b, LPARAM ranks) {
+  const auto& rank = *reinterpret_cast<const std::unordered_map<int32_t, int>*>(ranks);
+  const auto ra = rank.find(static_cast<int32_t>(a)), rb = rank.find(static_cast<int32_t>(b));
+  const int x = ra == rank.end() ? INT32_MAX : ra->second;
+  const int y = rb == rank.end() ? INT32_MAX : rb->second;
+  return x < y ? -1 : x > y ? 1 : 0;
 }
 
 void SelectItem(int item) {
@@ -111,7 +149,7 @@ void SelectItem(int item) {
 }
 
 void SelectById(int id) {
-  for (int item = 0; item < static_cast<int>(g_order.size()); ++item) {
+  for (int item = 0; item < ListView_GetItemCount(g_list); ++item) {
     if (id == -1 || IdAt(item) == id) {
       SelectItem(item);
       return;
@@ -124,9 +162,7 @@ void SelectionChanged() {
   if (ListView_GetSelectedCount(g_list) == 1) {
     const int item = ListView_GetNextItem(g_list, -1, LVNI_SELECTED);
     RoundRecord round{};
-    if (const RoundRow* row = RowAt(item);
-        row && LcWinGetRecordByID(RECORD_ROUND, &round, row->recordId))
-      ShowInPanel(round.recordId, round.courseId);
+    if (LcWinGetRecordByID(RECORD_ROUND, &round, IdAt(item))) ShowInPanel(round.recordId, round.courseId);
     return;
   }
   if (g_panelRound != 0) ShowInPanel(0, 0);  // already empty: nothing to redo
@@ -135,7 +171,9 @@ void SelectionChanged() {
 // The texts, image and data of a row, asked for by the list.
 void DisplayInfo(NMLVDISPINFOA* info) {
   LVITEMA& item = info->item;
-  const RoundRow* row = RowAt(item.iItem);
+  // The row's own id, as the list hands it over (or as the row holds it).
+  const int id = item.lParam ? static_cast<int>(item.lParam) : IdAt(item.iItem);
+  const RoundRow* row = RowOfId(id);
   if (item.mask & LVIF_TEXT) {
     if (item.pszText && item.cchTextMax > 0) {
       const bool column = row && item.iSubItem >= 0 && item.iSubItem < ROUND_COL_COUNT;
@@ -144,7 +182,6 @@ void DisplayInfo(NMLVDISPINFOA* info) {
     }
   }
   if (item.mask & LVIF_IMAGE) item.iImage = (row && row->synced && item.iSubItem == 0) ? 0 : I_IMAGENONE;
-  if (item.mask & LVIF_PARAM) item.lParam = row ? row->recordId : 0;
 }
 
 int OwnNotify(const NMHDR* header, LRESULT* result) {
@@ -167,14 +204,12 @@ int OwnNotify(const NMHDR* header, LRESULT* result) {
         SelectionChanged();
       return 0;
     }
-    case LVN_ODSTATECHANGED:
-      // A range of rows (shift-click) changed at once.
-      if (!g_quiet) {
-        UpdateStatusText();
-        UpdateToolbarButtons();
-        SelectionChanged();
-      }
+    case LVN_INSERTITEM:
+      if (!g_quiet) return 0;
       *result = 0;
+      return 1;
+    case LVN_DELETEALLITEMS:
+      *result = TRUE;  // no notification per row
       return 1;
     default: return 0;
   }
@@ -182,9 +217,12 @@ int OwnNotify(const NMHDR* header, LRESULT* result) {
 
 // --- the TabView operations -----------------------------------------------------
 int Create(HINSTANCE instance, HWND mainWindow) {
-  g_list = CreateRecordList(mainWindow, LIST_ROUNDS, COLUMNS, COLUMN_COUNT, LVS_OWNERDATA);
+  g_list = CreateRecordList(mainWindow, LIST_ROUNDS, COLUMNS, COLUMN_COUNT);
   CreateRoundPanel(instance, mainWindow, &g_panel);
   if (!g_list || !g_panel) return 0;
+  // The sort state is not kept between runs of the view.
+  g_sortColumn = ROUND_COL_DATE;
+  g_sortDirection = 1;
   ShowInPanel(0, 0);
   Fill();
   g_split = ReadSplitSetting(SETTING_ROUND_SPLIT, DEFAULT_SPLIT);
@@ -199,7 +237,7 @@ void Destroy() {
   if (g_panel) DestroyWindow(g_panel);
   g_list = g_panel = nullptr;
   g_rows.clear();
-  g_order.clear();
+  g_rowOfId.clear();
 }
 
 void Show() {
@@ -229,7 +267,7 @@ void NewSplit(int perMille) { g_split = ClampSplitPerMille(perMille); }
 int EditAndStore(bool adding) {
   HWND owner = MainWindow();
   int addMode = adding ? 1 : 0;
-  while (RoundEditorDialog(owner, &g_buffer, addMode)) {
+  while (g_editor(owner, &g_buffer, addMode)) {
     const int stored = adding ? LcWinNewRecord(RECORD_ROUND, &g_buffer)
                               : LcWinUpdateRecord(RECORD_ROUND, &g_buffer, 1);
     if (stored) return 1;
@@ -278,11 +316,10 @@ void Remove() {
 void ToggleSync() {
   RoundRecord round{};
   for (int item : SelectedItems()) {
-    const RoundRow* row = RowAt(item);
-    if (!row || !LcWinGetRecordByID(RECORD_ROUND, &round, row->recordId)) return;
+    if (!LcWinGetRecordByID(RECORD_ROUND, &round, IdAt(item))) return;
     round.syncFlag = round.syncFlag ? 0 : 1;
     if (!LcWinUpdateRecord(RECORD_ROUND, &round, 1)) continue;
-    g_rows[g_order[item]].synced = round.syncFlag != 0;
+    if (RoundRow* row = RowOfId(round.recordId)) row->synced = round.syncFlag != 0;
     RECT icon{};
     icon.left = LVIR_ICON;
     if (SendMessageA(g_list, LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&icon)))
@@ -304,7 +341,7 @@ void Print() {
   if (selectionOnly) {
     for (int item : items) print(item);
   } else {
-    for (int item = 0; item < static_cast<int>(g_order.size()); ++item) print(item);
+    for (int item = 0; item < ListView_GetItemCount(g_list); ++item) print(item);
   }
   EndPrintJob();
 }
@@ -315,28 +352,13 @@ void Sort(int column) {
     g_sortDirection = -g_sortDirection;
   else
     g_sortColumn = column;  // the direction stays as it was
-  // The selection belongs to the rounds, not to the positions.
-  QuietSelection quiet;
-  const std::vector<int> items = SelectedItems();
-  const int focused = ListView_GetNextItem(g_list, -1, LVNI_FOCUSED);
-  const int focusedRow = focused >= 0 && focused < static_cast<int>(g_order.size()) ? g_order[focused] : -1;
-  const bool all = !items.empty() && items.size() == g_order.size();
-  std::vector<char> selectedRow(g_rows.size(), 0);
-  for (int item : items)
-    if (item < static_cast<int>(g_order.size())) selectedRow[g_order[item]] = 1;
-  if (!items.empty()) ListView_SetItemState(g_list, -1, 0, LVIS_SELECTED);
-  SortRows();
-  if (all) {
-    ListView_SetItemState(g_list, -1, LVIS_SELECTED, LVIS_SELECTED);
-  } else if (!items.empty()) {
-    for (int item = 0; item < static_cast<int>(g_order.size()); ++item)
-      if (selectedRow[g_order[item]]) ListView_SetItemState(g_list, item, LVIS_SELECTED, LVIS_SELECTED);
-  }
-  if (focusedRow >= 0) {
-    const auto at = std::find(g_order.begin(), g_order.end(), focusedRow);
-    ListView_SetItemState(g_list, static_cast<int>(at - g_order.begin()), LVIS_FOCUSED, LVIS_FOCUSED);
-  }
-  InvalidateRect(g_list, nullptr, TRUE);
+  RecheckRoundRows(g_rows);
+  const std::vector<int> order = SortedOrder();
+  std::unordered_map<int32_t, int> ranks;
+  ranks.reserve(order.size());
+  for (size_t i = 0; i < order.size(); ++i) ranks.emplace(g_rows[order[i]].recordId, static_cast<int>(i));
+  // The list moves the rows with their selection and focus.
+  ListView_SortItems(g_list, CompareRanks, reinterpret_cast<LPARAM>(&ranks));
 }
 
 int SelectedCount() { return ListSelectedCount(g_list); }
@@ -379,4 +401,10 @@ int RoundsNextSelected(int after, int* recordId) {
   if (item < 0) return -1;
   if (recordId) *recordId = IdAt(item);
   return item;
+}
+
+RoundEditorFunction SetRoundsViewEditor(RoundEditorFunction editor) {
+  const RoundEditorFunction previous = g_editor;
+  g_editor = editor ? editor : RoundEditorDialog;
+  return previous;
 }
