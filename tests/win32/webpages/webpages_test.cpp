@@ -14,6 +14,9 @@
 #include "stats/stats_compute.h"
 #include "stats/stats_page.h"
 #include "stats/stats_page_text.h"
+#include "stats/stats_view.h"
+#include "resources/resource.h"
+#include "tab_view.h"
 
 namespace {
 
@@ -180,8 +183,8 @@ TEST_F(WebPagesTest, TheStatisticsPageIsTheWritersPageByteForByte) {
   char today[256];
   LocaleShortDate(today, sizeof today, LocalNow());
   const std::string bytes = ReadFileBytes(path);
-  // No player is chosen in the view yet.
-  EXPECT_EQ(bytes, StatsPageText(0, today, ProgramPageTexts()));
+  // The player is the one the view has chosen (its first, the owner).
+  EXPECT_EQ(bytes, StatsPageText(StatsViewSelectedPlayer(), today, ProgramPageTexts()));
   EXPECT_NE(bytes.find(std::string("<tr><td><b>Date of report</b></td><td>&nbsp;&nbsp;</td><td>") +
                        today + "</td></tr>\r\n"),
             std::string::npos);
@@ -195,6 +198,56 @@ TEST_F(WebPagesTest, TheStatisticsPageCancelledWritesNothing) {
                                    [&] { ExportStatsHtml(MainWindow()); });
   EXPECT_EQ(answered, 1);
   EXPECT_TRUE(FilesIn(pages_).empty());
+}
+
+// The Rounds tab's "Save As Web Page" (510): the round selected in the list, for the
+// seat chosen in the round panel.
+TEST_F(WebPagesTest, TheRoundsCommandSavesTheShownRoundForTheChosenSeat) {
+  RoundsTabView.refresh();
+  HWND list = RoundsTabView.list();
+  ASSERT_EQ(ListView_GetItemCount(list), 1);
+  ListView_SetItemState(list, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  HWND players = GetDlgItem(RoundsTabView.commandWindow(), IDC_PANEL_PLAYERS);
+  ASSERT_EQ(SendMessageA(players, CB_GETCOUNT, 0, 0), 2);
+  SendMessageA(players, CB_SETCURSEL, 1, 0);
+  SendMessageA(RoundsTabView.commandWindow(), WM_COMMAND,
+               MAKEWPARAM(IDC_PANEL_PLAYERS, CBN_SELCHANGE), reinterpret_cast<LPARAM>(players));
+  const std::string path = Page("from-menu.htm");
+  const int answered = WithDialogs({Choose(kScorecardTitle, path)}, [&] {
+    SendMessageA(MainWindow(), WM_COMMAND, IDC_ROUNDS_SAVE_WEB, 0);
+  });
+  EXPECT_EQ(answered, 1);
+  const std::string bytes = ReadFileBytes(path);
+  EXPECT_EQ(bytes, ScorecardPageText(round_.recordId, course_.recordId, 1, ProgramPageTexts()));
+  EXPECT_NE(bytes.find("<td bgcolor=white><b>&lt;Cy&gt;</b></td>\r\n"), std::string::npos);
+}
+
+// The Statistics menu's "Save As Web Page" (509): the player chosen in the view and the
+// rounds it counted.
+TEST_F(WebPagesTest, TheStatisticsCommandSavesThePlayerChosenInTheView) {
+  ClickTab(TAB_STATISTICS);
+  StatsViewRefresh();
+  HWND dialog = StatisticsTabView.commandWindow();
+  HWND box = GetDlgItem(dialog, IDC_STATS_PLAYER);
+  const int cy = round_.players[1].playerId;
+  for (int i = 0; i < static_cast<int>(SendMessageA(box, CB_GETCOUNT, 0, 0)); ++i)
+    if (SendMessageA(box, CB_GETITEMDATA, i, 0) == cy) SendMessageA(box, CB_SETCURSEL, i, 0);
+  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_STATS_PLAYER, CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(box));
+  ASSERT_EQ(StatsViewSelectedPlayer(), cy);
+  ASSERT_EQ(StatsCurrent().roundCount, 1);
+
+  const std::string path = Page("stats-from-menu.htm");
+  const int answered = WithDialogs({Choose(kStatsTitle, path)}, [&] {
+    SendMessageA(MainWindow(), WM_COMMAND, IDC_STATS_SAVE_WEB, 0);
+  });
+  EXPECT_EQ(answered, 1);
+  char today[256];
+  LocaleShortDate(today, sizeof today, LocalNow());
+  const std::string bytes = ReadFileBytes(path);
+  EXPECT_EQ(bytes, StatsPageText(cy, today, ProgramPageTexts()));
+  EXPECT_NE(bytes.find("<p>\r\n<font size=+1><b>Cy &quot;Young&quot;</b></font><br>\r\n"),
+            std::string::npos);
 }
 
 // Under Wine and on Windows the page's numbers come from the same printf as the
