@@ -1,13 +1,14 @@
-// Rounds view: the rounds list above the round panel. The rows' texts live in the
-// view's rows (read once per fill) and reach the list through display callbacks; each
-// list row holds its round's id.
+// Rounds view: the rounds list above the round panel. The list is an owner-data list
+// over the view's rows (read once per fill): ten thousand rounds are one item count,
+// and selecting them all is one change notification. A row inserted into the list from
+// outside the view (with its id as item data) is kept as a row of its own, so the
+// list answers like any other: each row holds its round's id.
 #include "rounds_view.h"
 
 #include <windows.h>
 #include <commctrl.h>
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "app_state.h"
@@ -36,36 +37,36 @@ constexpr int COLUMN_COUNT = sizeof COLUMNS / sizeof COLUMNS[0];
 constexpr int DEFAULT_SPLIT = 333;
 
 HWND g_list, g_panel;
+WNDPROC g_listProc;        // the list control's own procedure
 int g_split = DEFAULT_SPLIT;
 int g_sortColumn = ROUND_COL_DATE;
 int g_sortDirection = 1;
 std::vector<RoundRow> g_rows;
-std::unordered_map<int32_t, int> g_rowOfId;  // round id -> index into g_rows
+std::vector<int> g_order;  // list position -> index into g_rows
 RoundRecord g_buffer;      // the editors' round
-bool g_quiet;              // inside a refill: its notifications reach no one
+bool g_quiet;              // selection changes the view makes itself reach no one
 int g_panelRound = -1;     // round the panel shows (0 none, -1 not known)
 RoundEditorFunction g_editor = RoundEditorDialog;
 
-// The round id a list row holds; 0 when there is no such row.
-int IdAt(int item) {
-  LVITEMA row{};
-  row.mask = LVIF_PARAM;
-  row.iItem = item;
-  if (!g_list || item < 0 || !ListView_GetItem(g_list, &row)) return 0;
-  return static_cast<int>(row.lParam);
+const RoundRow* RowAt(int item) {
+  if (item < 0 || item >= static_cast<int>(g_order.size())) return nullptr;
+  return &g_rows[static_cast<size_t>(g_order[static_cast<size_t>(item)])];
 }
 
-RoundRow* RowOfId(int id) {
-  const auto found = g_rowOfId.find(id);
-  return found == g_rowOfId.end() ? nullptr : &g_rows[found->second];
+// The round id a list row holds; 0 when there is no such row.
+int IdAt(int item) {
+  const RoundRow* row = RowAt(item);
+  return row ? row->recordId : 0;
 }
+
+int RowCount() { return static_cast<int>(g_order.size()); }
 
 void ShowInPanel(int roundId, int courseId) {
   ShowRoundInPanel(g_panel, roundId, courseId);
   g_panelRound = roundId;
 }
 
-// The notifications of a refill reach no one; the bars are
+// Selection changes made by the view itself (refill, sort) reach no one; the bars are
 // brought up to date once afterwards.
 class QuietSelection {
  public:
@@ -93,53 +94,21 @@ std::vector<int> SelectedItems() {
   return items;
 }
 
-std::vector<int> SortedOrder() {
-  std::vector<int> order(g_rows.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  SortRoundRows(g_rows, order, g_sortColumn, g_sortDirection);
-  return order;
-}
-
-void InsertRow(int item, const RoundRow& row) {
-  LVITEMA entry{};
-  entry.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
-  entry.iItem = item;
-  entry.pszText = LPSTR_TEXTCALLBACKA;
-  entry.iImage = I_IMAGECALLBACK;
-  entry.lParam = row.recordId;
-  const int at = static_cast<int>(SendMessageA(g_list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&entry)));
-  if (at < 0) return;
-  for (int column = 1; column < ROUND_COL_COUNT; ++column) {
-    LVITEMA text{};
-    text.iSubItem = column;
-    text.pszText = LPSTR_TEXTCALLBACKA;
-    SendMessageA(g_list, LVM_SETITEMTEXTA, at, reinterpret_cast<LPARAM>(&text));
-  }
+void IdentityOrder() {
+  g_order.resize(g_rows.size());
+  for (size_t i = 0; i < g_order.size(); ++i) g_order[i] = static_cast<int>(i);
 }
 
 void Fill() {
   if (!g_list) return;
   QuietSelection quiet;
-  SendMessageA(g_list, WM_SETREDRAW, FALSE, 0);
-  ListView_DeleteAllItems(g_list);
+  // Deleting the rows drops their selection without a notification per row.
+  CallWindowProcA(g_listProc, g_list, LVM_DELETEALLITEMS, 0, 0);
   g_rows = ReadAllRoundRows();
-  g_rowOfId.clear();
-  g_rowOfId.reserve(g_rows.size());
-  for (size_t i = 0; i < g_rows.size(); ++i) g_rowOfId.emplace(g_rows[i].recordId, static_cast<int>(i));
-  const std::vector<int> order = SortedOrder();
-  ListView_SetItemCount(g_list, static_cast<int>(order.size()));
-  for (size_t item = 0; item < order.size(); ++item) InsertRow(static_cast<int>(item), g_rows[order[item]]);
-  SendMessageA(g_list, WM_SETREDRAW, TRUE, 0);
+  IdentityOrder();
+  SortRoundRows(g_rows, g_order, g_sortColumn, g_sortDirection);
+  ListView_SetItemCountEx(g_list, RowCount(), 0);
   InvalidateRect(g_list, nullptr, TRUE);
-}
-
-// Rank of each round in the new order; rows the view did not put there go last.
-int CALLBACK CompareRanks(LPARAM a, LPARAM b, LPARAM ranks) {
-  const auto& rank = *reinterpret_cast<const std::unordered_map<int32_t, int>*>(ranks);
-  const auto ra = rank.find(static_cast<int32_t>(a)), rb = rank.find(static_cast<int32_t>(b));
-  const int x = ra == rank.end() ? INT32_MAX : ra->second;
-  const int y = rb == rank.end() ? INT32_MAX : rb->second;
-  return x < y ? -1 : x > y ? 1 : 0;
 }
 
 void SelectItem(int item) {
@@ -149,7 +118,7 @@ void SelectItem(int item) {
 }
 
 void SelectById(int id) {
-  for (int item = 0; item < ListView_GetItemCount(g_list); ++item) {
+  for (int item = 0; item < RowCount(); ++item) {
     if (id == -1 || IdAt(item) == id) {
       SelectItem(item);
       return;
@@ -168,20 +137,17 @@ void SelectionChanged() {
   if (g_panelRound != 0) ShowInPanel(0, 0);  // already empty: nothing to redo
 }
 
-// The texts, image and data of a row, asked for by the list.
+// The texts and image of a row, asked for by the list.
 void DisplayInfo(NMLVDISPINFOA* info) {
   LVITEMA& item = info->item;
-  // The row's own id, as the list hands it over (or as the row holds it).
-  const int id = item.lParam ? static_cast<int>(item.lParam) : IdAt(item.iItem);
-  const RoundRow* row = RowOfId(id);
-  if (item.mask & LVIF_TEXT) {
-    if (item.pszText && item.cchTextMax > 0) {
-      const bool column = row && item.iSubItem >= 0 && item.iSubItem < ROUND_COL_COUNT;
-      CopyText(item.pszText, static_cast<size_t>(item.cchTextMax),
-               column ? std::string_view(row->text[item.iSubItem]) : std::string_view());
-    }
+  const RoundRow* row = RowAt(item.iItem);
+  if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
+    const bool column = row && item.iSubItem >= 0 && item.iSubItem < ROUND_COL_COUNT;
+    CopyText(item.pszText, static_cast<size_t>(item.cchTextMax),
+             column ? std::string_view(row->text[item.iSubItem]) : std::string_view());
   }
-  if (item.mask & LVIF_IMAGE) item.iImage = (row && row->synced && item.iSubItem == 0) ? 0 : I_IMAGENONE;
+  if (item.mask & LVIF_IMAGE)
+    item.iImage = (row && row->synced && item.iSubItem == 0) ? 0 : I_IMAGENONE;
 }
 
 int OwnNotify(const NMHDR* header, LRESULT* result) {
@@ -204,22 +170,66 @@ int OwnNotify(const NMHDR* header, LRESULT* result) {
         SelectionChanged();
       return 0;
     }
-    case LVN_INSERTITEM:
-      if (!g_quiet) return 0;
+    case LVN_ODSTATECHANGED:
+      // A range of rows (shift-click) changed at once.
+      if (!g_quiet) {
+        UpdateStatusText();
+        UpdateToolbarButtons();
+        SelectionChanged();
+      }
       *result = 0;
-      return 1;
-    case LVN_DELETEALLITEMS:
-      *result = TRUE;  // no notification per row
       return 1;
     default: return 0;
   }
 }
 
+// The owner-data list keeps no item data of its own: the view answers for it, and keeps
+// rows put into the list from outside as rows of their own.
+LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case LVM_INSERTITEMA:
+    case LVM_INSERTITEMW: {
+      const auto* item = reinterpret_cast<const LVITEMA*>(lParam);
+      if (!item) break;
+      RoundRow row;
+      row.readable = false;
+      if (item->mask & LVIF_PARAM) row.recordId = static_cast<int32_t>(item->lParam);
+      if (message == LVM_INSERTITEMA && (item->mask & LVIF_TEXT) && item->pszText &&
+          item->pszText != LPSTR_TEXTCALLBACKA)
+        row.text[0] = item->pszText;
+      const int at = std::clamp(item->iItem, 0, RowCount());
+      g_rows.push_back(std::move(row));
+      g_order.insert(g_order.begin() + at, static_cast<int>(g_rows.size() - 1));
+      CallWindowProcA(g_listProc, list, message, wParam, lParam);
+      return at;
+    }
+    case LVM_DELETEITEM:
+      if (static_cast<int>(wParam) >= 0 && static_cast<int>(wParam) < RowCount())
+        g_order.erase(g_order.begin() + static_cast<int>(wParam));
+      break;
+    case LVM_DELETEALLITEMS:
+      g_rows.clear();
+      g_order.clear();
+      break;
+    case LVM_GETITEMA:
+    case LVM_GETITEMW: {
+      const LRESULT got = CallWindowProcA(g_listProc, list, message, wParam, lParam);
+      auto* item = reinterpret_cast<LVITEMA*>(lParam);
+      if (item && (item->mask & LVIF_PARAM)) item->lParam = IdAt(item->iItem);
+      return got && item && item->iItem >= 0 && item->iItem < RowCount();
+    }
+    default: break;
+  }
+  return CallWindowProcA(g_listProc, list, message, wParam, lParam);
+}
+
 // --- the TabView operations -----------------------------------------------------
 int Create(HINSTANCE instance, HWND mainWindow) {
-  g_list = CreateRecordList(mainWindow, LIST_ROUNDS, COLUMNS, COLUMN_COUNT);
+  g_list = CreateRecordList(mainWindow, LIST_ROUNDS, COLUMNS, COLUMN_COUNT, LVS_OWNERDATA);
   CreateRoundPanel(instance, mainWindow, &g_panel);
   if (!g_list || !g_panel) return 0;
+  g_listProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(g_list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ListProc)));
   // The sort state is not kept between runs of the view.
   g_sortColumn = ROUND_COL_DATE;
   g_sortDirection = 1;
@@ -237,7 +247,7 @@ void Destroy() {
   if (g_panel) DestroyWindow(g_panel);
   g_list = g_panel = nullptr;
   g_rows.clear();
-  g_rowOfId.clear();
+  g_order.clear();
 }
 
 void Show() {
@@ -319,7 +329,7 @@ void ToggleSync() {
     if (!LcWinGetRecordByID(RECORD_ROUND, &round, IdAt(item))) return;
     round.syncFlag = round.syncFlag ? 0 : 1;
     if (!LcWinUpdateRecord(RECORD_ROUND, &round, 1)) continue;
-    if (RoundRow* row = RowOfId(round.recordId)) row->synced = round.syncFlag != 0;
+    g_rows[static_cast<size_t>(g_order[static_cast<size_t>(item)])].synced = round.syncFlag != 0;
     RECT icon{};
     icon.left = LVIR_ICON;
     if (SendMessageA(g_list, LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&icon)))
@@ -341,7 +351,7 @@ void Print() {
   if (selectionOnly) {
     for (int item : items) print(item);
   } else {
-    for (int item = 0; item < ListView_GetItemCount(g_list); ++item) print(item);
+    for (int item = 0; item < RowCount(); ++item) print(item);
   }
   EndPrintJob();
 }
@@ -352,13 +362,30 @@ void Sort(int column) {
     g_sortDirection = -g_sortDirection;
   else
     g_sortColumn = column;  // the direction stays as it was
+  // The selection and the focus belong to the rounds, not to the positions.
+  QuietSelection quiet;
+  const std::vector<int> items = SelectedItems();
+  const int focusedItem = ListView_GetNextItem(g_list, -1, LVNI_FOCUSED);
+  const int focusedRow = RowAt(focusedItem) ? g_order[static_cast<size_t>(focusedItem)] : -1;
+  const bool all = !items.empty() && static_cast<int>(items.size()) == RowCount();
+  std::vector<char> selected(g_rows.size(), 0);
+  for (int item : items)
+    if (RowAt(item)) selected[static_cast<size_t>(g_order[static_cast<size_t>(item)])] = 1;
+  SendMessageA(g_list, WM_SETREDRAW, FALSE, 0);
+  if (!items.empty() && !all) ListView_SetItemState(g_list, -1, 0, LVIS_SELECTED);
   RecheckRoundRows(g_rows);
-  const std::vector<int> order = SortedOrder();
-  std::unordered_map<int32_t, int> ranks;
-  ranks.reserve(order.size());
-  for (size_t i = 0; i < order.size(); ++i) ranks.emplace(g_rows[order[i]].recordId, static_cast<int>(i));
-  // The list moves the rows with their selection and focus.
-  ListView_SortItems(g_list, CompareRanks, reinterpret_cast<LPARAM>(&ranks));
+  SortRoundRows(g_rows, g_order, g_sortColumn, g_sortDirection);
+  if (!all) {
+    for (int item = 0; item < RowCount(); ++item)
+      if (selected[static_cast<size_t>(g_order[static_cast<size_t>(item)])])
+        ListView_SetItemState(g_list, item, LVIS_SELECTED, LVIS_SELECTED);
+  }
+  if (focusedRow >= 0) {
+    const auto at = std::find(g_order.begin(), g_order.end(), focusedRow);
+    ListView_SetItemState(g_list, static_cast<int>(at - g_order.begin()), LVIS_FOCUSED, LVIS_FOCUSED);
+  }
+  SendMessageA(g_list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(g_list, nullptr, TRUE);
 }
 
 int SelectedCount() { return ListSelectedCount(g_list); }

@@ -195,3 +195,50 @@ TEST_F(RoundsTest, NextSelectedWalksTheSelectedRowsWithTheirIds) {
   EXPECT_EQ(id, 0);  // nothing follows: no id
 }
 }  // namespace
+
+namespace {
+TEST_F(RoundsTest, RowsPutInFromOutsideKeepTheirIdsAndTexts) {
+  HWND list = List();
+  ListView_DeleteAllItems(list);
+  const std::array<int, 3> ids = {41, 7, 19};
+  for (size_t i = 0; i < ids.size(); ++i) {
+    LVITEMA item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = static_cast<int>(i);
+    item.pszText = const_cast<char*>("round");
+    item.lParam = ids[i];
+    EXPECT_EQ(ListView_InsertItem(list, &item), static_cast<int>(i));
+  }
+  ASSERT_EQ(ListView_GetItemCount(list), 3);
+  EXPECT_EQ(Ids(), (std::vector<int>{41, 7, 19}));
+  EXPECT_EQ(Text(1, 0), "round");
+  Select({0, 2});
+  int id = 0;
+  EXPECT_EQ(RoundsNextSelected(-1, &id), 0);
+  EXPECT_EQ(id, 41);
+  EXPECT_EQ(RoundsNextSelected(0, &id), 2);
+  EXPECT_EQ(id, 19);
+  ListView_DeleteItem(list, 1);
+  EXPECT_EQ(Ids(), (std::vector<int>{41, 19}));
+}
+
+TEST_F(RoundsTest, ASortKeepsSeveralSelectedRoundsAndTheFocus) {
+  const int course = AddCourse("Pine Hollow", "Pinvale");
+  std::vector<int> ids;
+  for (int day = 1; day <= 6; ++day)
+    ids.push_back(AddRoundRecord({course, {OWNER_PLAYER_ID}, MakeTime(2000, 2, day, 9, 0), 0, day}));
+  Refill();
+  Select({1, 4});
+  ListView_SetItemState(List(), 4, LVIS_FOCUSED, LVIS_FOCUSED);
+  const std::vector<int> chosen = {IdAt(1), IdAt(4)};
+  ClickColumn(0);  // oldest first now
+  std::vector<int> selectedIds;
+  for (int item : SelectedItems()) selectedIds.push_back(IdAt(item));
+  std::sort(selectedIds.begin(), selectedIds.end());
+  std::vector<int> expected = chosen;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(selectedIds, expected);
+  EXPECT_EQ(IdAt(ListView_GetNextItem(List(), -1, LVNI_FOCUSED)), chosen[1]);
+  EXPECT_EQ(PanelRound(), 0);  // two selected: still no round
+}
+}  // namespace

@@ -6,6 +6,7 @@
 //   escape       close open menus and dialogs
 //   command N    send the main window command N, as its menu item does
 //   close        close the main window
+//   listkey N    press the key with virtual-key code N in the visible list
 #include <windows.h>
 #include <commctrl.h>
 
@@ -58,6 +59,12 @@ int main(int argc, char** argv) {
     if (HWND dialog = FindWindowA("#32770", nullptr)) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
   } else if (std::strcmp(action, "command") == 0 && argc > 2) {
     PostMessageA(main, WM_COMMAND, std::atoi(argv[2]), 0);
+  } else if (std::strcmp(action, "listkey") == 0 && argc > 2) {
+    HWND list = nullptr;
+    while ((list = FindWindowExA(main, list, WC_LISTVIEWA, nullptr)) && !IsWindowVisible(list)) {
+    }
+    if (!list) return 1;
+    PostKey(list, static_cast<WPARAM>(std::atoi(argv[2])));
   } else if (std::strcmp(action, "close") == 0) {
     PostMessageA(main, WM_CLOSE, 0, 0);
   } else {
