@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 // Attaches the check-box images and inserts the three columns.
 void InitRoundsList(HWND list);
@@ -26,6 +27,13 @@ void ChangeChecks(HWND list, CheckChange change);
 
 // A click on a column heading: the same column again reverses the direction.
 void SortRoundsListBy(HWND list, int column);
+
+// The text, image and id of a row, asked for by the list.
+void RoundsListItem(NMLVDISPINFOA* info);
+
+// The recordId of the round in the row (the list keeps no item data of its own); 0
+// outside the rows.
+int RoundsListRoundId(int row);
 
 // Whether a point in the list's client coordinates lies on the check-box image.
 bool OnCheckBox(POINT point);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "bounded_text.h"
 #include "res_text.h"
 #include "resources/resource.h"
 #include "stats/stats_columns.h"
@@ -17,31 +18,40 @@ constexpr int ROW_HEIGHT = 15;
 constexpr int TEXT_SIZE = 256;
 constexpr int LEFT_TEXT_INSET = 8;  // pixels, left-aligned cells after column 0
 
-// Keeps a list from repainting while its cells are rewritten.
-class RedrawOff {
- public:
-  explicit RedrawOff(HWND window) : window_(window) { SendMessageA(window_, WM_SETREDRAW, FALSE, 0); }
-  ~RedrawOff() { SendMessageA(window_, WM_SETREDRAW, TRUE, 0); }
-  RedrawOff(const RedrawOff&) = delete;
-  RedrawOff& operator=(const RedrawOff&) = delete;
+constexpr int CELL_SIZE = 40;
+using CellText = std::array<char, CELL_SIZE>;
 
- private:
-  HWND window_;
+// The tables hold no items of their own: the list asks for each cell's text, which is
+// kept here from the last refresh, so a refresh repaints each table once.
+template <int Rows>
+struct TableTexts {
+  std::array<std::array<char, TEXT_SIZE>, Rows> titles{};
+  std::array<std::array<CellText, STATS_TABLE_COLUMNS>, Rows> cells{};
 };
+TableTexts<SCORE_ROW_COUNT> g_score;
+TableTexts<PERF_ROW_COUNT> g_perf;
 
-void InsertRow(HWND list, int index, int titleId) {
-  std::array<char, TEXT_SIZE> title;
-  LoadResText(titleId, title.data(), static_cast<int>(title.size()));
-  LVITEMA item{};
-  item.mask = LVIF_TEXT;
-  item.iItem = index;
-  item.pszText = title.data();
-  SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+template <typename Table, typename Rows>
+void InsertRows(HWND list, Table& table, const Rows& rows) {
+  for (size_t i = 0; i < rows.size(); ++i)
+    LoadResText(rows[i].titleId, table.titles[i].data(), static_cast<int>(table.titles[i].size()));
+  SendMessageA(list, LVM_SETITEMCOUNT, rows.size(), 0);
 }
 
-void SetCell(HWND list, int row, int column, const char* text) {
-  ListView_SetItemText(list, row, column, const_cast<char*>(text));
+template <int Rows>
+void ServeCell(const TableTexts<Rows>& table, LVITEMA& item) {
+  if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
+  if (item.iItem < 0 || item.iItem >= Rows || item.iSubItem < 0 ||
+      item.iSubItem >= STATS_TABLE_COLUMNS) {
+    item.pszText[0] = 0;
+    return;
+  }
+  const char* text = item.iSubItem == 0 ? table.titles[item.iItem].data()
+                                        : table.cells[item.iItem][item.iSubItem].data();
+  CopyText(item.pszText, static_cast<size_t>(item.cchTextMax), text);
 }
+
+void SetCell(CellText& cell, const char* text) { CopyText(cell.data(), cell.size(), text); }
 
 bool IsPerfTable(HWND list) { return GetDlgCtrlID(list) == IDC_STATS_PERF; }
 
@@ -127,38 +137,35 @@ void InitStatsTable(HWND list, bool performance) {
 
 void RefreshScoreTable(HWND list, bool insertRows) {
   StatsComputeAverages();
-  RedrawOff quiet(list);
   const auto& rows = ScoreRows();
+  if (insertRows) InsertRows(list, g_score, rows);
   for (int i = 0; i < SCORE_ROW_COUNT; ++i) {
-    if (insertRows) InsertRow(list, i, rows[i].titleId);
     ScoreRowText cells;
     ScoreRowCells(i, &cells);
-    if (!rows[i].mark) {
-      SetCell(list, i, 3, cells.score);
-      continue;
-    }
-    SetCell(list, i, 1, cells.date);
-    SetCell(list, i, 2, cells.par);
-    SetCell(list, i, 3, cells.score);
-    SetCell(list, i, 4, cells.vsPar);
-    SetCell(list, i, 5, cells.course);
+    auto& row = g_score.cells[i];
+    SetCell(row[3], cells.score);
+    if (!rows[i].mark) continue;  // an average row has only its score
+    SetCell(row[1], cells.date);
+    SetCell(row[2], cells.par);
+    SetCell(row[4], cells.vsPar);
+    SetCell(row[5], cells.course);
   }
+  InvalidateRect(list, nullptr, TRUE);
 }
 
 void RefreshPerfTable(HWND list, bool insertRows) {
-  {
-    RedrawOff quiet(list);
-    const auto& rows = PerfRows();
-    for (int i = 0; i < PERF_ROW_COUNT; ++i) {
-      if (insertRows) InsertRow(list, i, rows[i].titleId);
-      for (int c = 0; c < PAR_CLASS_COUNT; ++c) {
-        std::array<char, 32> text;
-        PerfCellText(i, c, text.data(), text.size());
-        SetCell(list, i, c + 1, text.data());
-      }
-    }
-  }
-  InvalidateRect(list, nullptr, TRUE);  // the bars are not cells
+  if (insertRows) InsertRows(list, g_perf, PerfRows());
+  for (int i = 0; i < PERF_ROW_COUNT; ++i)
+    for (int c = 0; c < PAR_CLASS_COUNT; ++c)
+      PerfCellText(i, c, g_perf.cells[i][c + 1].data(), g_perf.cells[i][c + 1].size());
+  InvalidateRect(list, nullptr, TRUE);  // the bars too
+}
+
+void StatsTableItem(HWND list, NMLVDISPINFOA* info) {
+  if (IsPerfTable(list))
+    ServeCell(g_perf, info->item);
+  else
+    ServeCell(g_score, info->item);
 }
 
 int BarRight(int left, int right, int numerator, int denominator) {

@@ -1,9 +1,10 @@
 // The Statistics tab's two tables, drawn by the view: the score statistics (6 rows) and
 // the performance statistics (40 rows, with a bar per percentage row). Their rows are
-// inserted once; after that only the cells are rewritten.
+// made once; after that only the cells are rewritten.
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 // Grid lines, full-row selection, 15-pixel rows and the six columns.
 void InitStatsTable(HWND list, bool performance);
@@ -12,6 +13,9 @@ void InitStatsTable(HWND list, bool performance);
 // asked. The score table computes the averages first.
 void RefreshScoreTable(HWND list, bool insertRows);
 void RefreshPerfTable(HWND list, bool insertRows);
+
+// The text of a cell, asked for by the list.
+void StatsTableItem(HWND list, NMLVDISPINFOA* info);
 
 // Draws one row of either table (the dialog's owner-draw request).
 void DrawStatsTableRow(HWND dialog, const DRAWITEMSTRUCT& request);

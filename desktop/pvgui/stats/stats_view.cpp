@@ -95,14 +95,10 @@ void FullReload(bool insertRows) {
   const int player = ChosenPlayer();
   StatsReset();
   StatsSetUnitsYards(SettingsReadInt(SETTING_STATISTICS_UNITS, 0) == 0);
-  HWND rounds = Item(IDC_STATS_ROUNDS);
-  SendMessageA(rounds, WM_SETREDRAW, FALSE, 0);
-  FillRoundsList(rounds, player);
+  FillRoundsList(Item(IDC_STATS_ROUNDS), player);
   ShowCounts();
   RefreshPerfTable(Item(IDC_STATS_PERF), insertRows);
   RefreshScoreTable(Item(IDC_STATS_SCORES), insertRows);
-  SendMessageA(rounds, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(rounds, nullptr, TRUE);
 }
 
 void Recompute() {
@@ -198,6 +194,9 @@ LRESULT OnRoundsNotify(const NMHDR& header) {
         ChangeChecksAndRecompute(FLIP_SELECTED);
       return 0;
     case NM_RCLICK: ShowPopupMenu(); return 1;
+    case LVN_GETDISPINFOA: RoundsListItem(reinterpret_cast<NMLVDISPINFOA*>(
+                               const_cast<NMHDR*>(&header)));
+      return 0;
     case LVN_COLUMNCLICK:
       SortRoundsListBy(header.hwndFrom, reinterpret_cast<const NMLISTVIEW&>(header).iSubItem);
       return 0;
@@ -224,6 +223,11 @@ INT_PTR CALLBACK StatsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         return TRUE;
       }
       if (header.idFrom == IDC_STATS_ROUNDS) return Answer(dialog, OnRoundsNotify(header));
+      if (header.code == LVN_GETDISPINFOA &&
+          (header.idFrom == IDC_STATS_SCORES || header.idFrom == IDC_STATS_PERF)) {
+        StatsTableItem(header.hwndFrom, reinterpret_cast<NMLVDISPINFOA*>(lParam));
+        return TRUE;
+      }
       return FALSE;
     }
     case WM_DRAWITEM: {

@@ -1,7 +1,8 @@
 // Statistics tab benchmark, run by scripts/bench-statistics.sh on a copy of a demo
 // database of 10,000 rounds: one player is put into 2,000 of them, then the real view
 // reloads when he is chosen and recounts after one check click. Each is set against
-// the floor of counting the same rounds with StatsAddRound alone. Not a test.
+// the floor of counting the same rounds with StatsAddRound alone, in the same run.
+// Not a test.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -42,10 +43,10 @@ double MedianMs(int runs, Work work) {
   return times[times.size() / 2];
 }
 
-int AddBenchPlayer() {
+int AddBenchPlayer(const char* name) {
   PlayerRecord player{};
-  SetFieldText(player.fullName, "Bench Golfer");
-  SetFieldText(player.shortName, "Bench");
+  SetFieldText(player.fullName, name);
+  SetFieldText(player.shortName, name);
   return LcWinNewRecord(RECORD_PLAYER, &player) ? player.recordId : 0;
 }
 
@@ -115,7 +116,8 @@ int main(int argc, char** argv) {
   for (int ok = LcWinGetFirstRecord(RECORD_ROUND, &round); ok;
        ok = LcWinGetNextRecord(RECORD_ROUND, &round))
     ++total;
-  const int player = AddBenchPlayer();
+  const int player = AddBenchPlayer("Bench Golfer");
+  const int partner = AddBenchPlayer("Bench Partner");  // no rounds: the player chosen before
   const std::vector<RoundRecord> rounds = SeatPlayer(player);
   std::printf("database: %d rounds; player %d in %zu of them\n", total, player, rounds.size());
 
@@ -132,20 +134,46 @@ int main(int argc, char** argv) {
     for (const RoundRecord& r : rounds) StatsAddRound(player, r);
   });
   const int counted = StatsCurrent().roundCount;
-  const double reload = MedianMs(11, [&] { Choose(dialog, player); });
+  // Each reload comes from the partner's empty list, as when the user picks the player.
+  auto reloadFromPartner = [&] {
+    std::vector<double> times;
+    for (int i = 0; i < 11; ++i) {
+      Choose(dialog, partner);
+      const double start = Now();
+      Choose(dialog, player);
+      times.push_back(Now() - start);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+  };
+  const double reload = reloadFromPartner();
   const int listed = ListView_GetItemCount(list);
   int row = 0;
   const double recount = MedianMs(21, [&] { CheckClick(dialog, list, row++ % listed); });
+  // The same with the tab hidden, as when a round edited on the Rounds tab refreshes it.
+  SelectTab(TAB_ROUNDS);
+  const double hiddenReload = reloadFromPartner();
   const double floorAgain = MedianMs(21, [&] {
     StatsReset();
     for (const RoundRecord& r : rounds) StatsAddRound(player, r);
   });
+  // For reading the numbers: the walk over every round that a reload makes as well.
+  const double walk = MedianMs(21, [&] {
+    StatsReset();
+    RoundRecord r;
+    for (int ok = LcWinGetFirstRecord(RECORD_ROUND, &r); ok; ok = LcWinGetNextRecord(RECORD_ROUND, &r))
+      StatsAddRound(player, r);
+  });
 
   std::printf("floor, StatsAddRound over the %d rounds: %.2f ms (again after: %.2f ms)\n", counted,
               floor, floorAgain);
-  std::printf("full reload when the player is chosen (%d rows): %.2f ms, %.2f x the floor\n",
+  std::printf("full reload when the player is chosen (%d rows): %.2f ms, %.1f x the floor\n",
               listed, reload, reload / floor);
+  std::printf("the same with the Statistics tab hidden: %.2f ms, %.1f x the floor\n", hiddenReload,
+              hiddenReload / floor);
   std::printf("recount after one check click: %.2f ms\n", recount);
+  std::printf("context: enumerating all %d rounds with StatsAddRound: %.2f ms; the reload is %.1f x that\n",
+              total, walk, reload / walk);
   DestroyWindow(MainWindow());
   LcWinCloseGolfDatabase();
   return 0;

@@ -5,6 +5,7 @@
 
 #include "bounded_text.h"
 #include "resources/resource.h"
+#include "stats/stats_rounds_list.h"
 #include "tab_view.h"
 
 void StatsViewTest::SetUp() {
@@ -40,14 +41,6 @@ int StatsViewTest::Image(HWND list, int row) {
   return item.iImage;
 }
 
-LPARAM StatsViewTest::Data(HWND list, int row) {
-  LVITEMA item{};
-  item.mask = LVIF_PARAM;
-  item.iItem = row;
-  SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-  return item.lParam;
-}
-
 std::string StatsViewTest::ControlText(int id) {
   std::array<char, 64> text{};
   GetDlgItemTextA(Dialog(), id, text.data(), static_cast<int>(text.size()));
@@ -57,7 +50,7 @@ std::string StatsViewTest::ControlText(int id) {
 std::vector<int> StatsViewTest::RoundOrder() {
   std::vector<int> ids;
   for (int i = 0; i < ListView_GetItemCount(Rounds()); ++i)
-    ids.push_back(static_cast<int>(Data(Rounds(), i)));
+    ids.push_back(RoundsListRoundId(i));
   return ids;
 }
 

@@ -34,7 +34,6 @@ class StatsViewTest : public MainWindowTest {
 
   static std::string Cell(HWND list, int row, int column);
   static int Image(HWND list, int row);
-  static LPARAM Data(HWND list, int row);
   std::string ControlText(int id);
   // The rows' round ids from the top.
   std::vector<int> RoundOrder();
