@@ -138,6 +138,11 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
 
 LRESULT OnNotify(HWND window, WPARAM wParam, LPARAM lParam) {
   const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+  for (int tab = 0; tab < TAB_COUNT; ++tab) {
+    LRESULT result = 0;
+    if (const TabView* own = TabViewAt(tab); own->ownNotify && own->ownNotify(header, &result))
+      return result;
+  }
   const TabView* view = CurrentView();
   switch (header->code) {
     case TCN_SELCHANGE:

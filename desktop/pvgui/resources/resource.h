@@ -156,3 +156,6 @@
 #define IDS_TIP_TAB_STEP 1000
 
 #include "players_ids.h"
+#include "webpages_ids.h"
+#include "rounds_view_ids.h"
+#include "statistics_ids.h"

@@ -8,6 +8,7 @@
 //   close        close the main window
 //   click ID     press the button ID of the open dialog
 //   choose ID N  select item N of the drop-down list ID of the open dialog
+//   listkey N    press the key with virtual-key code N in the visible list
 #include <windows.h>
 #include <commctrl.h>
 
@@ -73,6 +74,12 @@ int main(int argc, char** argv) {
     HWND list = GetDlgItem(dialog, id);
     PostMessageA(list, CB_SETCURSEL, std::atoi(argv[3]), 0);
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+  } else if (std::strcmp(action, "listkey") == 0 && argc > 2) {
+    HWND list = nullptr;
+    while ((list = FindWindowExA(main, list, WC_LISTVIEWA, nullptr)) && !IsWindowVisible(list)) {
+    }
+    if (!list) return 1;
+    PostKey(list, static_cast<WPARAM>(std::atoi(argv[2])));
   } else if (std::strcmp(action, "close") == 0) {
     PostMessageA(main, WM_CLOSE, 0, 0);
   } else {

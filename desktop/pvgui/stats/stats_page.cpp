@@ -1,0 +1,15 @@
+#include "stats_page.h"
+
+#include "locale_text.h"
+#include "page_file.h"
+#include "resources/resource.h"
+#include "stats_page_text.h"
+#include "stats_view.h"
+
+void ExportStatsHtml(HWND owner) {
+  char path[MAX_PATH] = "stats.htm";
+  if (!AskPagePath(owner, IDS_TITLE_SAVE_STATS_PAGE, path, MAX_PATH)) return;
+  char today[256];
+  LocaleShortDate(today, static_cast<int>(sizeof today), LocalNow());
+  SavePageFile(owner, path, StatsPageText(StatsViewSelectedPlayer(), today, ProgramPageTexts()));
+}
