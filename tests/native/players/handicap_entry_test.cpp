@@ -92,7 +92,7 @@ TEST(FormatHandicapWith, FillsTheCallersPatternsByHand) {
   } cases[] = {
       {HANDICAP_KIND_HANDICAP, 4, "H 4"},
       {HANDICAP_KIND_USGA_INDEX, -5, "I -0,5 "},  // a slot without a piece is dropped
-      {HANDICAP_KIND_AVERAGE, 80, "A 80%%"},      // no formatter ever sees the pattern
+      {HANDICAP_KIND_AVERAGE, 80, "A 80%"},       // "%%" stands for one percent sign
       {4, 1, ""},
   };
   for (const Case& c : cases) {
