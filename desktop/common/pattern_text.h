@@ -9,3 +9,5 @@
 // Each "%d" or "%s" of the pattern takes the next value (empty once they run out); "%%"
 // is one percent sign; any other percent sign stays as it is.
 std::string FillPattern(std::string_view pattern, std::initializer_list<std::string_view> values);
+// The same with the values as an array of count.
+std::string FillPattern(std::string_view pattern, const std::string_view* values, size_t count);

@@ -1,10 +1,11 @@
 #include "res_text.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdarg>
-#include <cstdio>
+#include <cstring>
 
 #include "app_state.h"
+#include "pattern_text.h"
 
 namespace {
 std::array<char, 256> g_shared;
@@ -48,19 +49,16 @@ const char* GetResString(UINT id) {
   return g_shared.data();
 }
 
-int FormatResText(char* buffer, int size, UINT id, ...) {
+int FormatResPieces(char* buffer, int size, UINT id, const std::string_view* pieces,
+                    size_t count) {
   if (!buffer || size <= 0) return 0;
-  std::array<char, 1024> format;
-  LoadResText(id, format.data(), static_cast<int>(format.size()));
-  va_list args;
-  va_start(args, id);
-  int n = std::vsnprintf(buffer, static_cast<size_t>(size), format.data(), args);
-  va_end(args);
-  if (n < 0) {
-    buffer[0] = 0;
-    return 0;
-  }
-  return n < size ? n : size - 1;
+  std::array<char, 1024> pattern;
+  LoadResText(id, pattern.data(), static_cast<int>(pattern.size()));
+  const std::string text = FillPattern(pattern.data(), pieces, count);
+  const size_t n = std::min(text.size(), static_cast<size_t>(size) - 1);
+  std::memcpy(buffer, text.data(), n);
+  buffer[n] = 0;
+  return static_cast<int>(n);
 }
 
 int DialogXToPixels(int n) {

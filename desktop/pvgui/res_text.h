@@ -3,6 +3,11 @@
 
 #include <windows.h>
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
 // Loads a string-table text into one shared 256-byte buffer; id 0 or a missing string
 // gives "". Each call overwrites the previous result.
 const char* GetResString(UINT id);
@@ -10,9 +15,29 @@ const char* GetResString(UINT id);
 // Loads a string-table text into the caller's buffer (cut to fit); returns its length.
 int LoadResText(UINT id, char* buffer, int size);
 
-// Formats the string-table text id (a printf format) with the arguments into the
-// buffer, cut to fit; returns the length written.
-int FormatResText(char* buffer, int size, UINT id, ...);
+// Fills the "%d" and "%s" slots of the string-table text id with the arguments, in order
+// (numbers in decimal, texts as they are), into the buffer, cut to fit; returns the
+// length written. The text is never handed to a formatter, so a text whose slots do not
+// match its arguments cannot misread them.
+int FormatResPieces(char* buffer, int size, UINT id, const std::string_view* pieces,
+                    size_t count);
+
+namespace res_text_detail {
+inline std::string Piece(const char* text) { return text ? text : ""; }
+inline std::string Piece(std::string_view text) { return std::string(text); }
+template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
+std::string Piece(T value) {
+  return std::to_string(value);
+}
+}  // namespace res_text_detail
+
+template <typename... Args>
+int FormatResText(char* buffer, int size, UINT id, const Args&... args) {
+  const std::array<std::string, sizeof...(Args)> texts{res_text_detail::Piece(args)...};
+  std::array<std::string_view, sizeof...(Args) + 1> pieces{};
+  for (size_t i = 0; i < texts.size(); ++i) pieces[i] = texts[i];
+  return FormatResPieces(buffer, size, id, pieces.data(), texts.size());
+}
 
 // Horizontal dialog units to pixels, from the system's message font.
 int DialogXToPixels(int n);
