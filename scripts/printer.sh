@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# The printer the print suites and pictures print on: CUPS with its PDF printer "PDF",
-# the default queue. Pages land in ~/PDF. Starts cupsd when it is not running.
+# The printers the print suites and pictures print on: CUPS's PDF printer as "PDF", the
+# default queue, and as "PDF-Letter" with Letter paper (a second printer to choose).
+# Pages land in ~/PDF. Starts cupsd when it is not running.
 set -euo pipefail
 if ! lpstat -r >/dev/null 2>&1; then
   cupsd
   for _ in $(seq 50); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
 fi
-if ! lpstat -p PDF >/dev/null 2>&1; then
-  lpadmin -p PDF -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -E 2>/dev/null
-fi
-cupsenable PDF 2>/dev/null || true
-cupsaccept PDF 2>/dev/null || true
+for queue in PDF PDF-Letter; do
+  if ! lpstat -p "$queue" >/dev/null 2>&1; then
+    lpadmin -p "$queue" -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -E 2>/dev/null
+    [ "$queue" = PDF ] || lpadmin -p "$queue" -o PageSize=Letter
+  fi
+  cupsenable "$queue" 2>/dev/null || true
+  cupsaccept "$queue" 2>/dev/null || true
+done
 [ "$(lpstat -d 2>/dev/null | sed -n 's/.*: //p')" = PDF ] || lpadmin -d PDF
 mkdir -p "$HOME/PDF"

@@ -215,11 +215,10 @@ int Report::PerfTable(int y) const {
   return y;
 }
 
-void PrintReport(Report& report) {
+void PrintReport(Report& report, int playerId) {
   HDC dc = report.dc;
   const HGDIOBJ oldFont = SelectObject(dc, report.bold);
   const UINT oldAlign = SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-  const int playerId = StatsViewSelectedPlayer();
   if (playerId != 0) {
     int y = report.box.top;
     PlayerRecord player{};
@@ -241,7 +240,9 @@ void PrintReport(Report& report) {
 
 }  // namespace
 
-void StatsViewPrint() {
+void StatsViewPrint() { PrintStatsReport(StatsViewSelectedPlayer()); }
+
+void PrintStatsReport(int playerId) {
   char name[64] = "";
   LoadResText(IDS_STATS_DOCUMENT, name, sizeof name);
   int selectionOnly = 0;
@@ -269,7 +270,7 @@ void StatsViewPrint() {
     SelectObject(report.dc, old);
     report.unit = ReportColumnUnit(report.box.right - report.box.left, report.dpiX,
                                    headerMetrics.tmAveCharWidth);
-    PrintReport(report);
+    PrintReport(report, playerId);
   }
   EndPrintJob();
 }
