@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -153,11 +154,17 @@ int CountWord(const PrintedPdf& pdf, const std::string& text) {
 }
 
 // Title, page number and date where every page has them.
-void ExpectPageFrame(const PrintedPdf& pdf, const Device& device, const std::string& firstTitleWord) {
+void ExpectPageFrame(const PrintedPdf& pdf, const Device& device, const std::string& title) {
   const PageMetrics& page = device.page;
   for (int p = 1; p <= static_cast<int>(pdf.pages.size()); ++p) {
     SCOPED_TRACE("page " + std::to_string(p));
-    EXPECT_TRUE(WordAt(pdf, device, p, firstTitleWord, page.dpiX / 2, page.dpiY / 2));
+    const std::string first = title.substr(0, title.find(' '));
+    EXPECT_TRUE(WordAt(pdf, device, p, first, page.dpiX / 2, page.dpiY / 2));
+    const std::string rest = title.substr(title.find(' ') + 1);
+    bool found = false;
+    for (const PdfWord& word : pdf.Find(p, rest))
+      found |= std::fabs(word.yMin - device.sheet.Y(page.dpiY / 2)) <= Y_TOLERANCE;
+    EXPECT_TRUE(found) << title;
     EXPECT_TRUE(WordAt(pdf, device, p, "Page", page.dpiX / 2, page.vertRes - page.dpiY / 2));
     EXPECT_FALSE(pdf.Find(p, std::to_string(p)).empty());
     EXPECT_TRUE(WordEndsAt(pdf, device, p, Today(), page.horzRes - page.dpiX / 2,
@@ -229,8 +236,7 @@ TEST_F(PrintPdfTest, PlayersListRunsOntoASecondPageWithItsColumnsAtTheirInches) 
   const PrintedPdf pdf = ReadPrintedPdf(0);
   ASSERT_TRUE(pdf.ok) << pdf.error;
   ASSERT_EQ(pdf.pages.size(), 2u);
-  ExpectPageFrame(pdf, device, "Pinvale");
-  EXPECT_EQ(CountWord(pdf, "Players"), 2);
+  ExpectPageFrame(pdf, device, "Pinvale Players");
   EXPECT_TRUE(WordEndsAt(pdf, device, 1, "www.pinvale.com", page.horzRes - page.dpiX / 2, page.dpiY / 2));
 
   for (int i = 0; i < count; ++i) {
@@ -282,8 +288,7 @@ TEST_F(PrintPdfTest, CourseListPrintsNameLineTeesHolesAndTotals) {
   const PrintedPdf pdf = ReadPrintedPdf(0);
   ASSERT_TRUE(pdf.ok) << pdf.error;
   ASSERT_EQ(pdf.pages.size(), 1u);
-  ExpectPageFrame(pdf, device, "Pinvale");
-  EXPECT_EQ(CountWord(pdf, "Courses"), 1);
+  ExpectPageFrame(pdf, device, "Pinvale Courses");
 
   const double dpi = device.page.dpiX;
   auto at = [&](double inches) { return static_cast<int>(dpi * inches); };
@@ -441,8 +446,7 @@ TEST_F(PrintPdfTest, ScorecardsInColourWithGameResults) {
   ASSERT_TRUE(pdf.ok) << pdf.error;
   ASSERT_FALSE(broke1);
   ASSERT_EQ(pdf.pages.size(), broke2 ? 2u : 1u);
-  ExpectPageFrame(pdf, device, "Pinvale");
-  EXPECT_EQ(CountWord(pdf, "Scorecard"), static_cast<int>(pdf.pages.size()));
+  ExpectPageFrame(pdf, device, "Pinvale Scorecard");
 
   // The first block: course, address, the woman's rating and slope of her tee.
   EXPECT_TRUE(WordAt(pdf, device, 1, "Maple", left, first.top));
@@ -509,7 +513,7 @@ TEST_F(PrintPdfTest, ScorecardsInBlackAndWhiteWithoutGameResults) {
   const PrintedPdf pdf = ReadPrintedPdf(100);
   ASSERT_TRUE(pdf.ok) << pdf.error;
   ASSERT_EQ(pdf.pages.size(), 1u);
-  ExpectPageFrame(pdf, device, "Pinvale");
+  ExpectPageFrame(pdf, device, "Pinvale Scorecard");
   EXPECT_TRUE(WordAt(pdf, device, 1, "Scored", device.page.dpiX / 2, block.signature));
   EXPECT_EQ(CountWord(pdf, "Wager"), 0);
   const PageImage image = PagePixels(1);
@@ -540,35 +544,206 @@ int CountOwnerRounds() {
   return owner;
 }
 
+// The report's own measures on the open job's device.
+struct ReportMeasures {
+  int unit = 0, lt = 0, lb = 0;
+};
+
+ReportMeasures MeasureReport(const Device& device) {
+  const PrintJobState& job = PrintJob();
+  ReportMeasures m;
+  auto line = [&](HFONT font, TEXTMETRICA* out) {
+    const HGDIOBJ old = SelectObject(job.dc, font);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(job.dc, &metrics);
+    SelectObject(job.dc, old);
+    if (out) *out = metrics;
+    return metrics.tmHeight + metrics.tmExternalLeading;
+  };
+  m.lt = line(job.titleFont, nullptr);
+  m.lb = line(job.boldFont, nullptr);
+  LOGFONTA description{};
+  GetObjectA(job.boldFont, sizeof description, &description);
+  const int dpiY = device.page.dpiY;
+  description.lfHeight = -(MulDiv(10, dpiY, 72) + MulDiv(1, dpiY, 72));
+  std::strcpy(description.lfFaceName, "Arial");
+  HFONT header = CreateFontIndirectA(&description);
+  TEXTMETRICA headerMetrics{};
+  line(header, &headerMetrics);
+  DeleteObject(header);
+  const int boxWidth = device.page.horzRes - device.page.dpiX;
+  m.unit = 7 * device.page.dpiX > boxWidth ? headerMetrics.tmAveCharWidth + 1
+                                           : MulDiv(28, device.page.dpiX, 300);
+  return m;
+}
+
+// First word of a title, on or after (page, y) in reading order, at the box's left edge.
+bool NextTitle(const PrintedPdf& pdf, const Device& device, const std::string& title, int* page,
+               double* y) {
+  const std::string first = title.substr(0, title.find(' '));
+  const PdfWord* best = nullptr;
+  for (const PdfWord& word : pdf.words) {
+    if (word.text != first || std::fabs(word.xMin - device.sheet.X(device.page.dpiX / 2)) > X_TOLERANCE)
+      continue;
+    if (word.page < *page || (word.page == *page && word.yMin <= *y)) continue;
+    if (!best || word.page < best->page || (word.page == best->page && word.yMin < best->yMin))
+      best = &word;
+  }
+  if (!best) return false;
+  *page = best->page;
+  *y = best->yMin;
+  return true;
+}
+
+bool Dark(COLORREF c) { return GetRValue(c) < 100 && GetGValue(c) < 100 && GetBValue(c) < 100; }
+
 TEST_F(PrintPdfTest, StatisticsReportBarsMatchTheirFractions) {
   const int owner = CountOwnerRounds();
   ASSERT_NE(owner, 0);
   PlayerRecord player{};
   ASSERT_TRUE(LcWinGetRecordByID(RECORD_PLAYER, &player, owner));
 
+  // The device first, in a job that prints nothing: it is aborted, no sheet comes out.
+  DialogSeen probe;
+  ASSERT_TRUE(OpenJob("Pinvale Statistics", 0, &probe));
+  const Device device = MeasureDevice();
+  const ReportMeasures m = MeasureReport(device);
+  EndPrintJob();
+  EXPECT_EQ(CountPrintedPdfs(), 0);
+
   DialogSeen seen;
-  int opened = 0;
-  Device device;
-  int unit = 0, boldLine = 0;
   WithDialogs({{"Print", [&](HWND d) {
                   seen.found = true;
                   seen.selectionEnabled = IsWindowEnabled(GetDlgItem(d, rad2)) != 0;
+                  seen.hasRoundOptions = GetDlgItem(d, IDC_PRINT_GAME_RESULTS) != nullptr;
                   PressButton(d, IDOK);
                 }}},
-              [&] {
-                // The report opens its own job; measure the device once it is open.
-                opened = 1;
-                PrintStatsReport(owner);
-              });
+              [&] { PrintStatsReport(owner); });
   ASSERT_TRUE(seen.found);
   EXPECT_FALSE(seen.selectionEnabled);
-  (void)opened;
-  (void)unit;
-  (void)boldLine;
-  (void)device;
-  const PrintedPdf pdf = ReadPrintedPdf(0);
+  EXPECT_FALSE(seen.hasRoundOptions);
+  EXPECT_FALSE(PrintJob().dc);
+
+  const PageMetrics& page = device.page;
+  const PrintedPdf pdf = ReadPrintedPdf(page.dpiX);
   ASSERT_TRUE(pdf.ok) << pdf.error;
-  for (int p = 1; p <= (int)pdf.pages.size(); ++p) std::printf("%s\n", pdf.PageText(p).c_str());
+  ExpectPageFrame(pdf, device, "Pinvale Statistics");
+  const int left = page.dpiX / 2, top = page.dpiY / 2 + page.dpiY / 2;
+  const std::string full(FieldText(player.fullName));
+  EXPECT_TRUE(WordAt(pdf, device, 1, full.substr(0, full.find(' ')), left, top));
+  EXPECT_TRUE(WordAt(pdf, device, 1, "Date", left, top + m.lt));
+  EXPECT_TRUE(WordAt(pdf, device, 1, Today(), left + MulDiv(80, m.unit, 4), top + m.lt));
+  EXPECT_EQ(pdf.Find(1, "(" + std::to_string(StatsCurrent().puttRoundCount)).size(), 1u);
+  EXPECT_TRUE(WordAt(pdf, device, 1, std::to_string(StatsCurrent().roundCount),
+                     left + MulDiv(80, m.unit, 4), top + m.lt + 2 * m.lb));
+
+  // Every percentage row with a bar: the bar starts after the four value columns and
+  // is its fraction of the graph column, within a pixel.
+  const int barLeft = left + MulDiv(90, m.unit, 4) + 4 * MulDiv(30, m.unit, 4);
+  const int barWidth = MulDiv(80, m.unit, 4);
+  int cursorPage = 1, bars = 0;
+  double cursorY = device.sheet.Y(top + m.lt);
+  for (int row = 0; row < PERF_ROW_COUNT; ++row) {
+    const PerfRow& perf = PerfRows()[row];
+    if (perf.titleId == 0) continue;
+    char title[128] = "";
+    LoadStringA(GetModuleHandleA(nullptr), perf.titleId, title, sizeof title);
+    ASSERT_TRUE(NextTitle(pdf, device, title, &cursorPage, &cursorY)) << title;
+    int n = 0, d = 0;
+    if (!PerfBarFraction(row, &n, &d)) continue;
+    SCOPED_TRACE(title);
+    const PageImage image = PagePixels(cursorPage);
+    ASSERT_TRUE(image.ok());
+    const int y = static_cast<int>(device.sheet.offsetY + device.sheet.DeviceY(cursorY)) + m.lb / 4;
+    const int x0 = static_cast<int>(device.sheet.offsetX) + barLeft;
+    const int expected = static_cast<int>(static_cast<long long>(barWidth) * n / d);
+    int start = -1, end = -1;
+    for (int x = x0 - 4; x < x0 + barWidth + 6; ++x) {
+      if (Dark(image.Pixel(x, y))) {
+        if (start < 0) start = x;
+        end = x + 1;
+      } else if (start >= 0) {
+        break;
+      }
+    }
+    if (expected == 0) {
+      EXPECT_LT(start, 0);
+      continue;
+    }
+    ASSERT_GE(start, 0) << "no bar";
+    EXPECT_LE(std::abs(start - x0), 1);
+    EXPECT_LE(std::abs((end - start) - expected), 1) << n << "/" << d;
+    ++bars;
+  }
+  EXPECT_GE(bars, 5);
+  // The scale under the bars, once.
+  ASSERT_EQ(CountWord(pdf, "100%"), 1);
+  for (int p = 1; p <= static_cast<int>(pdf.pages.size()); ++p)
+    for (const PdfWord& word : pdf.Find(p, "100%"))
+      EXPECT_NEAR(word.xMax, device.sheet.X(barLeft + barWidth + 2), X_TOLERANCE);
+  // A second page continues at the box's top.
+  if (pdf.pages.size() > 1) {
+    double firstY = 1e9;
+    for (const PdfWord& word : pdf.words)
+      if (word.page == 2 && word.yMin > device.sheet.Y(page.dpiY / 2) + 2 &&
+          word.yMin < device.sheet.Y(page.vertRes - page.dpiY / 2) - 2)
+        firstY = std::min(firstY, word.yMin);
+    EXPECT_NEAR(firstY, device.sheet.Y(top) + 2, Y_TOLERANCE);
+  }
+}
+
+// Last: it moves the kept printer and puts it back.
+TEST_F(PrintPdfTest, PrinterChosenInOneJobIsOfferedByTheNext) {
+  DialogSeen first;
+  WithDialogs({{"Print", [&](HWND d) {
+                  first.found = true;
+                  first.printer = ControlText(d, cmb4);
+                  ChoosePrinter(d, "PDF-Letter");
+                  PressButton(d, IDOK);
+                }}},
+              [] { StatsViewPrint(); });
+  ASSERT_TRUE(first.found);
+  EXPECT_EQ(first.printer, "PDF");
+  const PrintedPdf report = ReadPrintedPdf(0);
+  ASSERT_TRUE(report.ok) << report.error;
+  ASSERT_EQ(report.pages.size(), 1u);
+  EXPECT_NEAR(report.pages[0].width, 612, 1);  // Letter
+  EXPECT_NEAR(report.pages[0].height, 792, 1);
+  // No player chosen in the view: only the page's title and footer.
+  std::vector<std::string> words;
+  for (const PdfWord& word : report.words) words.push_back(word.text);
+  std::sort(words.begin(), words.end());
+  std::vector<std::string> frame = {"www.pinvale.com", "Pinvale", "Statistics", "Page", "1", Today()};
+  std::sort(frame.begin(), frame.end());
+  EXPECT_EQ(words, frame);
+
+  ClearPrintedPdfs();
+  DialogSeen second;
+  ASSERT_TRUE(OpenJob("Pinvale Players", 0, &second));
+  EXPECT_EQ(second.printer, "PDF-Letter");
+  // The Letter printer's device: 8.5 by 11 inches less nothing (the PDF printer has no
+  // unprintable edges).
+  EXPECT_NEAR(static_cast<double>(PrintJob().page.horzRes) / PrintJob().page.dpiX, 8.5, 0.05);
+  EXPECT_NEAR(static_cast<double>(PrintJob().page.vertRes) / PrintJob().page.dpiY, 11.0, 0.05);
+  PrintPlayer(MakePlayer("Letter Golfer", "LG", 0, 3));
+  EndPrintJob();
+  const PrintedPdf list = ReadPrintedPdf(0);
+  ASSERT_TRUE(list.ok) << list.error;
+  EXPECT_NEAR(list.pages[0].width, 612, 1);
+  EXPECT_FALSE(list.Find(1, "Golfer").empty());
+
+  // Back to the default printer, in a job of a round whose course is gone: no page.
+  ClearPrintedPdfs();
+  DialogSeen third;
+  ASSERT_TRUE(OpenJob("Pinvale Rounds", 1, &third, [](HWND d) { ChoosePrinter(d, "PDF"); }));
+  EXPECT_EQ(third.printer, "PDF-Letter");
+  RoundRecord orphan{};
+  orphan.recordId = 77;
+  orphan.courseId = 4242;
+  PrintRound(orphan);
+  EXPECT_EQ(PrintJob().printPage, 0);
+  EndPrintJob();
+  EXPECT_EQ(CountPrintedPdfs(), 0);
 }
 
 }  // namespace

@@ -85,6 +85,16 @@ std::string Unescape(std::string text) {
 
 void ClearPrintedPdfs() { RunUnixScript("mkdir -p \"$HOME/PDF\" && rm -f \"$HOME\"/PDF/*.pdf", 10000); }
 
+int CountPrintedPdfs() {
+  const std::string count = UnixFolder() + "/count.txt";
+  // A job handed to CUPS shows in its queue at once; a second look after a pause.
+  const std::string body =
+      "for pass in 1 2; do for i in $(seq 300); do [ -z \"$(lpstat -o 2>/dev/null)\" ] && break; "
+      "sleep 0.1; done; sleep 1; done; ls \"$HOME\"/PDF/*.pdf 2>/dev/null | wc -l >" + count;
+  if (!RunUnixScript(body, 90000)) return -1;
+  return std::atoi(ReadText(count).c_str());
+}
+
 PrintedPdf ReadPrintedPdf(int renderDpi) {
   PrintedPdf result;
   const std::string folder = UnixFolder();

@@ -31,6 +31,8 @@ struct PrintedPdf {
 
 // Empties the printer's output folder; call before a job.
 void ClearPrintedPdfs();
+// Waits until CUPS has no job left, then counts the PDFs in the output folder.
+int CountPrintedPdfs();
 // Waits until CUPS has written the job's PDF, then reads it; pictures are rendered at
 // renderDpi (0: none) as page-N.ppm files that PagePixels reads.
 PrintedPdf ReadPrintedPdf(int renderDpi);
