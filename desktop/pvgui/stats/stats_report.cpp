@@ -202,7 +202,8 @@ int Report::PerfTable(int y) const {
     int numerator = 0, denominator = 0;
     if (PerfBarFraction(row, &numerator, &denominator)) {
       const RECT bar{x, y + 2, ReportBarRight(x, barWidth, numerator, denominator), y + lb - 2};
-      FillRect(dc, &bar, brush.Get());
+      // An empty bar stays empty: some printer drivers paint a hairline for it.
+      if (bar.right > bar.left) FillRect(dc, &bar, brush.Get());
     }
     if (perf.titleId != 0) {
       y += lb;
