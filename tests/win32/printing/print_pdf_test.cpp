@@ -507,14 +507,43 @@ TEST_F(PrintPdfTest, ScorecardsInBlackAndWhiteWithoutGameResults) {
   const Device device = MeasureDevice();
   bool broke = false;
   const Block block = Expect(device, r.withGames, 0, 0, device.page.dpiY / 2, &broke);
+
+  // Two more rounds on a course with only a men's slope: one on a tee the course does
+  // not have (no values), one whose player's sex is out of range (the men's values).
+  CourseRecord birch = MakeCourse(1);
+  SetFieldText(birch.name, "Birch");
+  birch.slope[0][0] = 119;
+  birch.slope[0][1] = 0;
+  const int birchId = AddCourse(birch);
+  PlayerRecord odd{};
+  SetFieldText(odd.fullName, "Odd Sex");
+  SetFieldText(odd.shortName, "Odd");
+  odd.sex = 7;
+  ASSERT_TRUE(LcWinNewRecord(RECORD_PLAYER, &odd));
+  RoundRecord noTee = MakeRound(birchId, {odd.recordId});
+  noTee.players[0].teeIndex = 9;
+  noTee.recordId = AddRound(noTee);
+  RoundRecord oddSex = MakeRound(birchId, {odd.recordId});
+  oddSex.recordId = AddRound(oddSex);
+  // An owner without a full name: the scorer is the program.
+  PlayerRecord owner{};
+  ASSERT_TRUE(LcWinGetRecordByID(RECORD_PLAYER, &owner, OWNER_PLAYER_ID));
+  SetFieldText(owner.fullName, "");
+  ASSERT_TRUE(LcWinUpdateRecord(RECORD_PLAYER, &owner, 1));
+
   PrintRound(r.withGames);
+  PrintRound(noTee);
+  PrintRound(oddSex);
   EndPrintJob();
 
   const PrintedPdf pdf = ReadPrintedPdf(100);
   ASSERT_TRUE(pdf.ok) << pdf.error;
-  ASSERT_EQ(pdf.pages.size(), 1u);
+  ASSERT_GE(pdf.pages.size(), 1u);
   ExpectPageFrame(pdf, device, "Pinvale Scorecard");
   EXPECT_TRUE(WordAt(pdf, device, 1, "Scored", device.page.dpiX / 2, block.signature));
+  EXPECT_TRUE(pdf.PageText(1).find("Scored by Pinvale") != std::string::npos) << pdf.PageText(1);
+  EXPECT_EQ(CountWord(pdf, "Birch"), 2);
+  EXPECT_EQ(CountWord(pdf, "119"), 1);
   EXPECT_EQ(CountWord(pdf, "Wager"), 0);
   const PageImage image = PagePixels(1);
   ASSERT_TRUE(image.ok());
