@@ -3,9 +3,11 @@
 # default queue, and as "PDF-Letter" with Letter paper (a second printer to choose).
 # Pages land in ~/PDF. Starts cupsd when it is not running.
 set -euo pipefail
-if ! lpstat -r >/dev/null 2>&1; then
-  cupsd
-  for _ in $(seq 50); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
+export LC_ALL=C
+running() { [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; }
+if ! running; then
+  cupsd  # forks into the background
+  for _ in $(seq 100); do running && break; sleep 0.1; done
 fi
 for queue in PDF PDF-Letter; do
   if ! lpstat -p "$queue" >/dev/null 2>&1; then
