@@ -137,6 +137,10 @@ void InitPrinterDefaults() {
 int BeginPrintJob(HWND owner, const char* name, int selectedCount, int* selectionOnly) {
   if (selectionOnly) *selectionOnly = 0;
   if (g_job.dc) return 0;  // one job at a time
+  // Callers may hand in a shared string buffer that the dialog's messages overwrite.
+  char documentName[sizeof g_job.documentName] = "";
+  CopyText(documentName, sizeof documentName, name ? name : "");
+  name = documentName;
   g_job.printKind = PRINT_OTHER;
   if (g_request.lStructSize != sizeof g_request) {
     g_request.lStructSize = sizeof g_request;
