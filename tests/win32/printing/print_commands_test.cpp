@@ -1,0 +1,77 @@
+// Printing through a tab's Print command in a real main window: the Rounds tab prints
+// its selected rows, or every row when the dialog's All is chosen.
+#include <windows.h>
+#include <commdlg.h>
+#include <dlgs.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lcwin.h"
+#include "print/print_job.h"
+#include "printed_pdf.h"
+#include "resources/resource.h"
+#include "rounds_fixture.h"
+
+namespace {
+
+class RoundsPrintTest : public RoundsTest {
+ protected:
+  void SetUp() override {
+    RoundsTest::SetUp();
+    InitPrinterDefaults();
+    ClearPrintedPdfs();
+    const int course = AddCourse("Pine Hollow", "Pinvale");
+    for (int day = 1; day <= 3; ++day)
+      AddRoundRecord({course, {OWNER_PLAYER_ID}, MakeTime(2001, 3, day, 9, 0), 0, day + 3});
+    Refill();
+  }
+
+  struct Seen {
+    bool found = false, selectionChecked = false, roundOptions = false;
+  };
+  // The Print command, its dialog answered; `all` chooses All before OK.
+  Seen Print(bool all) {
+    Seen seen;
+    WithDialogs({{"Print",
+                  [&](HWND dialog) {
+                    seen.found = true;
+                    seen.selectionChecked = IsDlgButtonChecked(dialog, rad2) == BST_CHECKED;
+                    seen.roundOptions = GetDlgItem(dialog, IDC_PRINT_GAME_RESULTS) != nullptr;
+                    if (all) SendMessageA(GetDlgItem(dialog, rad1), BM_CLICK, 0, 0);
+                    PressButton(dialog, IDOK);
+                  }}},
+                [&] { Command(IDC_FILE_PRINT); });
+    return seen;
+  }
+
+  static int CountWord(const PrintedPdf& pdf, const std::string& text) {
+    int n = 0;
+    for (const PdfWord& word : pdf.words) n += word.text == text;
+    return n;
+  }
+};
+
+TEST_F(RoundsPrintTest, PrintCommandPrintsTheSelectedRoundsOrAll) {
+  ASSERT_EQ(Ids().size(), 3u);
+  Select({0, 2});
+  const Seen selected = Print(false);
+  ASSERT_TRUE(selected.found);
+  EXPECT_TRUE(selected.selectionChecked);
+  EXPECT_TRUE(selected.roundOptions);
+  const PrintedPdf two = ReadPrintedPdf(0);
+  ASSERT_TRUE(two.ok) << two.error;
+  EXPECT_EQ(CountWord(two, "Scored"), 2);
+  EXPECT_EQ(CountWord(two, "Scorecard"), static_cast<int>(two.pages.size()));
+  EXPECT_EQ(CountWord(two, "Pine"), 2);
+
+  ClearPrintedPdfs();
+  const Seen everything = Print(true);
+  ASSERT_TRUE(everything.found);
+  const PrintedPdf three = ReadPrintedPdf(0);
+  ASSERT_TRUE(three.ok) << three.error;
+  EXPECT_EQ(CountWord(three, "Scored"), 3);
+}
+
+}  // namespace
