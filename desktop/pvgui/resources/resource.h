@@ -156,3 +156,4 @@
 #define IDS_TIP_TAB_STEP 1000
 #include "printing_ids.h"
 #include "rounds_view_ids.h"
+#include "statistics_ids.h"

@@ -2,6 +2,9 @@
 // performance table with a bar per percentage row, as the Statistics view shows them.
 #include "stats_report.h"
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -16,29 +19,12 @@
 #include "res_text.h"
 #include "resources/resource.h"
 #include "scorecard/card_gdi.h"
+#include "stats_columns.h"
 #include "stats_compute.h"
 #include "stats_view.h"
 
 namespace {
 
-// The statistics columns: width in dialog units and alignment, as the view lays them out.
-struct ReportColumn {
-  int titleId;
-  int width;
-  bool right;
-};
-constexpr std::array<ReportColumn, 6> SCORE_COLUMNS = {{{IDS_SCORE_STATISTICS, 80, false},
-                                                        {IDS_DATE, 40, false},
-                                                        {IDS_PAR, 30, true},
-                                                        {IDS_SCORE, 30, true},
-                                                        {IDS_VS_PAR, 30, true},
-                                                        {IDS_COURSE, 160, false}}};
-constexpr std::array<ReportColumn, 6> PERF_COLUMNS = {{{IDS_PERFORMANCE_STATISTICS, 90, false},
-                                                       {IDS_PAR_3, 30, true},
-                                                       {IDS_PAR_4, 30, true},
-                                                       {IDS_PAR_5, 30, true},
-                                                       {IDS_ALL, 30, true},
-                                                       {IDS_ALL_GRAPH, 80, false}}};
 enum ScoreColumn { SC_TITLE, SC_DATE, SC_PAR, SC_SCORE, SC_VS_PAR, SC_COURSE };
 
 int LineHeightOf(HDC dc, HFONT font) {
@@ -65,7 +51,7 @@ struct Report {
   int lt, lb, lh;  // line heights of the title, bold and header fonts
   int unit;        // column unit in pixels per four dialog units
 
-  int Width(const ReportColumn& column) const { return ReportColumnPixels(column.width, unit); }
+  int Width(const StatsColumn& column) const { return ReportColumnPixels(column.widthDu, unit); }
 
   int Check(int y, int n) const {
     if (y + n < box.bottom) return y;
@@ -84,16 +70,15 @@ struct Report {
   }
 
   // Right-aligned columns end two units inside their right edge.
-  void ColumnText(std::string_view text, const ReportColumn& column, int x, int y) const {
-    if (column.right) x += ReportColumnPixels(column.width - 8, unit) - TextWidth(text);
+  void ColumnText(std::string_view text, const StatsColumn& column, int x, int y) const {
+    if (column.format == LVCFMT_RIGHT) x += ReportColumnPixels(column.widthDu - 8, unit) - TextWidth(text);
     Text(x, y, text);
   }
 
-  template <size_t N>
-  int Header(const std::array<ReportColumn, N>& columns, int y) const {
+  int Header(const StatsColumn (&columns)[STATS_TABLE_COLUMNS], int y) const {
     SelectObject(dc, header);
     int x = box.left;
-    for (const ReportColumn& column : columns) {
+    for (const StatsColumn& column : columns) {
       ColumnText(GetResString(column.titleId), column, x, y);
       x += Width(column);
     }
@@ -138,13 +123,13 @@ int Report::Summary(int y) const {
 }
 
 int Report::ScoreTable(int y) const {
-  y = Header(SCORE_COLUMNS, y);
+  y = Header(ScoreColumns, y);
   for (int row = 0; row < SCORE_ROW_COUNT; ++row) {
     y = Check(y, lb);
     int x = box.left;
     SelectObject(dc, bold);
-    ColumnText(GetResString(ScoreRows()[row].titleId), SCORE_COLUMNS[SC_TITLE], x, y);
-    x += Width(SCORE_COLUMNS[SC_TITLE]);
+    ColumnText(GetResString(ScoreRows()[row].titleId), ScoreColumns[SC_TITLE], x, y);
+    x += Width(ScoreColumns[SC_TITLE]);
     SelectObject(dc, text);
     ScoreRowText cells{};
     ScoreRowCells(row, &cells);
@@ -153,13 +138,13 @@ int Report::ScoreTable(int y) const {
                                                     FieldText(cells.score), FieldText(cells.vsPar)};
     for (int c = SC_DATE; c <= SC_VS_PAR; ++c) {
       const std::string_view cell = values[c - SC_DATE];
-      if (!cell.empty()) ColumnText(cell, SCORE_COLUMNS[c], x, y);
-      x += Width(SCORE_COLUMNS[c]);
+      if (!cell.empty()) ColumnText(cell, ScoreColumns[c], x, y);
+      x += Width(ScoreColumns[c]);
     }
     if (cells.course[0]) {
       SelectObject(dc, course);
       const int shift = (LineHeightOf(dc, bold) - LineHeightOf(dc, course)) / 2;
-      ColumnText(FieldText(cells.course), SCORE_COLUMNS[SC_COURSE], x, y + shift);
+      ColumnText(FieldText(cells.course), ScoreColumns[SC_COURSE], x, y + shift);
       SelectObject(dc, text);
     }
     y += lb;
@@ -181,9 +166,9 @@ void Report::Scale(int x, int y, int width) const {
 }
 
 int Report::PerfTable(int y) const {
-  y = Header(PERF_COLUMNS, y);
+  y = Header(PerfColumns, y);
   GdiObject<HBRUSH> brush(CreateSolidBrush(RGB(0, 0, 0)));
-  const int barWidth = Width(PERF_COLUMNS[5]);
+  const int barWidth = Width(PerfColumns[STATS_TABLE_COLUMNS - 1]);  // "All graph"
   bool previousPercent = false;
   for (int row = 0; row < PERF_ROW_COUNT; ++row) {
     const PerfRow& perf = PerfRows()[row];
@@ -196,8 +181,8 @@ int Report::PerfTable(int y) const {
     for (int c = PAR_CLASS_3; c <= PAR_CLASS_ALL; ++c) {
       char cell[32] = "";
       const int n = PerfCellText(row, c, cell, sizeof cell);
-      if (n > 0) ColumnText(std::string_view(cell, static_cast<size_t>(n)), PERF_COLUMNS[c + 1], x, y);
-      x += Width(PERF_COLUMNS[c + 1]);
+      if (n > 0) ColumnText(std::string_view(cell, static_cast<size_t>(n)), PerfColumns[c + 1], x, y);
+      x += Width(PerfColumns[c + 1]);
     }
     int numerator = 0, denominator = 0;
     if (PerfBarFraction(row, &numerator, &denominator)) {
