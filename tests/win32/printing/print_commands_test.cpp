@@ -1,5 +1,6 @@
 // Printing through a tab's Print command in a real main window: the Rounds tab prints
-// its selected rows, or every row when the dialog's All is chosen.
+// its selected rows, or every row when the dialog's All is chosen; the Statistics tab
+// prints the report of the player chosen in its box.
 #include <windows.h>
 #include <commdlg.h>
 #include <dlgs.h>
@@ -13,6 +14,7 @@
 #include "printed_pdf.h"
 #include "resources/resource.h"
 #include "rounds_fixture.h"
+#include "stats_view_fixture.h"
 
 namespace {
 
@@ -72,6 +74,41 @@ TEST_F(RoundsPrintTest, PrintCommandPrintsTheSelectedRoundsOrAll) {
   const PrintedPdf three = ReadPrintedPdf(0);
   ASSERT_TRUE(three.ok) << three.error;
   EXPECT_EQ(CountWord(three, "Scored"), 3);
+}
+
+class StatsPrintTest : public StatsViewTest {
+ protected:
+  void SetUp() override {
+    StatsViewTest::SetUp();
+    InitPrinterDefaults();
+    ClearPrintedPdfs();
+  }
+};
+
+TEST_F(StatsPrintTest, PrintCommandPrintsTheChosenPlayersReport) {
+  const int course = AddCourse("Linden Hills", "Pinvale");
+  const int rita = StatsViewTest::AddPlayer("Rita Report");
+  StatsViewTest::AddRound(course, MakeTime(2003, 6, 1, 9, 0), {{rita, 4}, {OWNER_PLAYER_ID, 5}});
+  StatsViewTest::AddRound(course, MakeTime(2003, 6, 8, 9, 0), {{OWNER_PLAYER_ID, 5}, {rita, 3}});
+  StatsViewRefresh();
+  ChoosePlayer(rita);
+  ASSERT_EQ(StatsViewSelectedPlayer(), rita);
+  bool found = false, selectionEnabled = true;
+  WithDialogs({{"Print",
+                [&](HWND dialog) {
+                  found = true;
+                  selectionEnabled = IsWindowEnabled(GetDlgItem(dialog, rad2)) != 0;
+                  PressButton(dialog, IDOK);
+                }}},
+              [&] { SendMessageA(MainWindow(), WM_COMMAND, IDC_FILE_PRINT, 0); });
+  ASSERT_TRUE(found);
+  EXPECT_FALSE(selectionEnabled);
+  const PrintedPdf pdf = ReadPrintedPdf(0);
+  ASSERT_TRUE(pdf.ok) << pdf.error;
+  const std::string text = pdf.PageText(1);
+  EXPECT_NE(text.find("Pinvale Statistics"), std::string::npos) << text;
+  EXPECT_NE(text.find("Rita Report"), std::string::npos) << text;
+  EXPECT_NE(text.find("Total rounds 2 (0 with putts tracked)"), std::string::npos) << text;
 }
 
 }  // namespace
