@@ -54,6 +54,7 @@ void FillAndSelect(int id) {
 }
 
 int Create(HINSTANCE instance, HWND mainWindow) {
+  g_sort = CourseSort{};  // a new view starts sorted by name, ascending
   g_list = CreateRecordList(mainWindow, LIST_COURSES, COLUMNS, COURSE_COLUMN_COUNT);
   CreateScoreCard(instance, mainWindow, &g_card);
   if (g_list && g_card) FillCourseList(g_list, g_sort);
