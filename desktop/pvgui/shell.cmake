@@ -20,6 +20,7 @@ target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/help.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/list_pane.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/main_window.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/main_window_split.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/menus.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/message_box.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/pending_commands.cpp
@@ -28,6 +29,7 @@ target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/res_text.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/rounds_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/shutdown.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/splitter.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/startup.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/statistics_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/status_bar.cpp

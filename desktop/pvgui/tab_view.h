@@ -35,6 +35,8 @@ struct TabView {
   // The window that receives the commands forwarded to the view (the round panel,
   // the statistics dialog), or null.
   HWND (*commandWindow)();
+  // Two-pane views: the split (per mille) the user dragged to; the shell has stored it.
+  void (*newSplit)(int perMille);
 };
 
 extern const TabView RoundsTabView;
