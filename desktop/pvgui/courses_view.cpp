@@ -18,6 +18,7 @@
 #include "res_text.h"
 #include "resources/resource.h"
 #include "scorecard/scorecard.h"
+#include "splitter.h"
 #include "stats/stats_view.h"
 #include "tab_view.h"
 
@@ -58,7 +59,7 @@ int Create(HINSTANCE instance, HWND mainWindow) {
   g_list = CreateRecordList(mainWindow, LIST_COURSES, COLUMNS, COURSE_COLUMN_COUNT);
   CreateScoreCard(instance, mainWindow, &g_card);
   if (g_list && g_card) FillCourseList(g_list, g_sort);
-  g_split = SettingsReadInt(SETTING_COURSE_SPLIT, DEFAULT_SPLIT);
+  g_split = ReadSplitSetting(SETTING_COURSE_SPLIT, DEFAULT_SPLIT);
   return g_list && g_card;
 }
 
@@ -79,6 +80,7 @@ void Show() {
     ListView_SetItemState(g_list, 0, LVIS_SELECTED, LVIS_SELECTED);
   ListView_EnsureVisible(g_list, 0, FALSE);
   SetFocus(g_list);
+  SetSplitterBarBelow(g_list);
   SelectionChanged();
 }
 
@@ -87,14 +89,11 @@ void Hide() {
   if (g_card) ShowWindow(g_card, SW_HIDE);
 }
 
-void Layout(int /*left*/, int top, int right, int bottom, int header) {
-  const int height = bottom - top - header - 8;
-  const int upper = MulDiv(height, g_split, 1000);
-  if (g_list) MoveWindow(g_list, 4, top + header + 4, right - 8, upper, TRUE);
-  if (g_card)
-    MoveWindow(g_card, 4, top + header + upper + 8, right - 8, bottom - top - header - upper - 12,
-               TRUE);
+void Layout(int left, int top, int right, int bottom, int header) {
+  LayoutTwoPanes(g_list, g_card, g_split, left, top, right, bottom, header);
 }
+
+void NewSplit(int perMille) { g_split = ClampSplitPerMille(perMille); }
 
 void Refresh() {
   if (g_card) ShowCourseOnCard(g_card, 0);
@@ -210,6 +209,7 @@ const TabView CoursesTabView = [] {
   view.itemCount = ItemCount;
   view.doubleClick = Edit;
   view.list = List;
+  view.newSplit = NewSplit;
   return view;
 }();
 

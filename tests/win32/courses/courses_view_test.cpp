@@ -14,6 +14,7 @@
 #include "main_window_fixture.h"
 #include "resources/resource.h"
 #include "scorecard/scorecard.h"
+#include "splitter.h"
 
 namespace {
 using Names = std::vector<std::string>;
@@ -321,5 +322,44 @@ TEST_F(CoursesViewTest, EditStoresTheChangeAndKeepsTheCourseSelected) {
   CourseRecord stored{};
   ASSERT_TRUE(LcWinGetRecordByID(RECORD_COURSE, &stored, id));
   EXPECT_STREQ(stored.name, "Zzz Renamed");
+}
+}  // namespace
+
+namespace {
+class CoursesSplitTest : public MainWindowTest {
+ protected:
+  void PrepareSettings() override { WriteSettingsDword(SETTING_COURSE_SPLIT, 250); }
+  static RECT ClientRectOf(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    MapWindowPoints(nullptr, MainWindow(), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+  }
+};
+
+TEST_F(CoursesSplitTest, TheStoredSplitSharesTheHeightAndTheSplitCommandMovesIt) {
+  ClickTab(TAB_COURSES);
+  HWND list = CoursesTabView.list();
+  RECT area = TabRect();
+  SendMessageA(TabControl(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+  const int splittable = TabRect().bottom - area.top - 8;
+  const RECT before = ClientRectOf(list);
+  const RECT card = ClientRectOf(VisibleCard(MainWindow()));
+  EXPECT_EQ(before.bottom - before.top, MulDiv(splittable, 250, 1000));
+  const RECT bar = SplitterBarRect();
+  EXPECT_EQ(bar.top, before.bottom);
+  EXPECT_EQ(bar.bottom, card.top);
+  EXPECT_EQ(card.bottom, TabRect().bottom - 4);
+
+  for (int i = 0; i < 3; ++i) PostMessageA(MainWindow(), WM_KEYDOWN, VK_DOWN, 0);
+  PostMessageA(MainWindow(), WM_KEYDOWN, VK_RETURN, 0);
+  SendMessageA(MainWindow(), WM_COMMAND, IDC_VIEW_SPLIT, 0);
+  // The drag itself is the splitter's; here the view takes the share it stored.
+  const DWORD stored = ReadSettingsDword(SETTING_COURSE_SPLIT, 0);
+  EXPECT_GT(stored, 250u);
+  const RECT after = ClientRectOf(list);
+  EXPECT_EQ(after.bottom - after.top, MulDiv(splittable, static_cast<int>(stored), 1000));
+  EXPECT_GT(after.bottom, before.bottom);
+  EXPECT_EQ(ClientRectOf(VisibleCard(MainWindow())).top, after.bottom + 4);
 }
 }  // namespace
