@@ -363,3 +363,42 @@ TEST_F(CoursesSplitTest, TheStoredSplitSharesTheHeightAndTheSplitCommandMovesIt)
   EXPECT_EQ(ClientRectOf(VisibleCard(MainWindow())).top, after.bottom + 4);
 }
 }  // namespace
+
+namespace {
+// A row no refresh would make: it goes when the list is filled again from the database.
+void AddStrayRow(HWND list) {
+  LVITEMA item{};
+  item.mask = LVIF_TEXT | LVIF_PARAM;
+  item.pszText = const_cast<char*>("stray");
+  item.lParam = 424242;
+  ListView_InsertItem(list, &item);
+}
+
+TEST_F(CoursesViewTest, AfterACourseEditTheRoundsListAndStatisticsAreFilledAgain) {
+  const int id = AddPlace("Before", "", "");
+  ASSERT_NE(StoreRound(id), 0);
+  CoursesTabView.refresh();
+  HWND rounds = RoundsTabView.list();
+  HWND stats = FindWindowExA(StatisticsTabView.commandWindow(), nullptr, WC_LISTVIEWA, nullptr);
+  ASSERT_NE(rounds, nullptr);
+  ASSERT_NE(stats, nullptr);
+  auto strays = [](HWND list) {
+    int n = 0;
+    for (int row = 0; row < ListView_GetItemCount(list); ++row) n += RowId(list, row) == 424242;
+    return n;
+  };
+  for (bool ok : {false, true}) {
+    AddStrayRow(rounds);
+    AddStrayRow(stats);
+    SelectOnly(List(), {0});
+    WithDialogs({{"Course",
+                  [ok](HWND d) {
+                    TypeText(d, IDC_COURSE_NAME, "After");
+                    PressButton(d, ok ? IDOK : IDCANCEL);
+                  }}},
+                [&] { Command(IDC_EDIT); });
+    EXPECT_EQ(strays(rounds), ok ? 0 : 1) << ok;
+    EXPECT_EQ(strays(stats), ok ? 0 : 1) << ok;
+  }
+}
+}  // namespace
