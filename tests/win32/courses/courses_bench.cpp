@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <functional>
 
+#include <string>
+#include <vector>
+
+#include "course_list.h"
 #include "demo_generator.h"
 #include "lcwin.h"
 #include "main_window_fixture.h"
@@ -56,6 +60,19 @@ class Bench : public MainWindowTest {
           }
         },
         runs);
+    const double keys = Milliseconds(
+        [] {
+          std::vector<std::string> names;
+          CourseRecord course{};
+          for (int more = LcWinGetFirstRecord(RECORD_COURSE, &course); more;
+               more = LcWinGetNextRecord(RECORD_COURSE, &course))
+            names.emplace_back(CourseSortKey(course, 0));
+          std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+            return lstrcmpA(a.c_str(), b.c_str()) < 0;
+          });
+        },
+        runs);
+    std::printf("read, key and sort by name only  %8.2f ms\n", keys);
     const double fill = Milliseconds([] { CoursesTabView.refresh(); }, runs);
     std::printf("courses %d, rows %d\n", courses, CoursesTabView.itemCount());
     std::printf("floor: read every course once   %8.2f ms\n", floor);
