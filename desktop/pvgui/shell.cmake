@@ -7,7 +7,11 @@ target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/app_state.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/center_window.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/course_import.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/course_editor.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/course_list.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/courses_view.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/res_fill.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tee_editor.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/extension_hooks.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/fault_guard.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/file_commands.cpp
@@ -48,6 +52,9 @@ set_property(SOURCE ${pv_shell_resources} APPEND PROPERTY OBJECT_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/resources/rounds_view.rc ${CMAKE_CURRENT_SOURCE_DIR}/resources/rounds_view_ids.h)
 set_property(SOURCE ${pv_shell_resources} APPEND PROPERTY OBJECT_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/resources/statistics.rc ${CMAKE_CURRENT_SOURCE_DIR}/resources/statistics_ids.h)
+
+set_property(SOURCE ${pv_shell_resources} APPEND PROPERTY OBJECT_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/resources/courses.rc ${CMAKE_CURRENT_SOURCE_DIR}/resources/courses_ids.h)
 
 # The resources as a library of their own, so the Windows suites can link them too.
 add_library(pvgui_resources OBJECT ${pv_shell_resources})

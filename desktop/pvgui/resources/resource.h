@@ -157,3 +157,5 @@
 #include "printing_ids.h"
 #include "rounds_view_ids.h"
 #include "statistics_ids.h"
+
+#include "courses_ids.h"

@@ -6,6 +6,7 @@
 //   escape       close open menus and dialogs
 //   command N    send the main window command N, as its menu item does
 //   close        close the main window
+//   dialog-command N   send command N to the dialog in front, as its button does
 #include <windows.h>
 #include <commctrl.h>
 
@@ -58,6 +59,13 @@ int main(int argc, char** argv) {
     if (HWND dialog = FindWindowA("#32770", nullptr)) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
   } else if (std::strcmp(action, "command") == 0 && argc > 2) {
     PostMessageA(main, WM_COMMAND, std::atoi(argv[2]), 0);
+  } else if (std::strcmp(action, "dialog-command") == 0 && argc > 2) {
+    HWND dialog = GetForegroundWindow();
+    if (!dialog || dialog == main) dialog = FindWindowA("#32770", nullptr);
+    if (!dialog) return 1;
+    const int id = std::atoi(argv[2]);
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
   } else if (std::strcmp(action, "close") == 0) {
     PostMessageA(main, WM_CLOSE, 0, 0);
   } else {
