@@ -1,6 +1,6 @@
 // Printing through a tab's Print command in a real main window: the Rounds tab prints
 // its selected rows, or every row when the dialog's All is chosen; the Statistics tab
-// prints the report of the player chosen in its box.
+// prints the report of the player chosen in its box; the Courses tab its courses.
 #include <windows.h>
 #include <commdlg.h>
 #include <dlgs.h>
@@ -109,6 +109,32 @@ TEST_F(StatsPrintTest, PrintCommandPrintsTheChosenPlayersReport) {
   EXPECT_NE(text.find("Pinvale Statistics"), std::string::npos) << text;
   EXPECT_NE(text.find("Rita Report"), std::string::npos) << text;
   EXPECT_NE(text.find("Total rounds 2 (0 with putts tracked)"), std::string::npos) << text;
+}
+
+class CoursesPrintTest : public MainWindowTest {};
+
+TEST_F(CoursesPrintTest, PrintCommandPrintsEveryCourseWithAllChosen) {
+  InitPrinterDefaults();
+  ClearPrintedPdfs();
+  AddCourse("Alder Creek", "Salem");
+  AddCourse("Birch Bay", "Blaine");
+  RefreshAllViews();
+  ClickTab(2);
+  bool found = false;
+  WithDialogs({{"Print",
+                [&](HWND dialog) {
+                  found = true;
+                  SendMessageA(GetDlgItem(dialog, rad1), BM_CLICK, 0, 0);  // All
+                  PressButton(dialog, IDOK);
+                }}},
+              [&] { SendMessageA(MainWindow(), WM_COMMAND, IDC_FILE_PRINT, 0); });
+  ASSERT_TRUE(found);
+  const PrintedPdf pdf = ReadPrintedPdf(0);
+  ASSERT_TRUE(pdf.ok) << pdf.error;
+  const std::string text = pdf.PageText(1);
+  EXPECT_NE(text.find("Pinvale Courses"), std::string::npos) << text;
+  EXPECT_NE(text.find("Alder Creek Salem"), std::string::npos) << text;
+  EXPECT_NE(text.find("Birch Bay Blaine"), std::string::npos) << text;
 }
 
 }  // namespace
