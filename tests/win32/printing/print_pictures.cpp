@@ -21,9 +21,23 @@ namespace {
 
 void Ok(HWND dialog) { PressButton(dialog, IDOK); }
 
-int Open(const char* name) {
+// The dialog's client area as the screen shows it, into a BMP beside the pages.
+void Capture(HWND dialog, const char* path) {
+  RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  RECT client{};
+  GetClientRect(dialog, &client);
+  Canvas shot(client.right, client.bottom, RGB(255, 255, 255));
+  if (CaptureClient(dialog, &shot)) shot.SaveBmp(path);
+}
+
+int Open(const char* name, const char* capture = nullptr) {
   int opened = 0, selection = 0;
-  WithDialogs({{"Print", Ok}}, [&] { opened = BeginPrintJob(nullptr, name, 0, &selection); });
+  WithDialogs({{"Print",
+                [capture](HWND dialog) {
+                  if (capture) Capture(dialog, capture);
+                  Ok(dialog);
+                }}},
+              [&] { opened = BeginPrintJob(nullptr, name, 1, &selection); });
   return opened;
 }
 
@@ -68,7 +82,8 @@ bool WriteDemo() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const char* dialogPicture = argc > 1 ? argv[1] : nullptr;
   CleanSettingsKey key;
   CreateSettingsKey();
   TempDatabase db;
@@ -82,7 +97,7 @@ int main() {
   for (int more = LcWinGetFirstRecord(RECORD_ROUND, &round); more && rounds.size() < 2;
        more = LcWinGetNextRecord(RECORD_ROUND, &round))
     if (Full(round)) rounds.push_back(round);
-  if (rounds.empty() || !Open("Pinvale Rounds")) return 2;
+  if (rounds.empty() || !Open("Pinvale Rounds", dialogPicture)) return 2;
   for (const RoundRecord& r : rounds) PrintRound(r);
   EndPrintJob();
 
