@@ -23,6 +23,7 @@
 #include "locale_text.h"
 #include "print/print_job.h"
 #include "printed_pdf.h"
+#include "res_text.h"
 #include "resources/resource.h"
 #include "scorecard/scorecard.h"
 #include "shell_test_support.h"
@@ -237,6 +238,7 @@ TEST_F(PrintPdfTest, PlayersListRunsOntoASecondPageWithItsColumnsAtTheirInches) 
   ASSERT_TRUE(pdf.ok) << pdf.error;
   ASSERT_EQ(pdf.pages.size(), 2u);
   ExpectPageFrame(pdf, device, "Pinvale Players");
+  EXPECT_EQ(pdf.title, "Pinvale Players");
   EXPECT_TRUE(WordEndsAt(pdf, device, 1, "www.pinvale.com", page.horzRes - page.dpiX / 2, page.dpiY / 2));
 
   for (int i = 0; i < count; ++i) {
@@ -278,7 +280,9 @@ TEST_F(PrintPdfTest, CourseListPrintsNameLineTeesHolesAndTotals) {
 
   DialogSeen seen;
   int selectionOnly = -1;
-  ASSERT_TRUE(OpenJob("Pinvale Courses", 0, &seen, {}, &selectionOnly));
+  // The name may come in the shared string buffer, which the dialog's time overwrites.
+  ASSERT_TRUE(OpenJob(GetResString(IDS_PRINT_TITLE_COURSES), 0, &seen,
+                      [](HWND) { GetResString(IDS_PRINT_ATTESTED); }, &selectionOnly));
   EXPECT_FALSE(seen.selectionEnabled);  // nothing selected: no Selection choice
   EXPECT_EQ(selectionOnly, 0);
   const Device device = MeasureDevice();
@@ -289,6 +293,7 @@ TEST_F(PrintPdfTest, CourseListPrintsNameLineTeesHolesAndTotals) {
   ASSERT_TRUE(pdf.ok) << pdf.error;
   ASSERT_EQ(pdf.pages.size(), 1u);
   ExpectPageFrame(pdf, device, "Pinvale Courses");
+  EXPECT_EQ(pdf.title, "Pinvale Courses");
 
   const double dpi = device.page.dpiX;
   auto at = [&](double inches) { return static_cast<int>(dpi * inches); };

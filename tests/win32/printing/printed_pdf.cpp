@@ -120,6 +120,10 @@ PrintedPdf ReadPrintedPdf(int renderDpi) {
     double w = 0, h = 0;
     if (std::sscanf(line.c_str(), "Page %d size: %lf x %lf", &page, &w, &h) == 3)
       result.pages.push_back({w, h});
+    if (line.rfind("Title:", 0) == 0) {
+      const size_t start = line.find_first_not_of(' ', 6);
+      if (start != std::string::npos) result.title = line.substr(start);
+    }
   }
   const std::string html = ReadText(folder + "/words.html");
   int page = 0;

@@ -20,6 +20,7 @@ struct PdfPage {
 struct PrintedPdf {
   bool ok = false;
   std::string error;
+  std::string title;  // the document's title: the job's name
   std::vector<PdfPage> pages;
   std::vector<PdfWord> words;
 
