@@ -1,5 +1,6 @@
 #include "record_readings.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "bounded_text.h"
@@ -59,6 +60,15 @@ std::string FormatRating(int32_t ratingTenths) {
   return text;
 }
 
+namespace {
+// Strokes held to what the round's 32-bit field can store.
+int SaturatedStrokes(int64_t strokes) {
+  if (strokes > INT32_MAX) return INT32_MAX;
+  if (strokes < INT32_MIN) return INT32_MIN;
+  return static_cast<int>(strokes);
+}
+}  // namespace
+
 int CourseHandicapFor(const PlayerRecord& player, const CourseRecord& course, int tee) {
   if (tee < 0 || tee >= COURSE_MAX_TEES) return 0;
   switch (player.handicapKind) {
@@ -70,11 +80,11 @@ int CourseHandicapFor(const PlayerRecord& player, const CourseRecord& course, in
       if (slope == 0) slope = course.slope[tee][0];
       if (slope == 0) slope = 113;
       // 64-bit: a stray index times a stray slope must not overflow.
-      return static_cast<int>(((slope * player.handicapValue) / 113 + 5) / 10);
+      return SaturatedStrokes(((slope * player.handicapValue) / 113 + 5) / 10);
     }
     case HANDICAP_KIND_AVERAGE: {
-      const int par = course.teePar[tee] != 0 ? course.teePar[tee] : 72;
-      return player.handicapValue - par;
+      const int64_t par = course.teePar[tee] != 0 ? course.teePar[tee] : 72;
+      return SaturatedStrokes(player.handicapValue - par);
     }
     default:
       return 0;

@@ -7,7 +7,11 @@ target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/app_state.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/center_window.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/course_import.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/course_editor.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/course_list.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/courses_view.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/res_fill.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tee_editor.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/extension_hooks.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/fault_guard.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/file_commands.cpp
@@ -44,10 +48,11 @@ set(pv_shell_resources ${CMAKE_CURRENT_SOURCE_DIR}/resources/pinvale.rc)
 file(GLOB pv_shell_art ${CMAKE_CURRENT_SOURCE_DIR}/resources/art/*)
 set_source_files_properties(${pv_shell_resources} PROPERTIES OBJECT_DEPENDS
   "${pv_shell_art};${CMAKE_CURRENT_SOURCE_DIR}/resources/pinvale.manifest;${CMAKE_CURRENT_SOURCE_DIR}/resources/resource.h")
-set_property(SOURCE ${pv_shell_resources} APPEND PROPERTY OBJECT_DEPENDS
-  ${CMAKE_CURRENT_SOURCE_DIR}/resources/rounds_view.rc ${CMAKE_CURRENT_SOURCE_DIR}/resources/rounds_view_ids.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/resources/statistics.rc ${CMAKE_CURRENT_SOURCE_DIR}/resources/statistics_ids.h
-  ${CMAKE_CURRENT_SOURCE_DIR}/resources/webpages.rc ${CMAKE_CURRENT_SOURCE_DIR}/resources/webpages_ids.h)
+# Each area's resources and ids, included by pinvale.rc and resource.h.
+file(GLOB pv_area_resources ${CMAKE_CURRENT_SOURCE_DIR}/resources/*.rc
+     ${CMAKE_CURRENT_SOURCE_DIR}/resources/*_ids.h)
+set_property(SOURCE ${pv_shell_resources} APPEND PROPERTY OBJECT_DEPENDS ${pv_area_resources})
+
 
 # The resources as a library of their own, so the Windows suites can link them too.
 add_library(pvgui_resources OBJECT ${pv_shell_resources})
@@ -58,5 +63,3 @@ add_executable(pinvale WIN32 ${CMAKE_CURRENT_SOURCE_DIR}/winmain.cpp
 target_link_libraries(pinvale PRIVATE pvgui_win32)
 set_target_properties(pinvale PROPERTIES OUTPUT_NAME pinvale
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-set_property(SOURCE ${pv_shell_resources} APPEND PROPERTY OBJECT_DEPENDS
-  ${CMAKE_CURRENT_SOURCE_DIR}/resources/players.rc ${CMAKE_CURRENT_SOURCE_DIR}/resources/players_ids.h)

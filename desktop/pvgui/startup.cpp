@@ -9,6 +9,7 @@
 #include "lcwin.h"
 #include "main_window.h"
 #include "message_box.h"
+#include "print/print_job.h"
 #include "resources/resource.h"
 
 #ifndef PV_SUPPORT_EMAIL
@@ -63,7 +64,7 @@ int PinvaleMain(HINSTANCE instance, const char* commandLine, int showCommand) {
 
   LoadLibraryA("RICHED32.DLL");  // the About box's rich-edit class; kept until the end
   SettingsWriteLastOpenFile(CurrentDatabasePath);
-  // The print module sets up the default printer here (InitPrinterDefaults) once it exists.
+  InitPrinterDefaults();
   LoadExtensions();
 
   const LoopResult loop = RunGuardedMessageLoop();

@@ -109,6 +109,12 @@
 #define IDS_ALL_GRAPH 53
 #define IDS_PERCENTAGES 54
 #define IDS_TOTALS 55
+#define IDS_STATS_DOCUMENT 56
+#define IDS_DATE_OF_REPORT 61
+#define IDS_ROUNDS_PLAYED 62
+#define IDS_DATE_RANGE_TO 63
+#define IDS_TOTAL_ROUNDS 64
+#define IDS_TOTAL_ROUNDS_COUNTS 65  // "%d" placeholders, filled by hand
 #define IDS_GREENSIDE_BUNKERS 66
 #define IDS_AVE_DRIVE 67
 
@@ -159,3 +165,6 @@
 #include "webpages_ids.h"
 #include "rounds_view_ids.h"
 #include "statistics_ids.h"
+#include "printing_ids.h"
+
+#include "courses_ids.h"

@@ -1,12 +1,5 @@
-// String ids of the web pages: the summary texts of the statistics page, and the save
-// dialog and the warning of both pages.
+// String ids of the web pages: the save dialog and the warning of both pages.
 #pragma once
-
-#define IDS_DATE_OF_REPORT 61
-#define IDS_ROUNDS_PLAYED 62
-#define IDS_DATE_RANGE_TO 63
-#define IDS_TOTAL_ROUNDS 64
-#define IDS_TOTAL_ROUNDS_COUNTS 65  // "%d" placeholders, filled by hand
 
 #define IDS_FILTER_HTML 1400  // '|' separates the filter's parts
 #define IDS_TITLE_SAVE_SCORECARD_PAGE 1401

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "bounded_text.h"
@@ -93,6 +94,30 @@ TEST(CourseHandicapFor, EachKindOfHandicap) {
     player.sex = c.sex;
     EXPECT_EQ(CourseHandicapFor(player, course, c.tee), c.strokes)
         << c.kind << " " << c.value << " tee " << c.tee;
+  }
+}
+
+TEST(CourseHandicapFor, ExtremeValuesAreComputedIn64BitsAndHeldToTheField) {
+  CourseRecord course{};
+  course.slope[0][0] = INT32_MAX;
+  course.teePar[1] = INT32_MAX;
+  course.teePar[2] = -100;
+  struct Case {
+    int32_t kind, value, tee, strokes;
+  } cases[] = {
+      {HANDICAP_KIND_AVERAGE, INT32_MIN + 5, 0, INT32_MIN},  // 32-bit: overflows
+      {HANDICAP_KIND_AVERAGE, -10, 1, INT32_MIN},
+      {HANDICAP_KIND_AVERAGE, INT32_MAX, 2, INT32_MAX},
+      {HANDICAP_KIND_AVERAGE, INT32_MAX - 100, 2, INT32_MAX},
+      {HANDICAP_KIND_USGA_INDEX, INT32_MAX, 0, INT32_MAX},
+      {HANDICAP_KIND_USGA_INDEX, INT32_MIN, 0, INT32_MIN},
+      {HANDICAP_KIND_USGA_INDEX, 113, 0, static_cast<int32_t>((int64_t{INT32_MAX} + 5) / 10)},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord player{};
+    player.handicapKind = c.kind;
+    player.handicapValue = c.value;
+    EXPECT_EQ(CourseHandicapFor(player, course, c.tee), c.strokes) << c.kind << " " << c.value;
   }
 }
 

@@ -9,6 +9,7 @@
 //   click ID     press the button ID of the open dialog
 //   choose ID N  select item N of the drop-down list ID of the open dialog
 //   listkey N    press the key with virtual-key code N in the visible list
+//   dialog-command N   send command N to the dialog in front, as its button does
 #include <windows.h>
 #include <commctrl.h>
 
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
     PostMessageA(main, WM_COMMAND, std::atoi(argv[2]), 0);
   } else if (std::strcmp(action, "click") == 0 && argc > 2) {
     HWND dialog = FindWindowA("#32770", nullptr);
+  } else if (std::strcmp(action, "dialog-command") == 0 && argc > 2) {
+    HWND dialog = GetForegroundWindow();
+    if (!dialog || dialog == main) dialog = FindWindowA("#32770", nullptr);
     if (!dialog) return 1;
     const int id = std::atoi(argv[2]);
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),

@@ -1,0 +1,343 @@
+// The page arithmetic of the print job, and jobs laid out on a memory context with
+// given page sizes: fonts, line heights, page breaks, the room of scorecard blocks.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "card_fixture.h"
+#include "lcwin.h"
+#include "print/print_job.h"
+#include "print/print_layout.h"
+#include "scorecard/scorecard.h"
+#include "shell_test_support.h"
+
+namespace {
+
+TEST(PrintArithmetic, InchesCutTowardZero) {
+  struct Case {
+    int dpi;
+    double inches;
+    int pixels;
+  };
+  const Case cases[] = {{300, 2.25, 675}, {96, 1.75, 168}, {203, 0.35, 71}, {600, 2.1, 1260},
+                        {100, 0.7, 69}, {72, 1.05, 75}};  // 0.7 is a shade under in binary
+  for (const Case& c : cases) EXPECT_EQ(Inches(c.dpi, c.inches), c.pixels) << c.dpi << " " << c.inches;
+}
+
+TEST(PrintArithmetic, RoundBlockRoomIsMeasuredDownTheDevice) {
+  PrintJobState job{};
+  job.page = {2400, 3000, 600, 300};  // twice as fine across as down
+  job.textLineHeight = 40;
+  job.titleLineHeight = 60;
+  // 2 text lines + 3/4 inch + card + title line, and with games the panel and 1/2 inch.
+  EXPECT_EQ(RoundBlockRoom(job, 500, 200, 0), 80 + 225 + 500 + 60);
+  EXPECT_EQ(RoundBlockRoom(job, 500, 200, 1), 80 + 225 + 500 + 60 + 200 + 150);
+}
+
+TEST(PrintArithmetic, RoundBlockTop) {
+  const PageMetrics page{850, 1100, 100, 101};
+  EXPECT_EQ(RoundBlockTop(page, 50, 0), 100);
+  EXPECT_EQ(RoundBlockTop(page, 700, 0), 750);
+  EXPECT_EQ(RoundBlockTop(page, 700, 1), 100);  // 50 + 50: below a fresh page's title
+}
+
+TEST(PrintArithmetic, ReportColumnUnitShrinksOnNarrowDevices) {
+  EXPECT_EQ(ReportColumnUnit(2100, 300, 20), 28);        // exactly seven inches: the fixed unit
+  EXPECT_EQ(ReportColumnUnit(2099, 300, 20), 21);        // narrower: the header font's width + 1
+  EXPECT_EQ(ReportColumnUnit(6000, 600, 40), MulDiv(28, 600, 300));
+  EXPECT_EQ(ReportColumnPixels(80, 28), 560);
+}
+
+TEST(PrintArithmetic, ReportBarsStayInTheirBox) {
+  struct Case {
+    int x, width;
+    int32_t n, d;
+    int right;
+  };
+  const Case cases[] = {
+      {10, 560, 1, 3, 10 + 186},
+      {10, 560, 3, 3, 570},
+      {10, 560, 7, 3, 570},  // more than the whole: the box's end
+      {10, 560, 0, 3, 10},
+      {10, 560, 1, 0, 10},
+      {10, 560, -4, 3, 10},
+      {0, 2000, 2000000, 3000000, 1333},  // 2000 × 2000000 needs 64 bits
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ReportBarRight(c.x, c.width, c.n, c.d), c.right) << c.n << "/" << c.d;
+}
+
+// ---- jobs on a memory context ----------------------------------------------------------
+
+// A white page-sized memory bitmap; the job is laid out on it as on a printer.
+class MemoryPage {
+ public:
+  MemoryPage(int width, int height) {
+    dc_ = CreateCompatibleDC(nullptr);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    old_ = SelectObject(dc_, bitmap_);
+    RECT all{0, 0, width, height};
+    FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  }
+  ~MemoryPage() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  HDC dc() const { return dc_; }
+  // Pixels that are not white in the rectangle.
+  int Ink(const RECT& rect) const {
+    GdiFlush();
+    int n = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+      for (int x = rect.left; x < rect.right; ++x) n += GetPixel(dc_, x, y) != RGB(255, 255, 255);
+    return n;
+  }
+
+ private:
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+};
+
+TEXTMETRICA MetricsOf(HDC dc, HFONT font) {
+  const HGDIOBJ old = SelectObject(dc, font);
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, old);
+  return metrics;
+}
+
+class LayoutJob : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(db.ok());
+    CreateSettingsKey();
+  }
+  void TearDown() override { EndPrintJob(); }
+  void Open(const PageMetrics& page, const char* name = "Layout") {
+    ASSERT_TRUE(BeginLayoutJob(canvas.dc(), name, page));
+  }
+  int LineOf(HFONT font) {
+    const TEXTMETRICA m = MetricsOf(canvas.dc(), font);
+    return m.tmHeight + m.tmExternalLeading;
+  }
+  CleanSettingsKey key;
+  TempDatabase db;
+  MemoryPage canvas{850, 1100};
+};
+
+TEST_F(LayoutJob, FontsAreTimesAtTheVerticalResolution) {
+  const PageMetrics page{850, 1100, 120, 100};
+  Open(page);
+  const PrintJobState& job = PrintJob();
+  struct Case {
+    HFONT font;
+    int points, weight;
+    bool italic;
+  };
+  const Case cases[] = {{job.textFont, 10, FW_NORMAL, false}, {job.italicFont, 10, FW_NORMAL, true},
+                        {job.boldFont, 10, FW_BOLD, false},   {job.titleFont, 14, FW_BOLD, false},
+                        {job.smallFont, 8, FW_BOLD, false}};
+  for (const Case& c : cases) {
+    LOGFONTA description{};
+    ASSERT_TRUE(GetObjectA(c.font, sizeof description, &description));
+    EXPECT_EQ(description.lfHeight, -MulDiv(c.points, page.dpiY, 72));
+    EXPECT_EQ(description.lfWeight, c.weight);
+    EXPECT_EQ(description.lfItalic != 0, c.italic);
+    EXPECT_STREQ(description.lfFaceName, "Times New Roman");
+    EXPECT_EQ(description.lfPitchAndFamily & 0xF0, FF_ROMAN);
+  }
+  EXPECT_EQ(job.textLineHeight, LineOf(job.textFont));
+  EXPECT_EQ(job.titleLineHeight, LineOf(job.titleFont));
+  EXPECT_EQ(job.smallLineHeight, LineOf(job.smallFont));
+  EXPECT_EQ(job.printPage, 0);
+  EXPECT_EQ(job.printKind, PRINT_OTHER);
+}
+
+TEST_F(LayoutJob, PlayersRunOntoNewPagesBelowTheTitleLine) {
+  const PageMetrics page{850, 1100, 100, 100};
+  Open(page, "Pinvale Players");
+  const PrintJobState& job = PrintJob();
+  const int top = page.dpiY / 2 + MetricsOf(canvas.dc(), job.italicFont).tmHeight;
+  const int limit = page.vertRes - page.dpiY / 2;
+  int y = top, pageNumber = 1;
+  for (int i = 0; i < 150; ++i) {
+    PlayerRecord player{};
+    std::strcpy(player.fullName, "Golfer");
+    PrintPlayer(player);
+    y += job.textLineHeight;
+    if (y >= limit) {
+      ++pageNumber;
+      y = top;
+    }
+    ASSERT_EQ(job.printY, y) << i;
+    ASSERT_EQ(job.printPage, pageNumber) << i;
+  }
+  EXPECT_GE(pageNumber, 3);
+  EXPECT_EQ(job.printKind, PRINT_PLAYERS);
+  // The title and the web address are drawn in the top margin's line.
+  EXPECT_GT(canvas.Ink({page.dpiX / 2, page.dpiY / 2, page.dpiX * 3, top}), 0);
+  EXPECT_GT(canvas.Ink({page.horzRes - page.dpiX * 3, page.dpiY / 2, page.horzRes - page.dpiX / 2, top}), 0);
+}
+
+TEST_F(LayoutJob, AdvanceBreaksExactlyAtTheBottomLimit) {
+  const PageMetrics page{850, 1100, 100, 100};
+  Open(page);
+  StartPrintPage();
+  const PrintJobState& job = PrintJob();
+  ASSERT_EQ(job.printY, page.dpiY / 2);  // the report and the card place themselves
+  const int limit = page.vertRes - page.dpiY / 2;
+  EXPECT_FALSE(PrintAdvance(limit - 1 - job.printY));
+  EXPECT_EQ(job.printY, limit - 1);
+  EXPECT_EQ(job.printPage, 1);
+  EXPECT_TRUE(PrintAdvance(1));
+  EXPECT_EQ(job.printPage, 2);
+  EXPECT_EQ(job.printY, page.dpiY / 2);  // not moved by n again
+  PrintPageBreak();
+  EXPECT_EQ(job.printPage, 3);
+}
+
+TEST_F(LayoutJob, CourseBlockContinuesOnTheNextPageAtItsNextLine) {
+  const PageMetrics page{850, 300, 100, 100};
+  Open(page);
+  const PrintJobState& job = PrintJob();
+  CourseRecord course = MakeCourse(4);
+  course.holePar[3][0] = 0;  // the second group lists no holes: its first tee has no par
+  PrintCourse(course);
+  // The same advances, counted here: the name line; per group the tee line, half a small
+  // line, a line per hole while the first tee has a par, and the totals line.
+  const int top = page.dpiY / 2 + MetricsOf(canvas.dc(), job.italicFont).tmHeight;
+  const int limit = page.vertRes - page.dpiY / 2;
+  int y = top, pages = 1;
+  auto advance = [&](int n) {
+    y += n;
+    if (y >= limit) {
+      ++pages;
+      y = top;
+    }
+  };
+  advance(job.textLineHeight);
+  for (int holes : {HOLE_COUNT, 0}) {
+    advance(job.textLineHeight);
+    advance(job.smallLineHeight / 2);
+    for (int h = 0; h < holes; ++h) advance(job.smallLineHeight);
+    advance(job.smallLineHeight);
+  }
+  EXPECT_EQ(job.printPage, pages);
+  EXPECT_EQ(job.printY, y);
+  EXPECT_GE(pages, 2);
+  EXPECT_EQ(job.printKind, PRINT_COURSES);
+}
+
+// The room one block needs, from the card's own extents in the 9-point card font.
+int BlockRoom(const PrintJobState& job, const RoundRecord& round, int seat, int games) {
+  LOGFONTA description{};
+  GetObjectA(job.textFont, sizeof description, &description);
+  description.lfHeight = -MulDiv(9, job.page.dpiY, 72);
+  HFONT font = CreateFontIndirectA(&description);
+  const HGDIOBJ old = SelectObject(job.dc, font);
+  SIZE zero{};
+  GetTextExtentPoint32A(job.dc, "0", 1, &zero);
+  SelectObject(job.dc, old);
+  DeleteObject(font);
+  int width = 0, height = 0, panel = 0;
+  ScoreCardExtent(round.recordId, round.courseId, seat, zero.cx, zero.cy, games, &width, &height);
+  if (games) GamesPanelExtent(round.recordId, zero.cx, zero.cy, nullptr, &panel);
+  return 2 * job.textLineHeight + Inches(job.page.dpiY, 0.75) + height + job.titleLineHeight +
+         (games ? panel + Inches(job.page.dpiY, 0.5) : 0);
+}
+
+TEST_F(LayoutJob, RoundBlocksReserveTheirRoomAndBreakWhenItRunsOut) {
+  const int courseId = AddCourse(MakeCourse(2));
+  const int ann = AddPlayer("Ann"), bob = AddPlayer("Bob");
+  RoundRecord round = MakeRound(courseId, {ann, bob});
+  for (int h = 0; h < HOLE_COUNT; ++h) {
+    round.players[0].strokes[h] = 4;
+    round.players[0].putts[h] = 2;
+    round.players[0].holeFlags[h] = HOLE_FAIRWAY;
+  }
+  round.games[0] = MakeGame(0, {0, 1});
+  round.gameCount = 1;
+  round.recordId = AddRound(round);
+  ASSERT_NE(round.recordId, 0);
+  ASSERT_TRUE(SetSelectedSeat(3));  // empty in this round: the block is seat 0's
+
+  const PageMetrics page{850, 1100, 100, 100};
+  Open(page, "Pinvale Rounds");
+  const PrintJobState& job = PrintJob();
+  WriteSettingsDword("Print Game Results", 1);
+  const int room = BlockRoom(job, round, 0, 1);
+  ASSERT_NE(room, BlockRoom(job, round, 3, 1));  // the seats' cards differ in height
+  const int top = page.dpiY / 2, limit = page.vertRes - page.dpiY / 2;
+  int y = top, pages = 1;
+  for (int block = 0; block < 4; ++block) {
+    PrintRound(round);
+    y += room;
+    if (y >= limit) {  // the new page reserves the block's room below its title margin
+      ++pages;
+      y = top + room;
+    }
+    ASSERT_EQ(job.printY, y) << block;
+    ASSERT_EQ(job.printPage, pages) << block;
+  }
+  EXPECT_GE(pages, 2);
+
+  // Without game results the block is shorter by the panel and half an inch.
+  WriteSettingsDword("Print Game Results", 0);
+  const int before = job.printY;
+  const int shorter = BlockRoom(job, round, 0, 0);
+  EXPECT_LT(shorter, room);
+  PrintRound(round);
+  if (job.printPage == pages) EXPECT_EQ(job.printY, before + shorter);
+}
+
+TEST_F(LayoutJob, ReportBoxAndFontsAreHandedOutAsAsked) {
+  const PageMetrics page{850, 1100, 100, 90};
+  Open(page);
+  RECT box{};
+  int dpiX = 0, dpiY = 0;
+  HFONT text = nullptr, bold = nullptr, small = nullptr;
+  HDC dc = BeginStatsReport(&box, &dpiX, &dpiY, ReportFontRequest{&text, &bold, nullptr, nullptr, &small});
+  EXPECT_EQ(dc, canvas.dc());
+  EXPECT_EQ(box.left, page.dpiX / 2);
+  EXPECT_EQ(box.top, page.dpiY / 2 + page.dpiY / 2);
+  EXPECT_EQ(box.right, page.horzRes - page.dpiX / 2);
+  EXPECT_EQ(box.bottom, page.vertRes - page.dpiY / 2);
+  EXPECT_EQ(dpiX, page.dpiX);
+  EXPECT_EQ(dpiY, page.dpiY);
+  EXPECT_EQ(text, PrintJob().textFont);
+  EXPECT_EQ(bold, PrintJob().boldFont);
+  EXPECT_EQ(small, PrintJob().smallFont);
+  EXPECT_EQ(PrintJob().printPage, 1);
+}
+
+TEST_F(LayoutJob, EndingALayoutJobLeavesTheCallersDevice) {
+  Open({850, 1100, 100, 100});
+  PlayerRecord player{};
+  PrintPlayer(player);
+  EndPrintJob();
+  EXPECT_FALSE(PrintJob().dc);
+  EXPECT_GT(GetDeviceCaps(canvas.dc(), HORZRES), 0);  // still a live context
+  // With no job open nothing prints and nothing breaks.
+  EXPECT_FALSE(PrintAdvance(5000));
+  RECT box{};
+  EXPECT_EQ(BeginStatsReport(&box, nullptr, nullptr, ReportFontRequest{}), nullptr);
+  const int y = PrintJob().printY, pageNumber = PrintJob().printPage;
+  PrintPlayer(player);
+  PrintCourse(MakeCourse(1));
+  EXPECT_EQ(PrintJob().printY, y);
+  EXPECT_EQ(PrintJob().printPage, pageNumber);
+}
+
+}  // namespace
