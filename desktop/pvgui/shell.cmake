@@ -4,6 +4,10 @@ set(PV_SUPPORT_EMAIL "support@pinvale.example" CACHE STRING
     "Support address named when a new database cannot be created")
 
 target_sources(pvgui_win32 PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/about_box.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/browser_launch.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/module_version.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/options_sheet.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/app_state.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/center_window.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/course_import.cpp
