@@ -8,6 +8,8 @@
 //   EMPTY_MENU                leaves the menu text empty
 //   LONG_TEXTS                fills both text buffers to the last byte, no 0
 //   CALLEE_CLEANS             stdcall entry points (the default is cdecl)
+//   REENTER                   ExportRound sends the first extension command and a close
+//                             to its owner before it returns
 // Each call is logged, one line each, to NAME.log beside the library; ExportRound
 // writes the bytes it received to NAME.dump.
 #include <windows.h>
@@ -103,6 +105,13 @@ extern "C" __declspec(dllexport) int ENTRY ExportRound(HWND owner, int count, co
   if (g_exports == 1) *reinterpret_cast<volatile int*>(static_cast<uintptr_t>(g_zero)) = 1;
 #elif defined(FAULT_EXPORT_DIVIDE)
   if (g_exports == 1) return 100 / g_zero;
+#endif
+#ifdef REENTER
+  SendMessageA(owner, WM_COMMAND, 5000, 0);
+  Log("nested done");
+  SendMessageA(owner, WM_CLOSE, 0, 0);
+  Log("closed");
+  return 0;
 #endif
   const size_t recordSize = g_version == 200 ? 2376 : 1552;
   char path[MAX_PATH];
