@@ -198,43 +198,69 @@ TEST(CommandTemplate, SlotsPercentSignsAndBounds) {
 }
 
 // The ".html" class as the system registers it, replaced for one test and put back.
-class RegisteredBrowser : public ::testing::Test {
- protected:
-  void SetUp() override {
-    echo_ = std::string(PV_TEST_EXTENSION_DIR) + "\\echo_args.exe";
-    args_ = std::string(PV_TEST_EXTENSION_DIR) + "\\args.txt";
-    DeleteFileA(args_.c_str());
-    LONG size = sizeof saved_;
-    hadType_ = RegQueryValueA(HKEY_CLASSES_ROOT, ".html", saved_, &size) == ERROR_SUCCESS;
+struct SavedHtmlClass {
+  SavedHtmlClass() {
+    LONG size = sizeof saved;
+    had = RegQueryValueA(HKEY_CLASSES_ROOT, ".html", saved, &size) == ERROR_SUCCESS;
   }
-  void TearDown() override {
-    if (hadType_)
-      RegSetValueA(HKEY_CLASSES_ROOT, ".html", REG_SZ, saved_, 0);
+  ~SavedHtmlClass() {
+    if (had)
+      RegSetValueA(HKEY_CLASSES_ROOT, ".html", REG_SZ, saved, 0);
     else
       RegDeleteKeyA(HKEY_CLASSES_ROOT, ".html");
     RegDeleteKeyA(HKEY_CLASSES_ROOT, "PvTestBrowser\\shell\\open\\command");
     RegDeleteKeyA(HKEY_CLASSES_ROOT, "PvTestBrowser\\shell\\open");
     RegDeleteKeyA(HKEY_CLASSES_ROOT, "PvTestBrowser\\shell");
     RegDeleteKeyA(HKEY_CLASSES_ROOT, "PvTestBrowser");
-    DeleteFileA(args_.c_str());
   }
-  void Register(const std::string& command, DWORD type) {
-    RegSetValueA(HKEY_CLASSES_ROOT, ".html", REG_SZ, "PvTestBrowser", 0);
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyA(HKEY_CLASSES_ROOT, "PvTestBrowser\\shell\\open\\command", &key),
-              ERROR_SUCCESS);
-    RegSetValueExA(key, nullptr, 0, type, reinterpret_cast<const BYTE*>(command.c_str()),
-                   static_cast<DWORD>(command.size() + 1));
-    RegCloseKey(key);
-  }
-  std::string WaitForArgs() {
-    for (int i = 0; i < 100 && !FileExists(args_); ++i) Sleep(50);
-    Sleep(50);
-    return ReadFileBytes(args_);
-  }
-  std::string echo_, args_;
-  char saved_[256] = "";
-  bool hadType_ = false;
+  char saved[256] = "";
+  bool had = false;
+};
+
+void RegisterBrowser(const std::string& command, DWORD type) {
+  RegSetValueA(HKEY_CLASSES_ROOT, ".html", REG_SZ, "PvTestBrowser", 0);
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyA(HKEY_CLASSES_ROOT, "PvTestBrowser\\shell\\open\\command", &key),
+            ERROR_SUCCESS);
+  RegSetValueExA(key, nullptr, 0, type, reinterpret_cast<const BYTE*>(command.c_str()),
+                 static_cast<DWORD>(command.size() + 1));
+  RegCloseKey(key);
+}
+
+const std::string kEcho = std::string(PV_TEST_EXTENSION_DIR) + "\\echo_args.exe";
+const std::string kArgs = std::string(PV_TEST_EXTENSION_DIR) + "\\args.txt";
+
+// What the stand-in browser was started with ("" when it was not started).
+std::string StartedBrowserWith() {
+  for (int i = 0; i < 100 && !FileExists(kArgs); ++i) Sleep(50);
+  Sleep(50);
+  const std::string args = ReadFileBytes(kArgs);
+  DeleteFileA(kArgs.c_str());
+  return args;
+}
+
+TEST_F(AboutBox, TheWebButtonOpensTheMakersPageAndLeavesTheBoxOpen) {
+  SavedHtmlClass saved;
+  DeleteFileA(kArgs.c_str());
+  RegisterBrowser("\"" + kEcho + "\" %1", REG_SZ);
+  bool stillOpen = false;
+  WithDialogs({{"About Pinvale",
+                [&](HWND box) {
+                  SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDC_ABOUT_WEB, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(GetDlgItem(box, IDC_ABOUT_WEB)));
+                  stillOpen = IsWindowVisible(box) != 0;
+                  PressButton(box, IDOK);
+                }}},
+              [&] { SendMessageA(MainWindow(), WM_COMMAND, IDC_HELP_ABOUT, 0); });
+  EXPECT_TRUE(stillOpen);
+  const std::string args = StartedBrowserWith();
+  EXPECT_EQ(args.rfind("\"" + kEcho + "\" http", 0), 0u) << args;
+}
+
+class RegisteredBrowser : public ::testing::Test {
+ protected:
+  void SetUp() override { DeleteFileA(kArgs.c_str()); }
+  SavedHtmlClass saved_;
 };
 
 TEST_F(RegisteredBrowser, TheAddressGoesIntoItsSlotOrAfterTheCommand) {
@@ -246,13 +272,12 @@ TEST_F(RegisteredBrowser, TheAddressGoesIntoItsSlotOrAfterTheCommand) {
   const std::string address = "https://www.example.test/page";
   SetEnvironmentVariableA("PV_ECHO_DIR", PV_TEST_EXTENSION_DIR);
   for (const Case& c :
-       {Case{"\"" + echo_ + "\" --url \"%1\"", REG_SZ, "\"" + echo_ + "\" --url \"" + address + "\""},
-        Case{"\"" + echo_ + "\" --new", REG_SZ, "\"" + echo_ + "\" --new " + address},
-        Case{"\"%PV_ECHO_DIR%\\echo_args.exe\" %1", REG_EXPAND_SZ, "\"" + echo_ + "\" " + address}}) {
-    DeleteFileA(args_.c_str());
-    Register(c.command, c.type);
+       {Case{"\"" + kEcho + "\" --url \"%1\"", REG_SZ, "\"" + kEcho + "\" --url \"" + address + "\""},
+        Case{"\"" + kEcho + "\" --new", REG_SZ, "\"" + kEcho + "\" --new " + address},
+        Case{"\"%PV_ECHO_DIR%\\echo_args.exe\" %1", REG_EXPAND_SZ, "\"" + kEcho + "\" " + address}}) {
+    RegisterBrowser(c.command, c.type);
     BrowserLaunch(address.c_str());
-    EXPECT_EQ(WaitForArgs(), c.expected) << c.command;
+    EXPECT_EQ(StartedBrowserWith(), c.expected) << c.command;
   }
 }
 
@@ -260,7 +285,7 @@ TEST_F(RegisteredBrowser, WithoutARegisteredCommandNothingStarts) {
   RegSetValueA(HKEY_CLASSES_ROOT, ".html", REG_SZ, "PvTestBrowser", 0);  // no command key
   BrowserLaunch("https://www.example.test/");
   Sleep(500);
-  EXPECT_FALSE(FileExists(args_));
+  EXPECT_FALSE(FileExists(kArgs));
 }
 
 }  // namespace
