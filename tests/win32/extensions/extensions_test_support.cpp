@@ -8,6 +8,7 @@
 #include "extensions/extension_list.h"
 #include "records.h"
 #include "resources/resource.h"
+#include "rounds_view.h"
 #include "tab_view.h"
 
 namespace {
@@ -124,19 +125,27 @@ void ExtensionsWindowTest::TearDown() {
 
 void ExtensionsWindowTest::ShowRounds(const std::vector<int>& ids,
                                       const std::vector<int>& selected) {
+  // The view lists what the database holds; each wanted round is found by its id.
+  ClickTab(TAB_ROUNDS);
+  RoundsTabView.refresh();
   HWND list = RoundsTabView.list();
   ASSERT_NE(list, nullptr);
-  ListView_DeleteAllItems(list);
-  for (size_t i = 0; i < ids.size(); ++i) {
-    LVITEMA item{};
-    item.mask = LVIF_TEXT | LVIF_PARAM;
-    item.iItem = static_cast<int>(i);
-    item.pszText = const_cast<char*>("round");
-    item.lParam = ids[i];
-    ListView_InsertItem(list, &item);
-  }
+  ListView_SetItemState(list, -1, LVIS_SELECTED, LVIS_SELECTED);
+  std::vector<std::pair<int, int>> rows;  // (row, id)
+  int id = 0;
+  for (int row = RoundsNextSelected(-1, &id); row >= 0; row = RoundsNextSelected(row, &id))
+    rows.push_back({row, id});
   ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
-  for (int row : selected) ListView_SetItemState(list, row, LVIS_SELECTED, LVIS_SELECTED);
+  for (int index : selected) {
+    const int wanted = ids[static_cast<size_t>(index)];
+    bool found = false;
+    for (const auto& [row, rowId] : rows) {
+      if (rowId != wanted) continue;
+      ListView_SetItemState(list, row, LVIS_SELECTED, LVIS_SELECTED);
+      found = true;
+    }
+    EXPECT_TRUE(found) << "round " << wanted << " is not listed";
+  }
 }
 
 std::vector<ExtensionsWindowTest::Item> ExtensionsWindowTest::ExtensionItems() {

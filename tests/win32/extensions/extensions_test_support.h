@@ -44,8 +44,8 @@ int AddTestRound(int courseId, const std::vector<int>& players, int day);
 class ExtensionsWindowTest : public MainWindowTest {
  protected:
   void TearDown() override;
-  // Rows of the Rounds list holding the round ids; the rows listed in `selected` are
-  // the selected ones.
+  // Shows the Rounds tab, its list refreshed from the database, with the rounds
+  // ids[i] for each i in `selected` selected (and no other).
   void ShowRounds(const std::vector<int>& ids, const std::vector<int>& selected);
   // The extension items of the Rounds popup as shown now: (id, text, enabled).
   struct Item {
