@@ -1,6 +1,7 @@
 // The maker's web page in the user's browser: the command registered for ".html", read
 // bounded and terminated, environment strings expanded, the address put in its slot.
 #include <array>
+#include <cstdio>
 #include <cstring>
 
 #include "about_box.h"
@@ -79,8 +80,7 @@ void BrowserLaunch(const char* address) {
   std::array<char, FILE_TYPE_SIZE> fileType{};
   if (!ReadClassValue(".html", fileType.data(), FILE_TYPE_SIZE)) return;
   std::array<char, FILE_TYPE_SIZE + 32> commandKey{};
-  std::strcpy(commandKey.data(), fileType.data());
-  std::strcat(commandKey.data(), "\\shell\\open\\command");
+  std::snprintf(commandKey.data(), commandKey.size(), "%s\\shell\\open\\command", fileType.data());
   std::array<char, COMMAND_SIZE> commandTemplate{};
   if (!ReadClassValue(commandKey.data(), commandTemplate.data(), COMMAND_SIZE)) return;
 

@@ -60,9 +60,8 @@ void AddExtensionMenuItems(HMENU popup, int tab) {
   RemoveExtensionItems(popup);
   const UINT gray = SelectedRoundCount() > 0 ? MF_ENABLED : MF_GRAYED;
   int position = 0;
-  char unused[1];
-  for (const ExtensionEntry* entry = NextExtensionModule(nullptr, unused, 0); entry;
-       entry = NextExtensionModule(entry, unused, 0), ++position) {
+  for (const ExtensionEntry* entry = NextExtensionModule(nullptr, nullptr, 0); entry;
+       entry = NextExtensionModule(entry, nullptr, 0), ++position) {
     // Ids stop at 5100: an extension past that has no command.
     if (position > LAST_POSITION) break;
     if (!entry->menuText[0]) continue;

@@ -59,11 +59,17 @@ bool AskForFile(HWND owner, std::array<char, MAX_PATH>* path) {
   return GetSaveFileNameA(&dialog) != 0;
 }
 
+// Written beside the target first and then put in its place, so that a full disk or a
+// failed write never leaves a file the user had before half overwritten.
 bool WriteFile(const char* path, const std::string& bytes) {
-  FILE* file = std::fopen(path, "wb");
+  const std::string part = std::string(path) + ".part";
+  FILE* file = std::fopen(part.c_str(), "wb");
   if (!file) return false;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && written;
+  const bool closed = std::fclose(file) == 0;
+  if (written && closed && MoveFileExA(part.c_str(), path, MOVEFILE_REPLACE_EXISTING)) return true;
+  DeleteFileA(part.c_str());
+  return false;
 }
 
 void ReportWriteFailure(HWND owner, const char* path) {
