@@ -223,6 +223,21 @@ TEST_F(ExtensionLoader, OnlyLoadableLongNamesEndingInPvxAreKept) {
   EXPECT_TRUE(ExtensionLog("x").empty()) << "x.pvxold was loaded";
 }
 
+TEST_F(ExtensionLoader, ALibraryThatFaultsWhileUnloadingIsSurvived) {
+  placed_.Place("faultdetach");
+  placed_.Place("dump200");
+  LoadExtensions();
+  ASSERT_GE(LoadedPosition("faultdetach.pvx"), 0);
+  UnloadExtensions();
+  char path[MAX_PATH];
+  EXPECT_EQ(NextExtensionModule(nullptr, path, MAX_PATH), nullptr);
+  EXPECT_EQ(Count(ExtensionLog("faultdetach"), "detach"), 1);
+  EXPECT_EQ(Count(ExtensionLog("dump200"), "detach"), 1) << "the others are unloaded too";
+  // And the program goes on: the next load works.
+  LoadExtensions();
+  EXPECT_GE(LoadedPosition("dump200.pvx"), 0);
+}
+
 TEST_F(ExtensionLoader, AShutdownDuringTheCallWaitsForItAndNestedCommandsAreDropped) {
   SelectTwoRounds();
   placed_.Place("reenter");

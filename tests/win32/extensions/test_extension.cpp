@@ -5,6 +5,7 @@
 //   FAULT_EXPORT_ACCESS       its first ExportRound writes through a null pointer
 //   FAULT_EXPORT_DIVIDE       its first ExportRound divides by zero
 //   FAULT_DLLMAIN             faults while it is being loaded
+//   FAULT_DETACH              faults while it is being unloaded (after its log line)
 //   EMPTY_MENU                leaves the menu text empty
 //   LONG_TEXTS                fills both text buffers to the last byte, no 0
 //   CALLEE_CLEANS             stdcall entry points (the default is cdecl)
@@ -63,7 +64,12 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*) {
     *reinterpret_cast<volatile int*>(static_cast<uintptr_t>(g_zero)) = 1;
 #endif
   }
-  if (reason == DLL_PROCESS_DETACH) Log("detach");
+  if (reason == DLL_PROCESS_DETACH) {
+    Log("detach");
+#ifdef FAULT_DETACH
+    *reinterpret_cast<volatile int*>(static_cast<uintptr_t>(g_zero)) = 1;
+#endif
+  }
   return TRUE;
 }
 
