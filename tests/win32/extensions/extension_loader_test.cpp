@@ -1,5 +1,6 @@
 // The real loader, menus and commands in this process with the real main window; the
 // test extensions sit beside the suite, where the loader looks.
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -188,6 +189,29 @@ TEST_F(ExtensionLoader, ItemsFollowThePositionsSkipEmptyTextsAndAreNeverDoubled)
   AddExtensionMenuItems(players, TAB_PLAYERS);
   EXPECT_EQ(GetMenuItemCount(players), 1);
   DestroyMenu(players);
+}
+
+TEST_F(ExtensionLoader, NoCommandIsMadePastTheLastId) {
+  constexpr int kLoaded = IDC_EXTENSION_LAST - IDC_EXTENSION_FIRST + 2;  // one too many
+  for (int i = 0; i < kLoaded; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "cap%03d.pvx", i);
+    placed_.Place("dump200", name);
+  }
+  LoadExtensions();
+  char path[MAX_PATH];
+  int loaded = 0;
+  for (const ExtensionEntry* e = NextExtensionModule(nullptr, path, MAX_PATH); e;
+       e = NextExtensionModule(e, path, MAX_PATH))
+    ++loaded;
+  ASSERT_EQ(loaded, kLoaded);
+  const std::vector<Item> items = ExtensionItems();
+  ASSERT_EQ(items.size(), static_cast<size_t>(kLoaded - 1));
+  EXPECT_EQ(items.back().id, static_cast<UINT>(IDC_EXTENSION_LAST));
+  char help[80];
+  EXPECT_TRUE(GetExtensionHelpText(IDC_EXTENSION_LAST, help, sizeof help));
+  EXPECT_FALSE(GetExtensionHelpText(IDC_EXTENSION_LAST + 1, help, sizeof help));
+  EXPECT_FALSE(RunExtensionCommand(MainWindow(), IDC_EXTENSION_LAST + 1));
 }
 
 TEST_F(ExtensionLoader, TextsWithoutTheirZeroEndInsideTheirBuffers) {
