@@ -21,8 +21,29 @@ std::string ResText(UINT id) {
   return text.data();
 }
 
-bool TextLess(const std::string& a, const std::string& b, int direction) {
-  const int order = lstrcmpA(a.c_str(), b.c_str());
+std::string SortKey(const std::string& text) {
+  const LCID locale = GetThreadLocale();
+  const int size = LCMapStringA(locale, LCMAP_SORTKEY, text.c_str(), -1, nullptr, 0);
+  std::string key(static_cast<size_t>(std::max(size, 0)), '\0');
+  if (size > 0) LCMapStringA(locale, LCMAP_SORTKEY, text.c_str(), -1, key.data(), size);
+  return key;
+}
+
+// Each distinct text is keyed once (many rounds share a course, or a group).
+void MakeSortKeys(std::vector<RoundRow>& rows, int column) {
+  std::unordered_map<std::string, std::string> keys;
+  for (RoundRow& row : rows) {
+    if (row.keyed[column]) continue;
+    const std::string& text = row.text[column];
+    auto found = keys.find(text);
+    if (found == keys.end()) found = keys.emplace(text, SortKey(text)).first;
+    row.sortKey[column] = found->second;
+    row.keyed[column] = true;
+  }
+}
+
+bool KeyLess(const RoundRow& a, const RoundRow& b, int column, int direction) {
+  const int order = a.sortKey[column].compare(b.sortKey[column]);
   return direction > 0 ? order < 0 : order > 0;
 }
 }  // namespace
@@ -108,8 +129,9 @@ void RecheckRoundRows(std::vector<RoundRow>& rows) {
   }
 }
 
-void SortRoundRows(const std::vector<RoundRow>& rows, std::vector<int>& order, int column,
+void SortRoundRows(std::vector<RoundRow>& rows, std::vector<int>& order, int column,
                    int direction) {
+  if (column == ROUND_COL_COURSE || column == ROUND_COL_PLAYERS) MakeSortKeys(rows, column);
   // Rows without a key go last in a fixed place, so the order stays strict and weak.
   const auto hasKey = [&](const RoundRow& row) {
     return row.readable && (column != ROUND_COL_COURSE || row.courseKnown);
@@ -124,9 +146,7 @@ void SortRoundRows(const std::vector<RoundRow>& rows, std::vector<int>& order, i
         return direction > 0 ? a.startTime > b.startTime : a.startTime < b.startTime;
       case ROUND_COL_SCORE: return direction > 0 ? a.score > b.score : a.score < b.score;
       case ROUND_COL_COURSE:
-        return TextLess(a.text[ROUND_COL_COURSE], b.text[ROUND_COL_COURSE], direction);
-      case ROUND_COL_PLAYERS:
-        return TextLess(a.text[ROUND_COL_PLAYERS], b.text[ROUND_COL_PLAYERS], direction);
+      case ROUND_COL_PLAYERS: return KeyLess(a, b, column, direction);
       default: return false;
     }
   });

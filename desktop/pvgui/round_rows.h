@@ -20,6 +20,10 @@ struct RoundRow {
   uint32_t startTime = 0;
   int score = 0;
   std::string text[ROUND_COL_COUNT];
+  // The system's sort keys of the course and players texts, made at the first sort
+  // by that column; comparing them orders as the system's string comparison does.
+  std::string sortKey[ROUND_COL_COUNT];
+  bool keyed[ROUND_COL_COUNT] = {};
 };
 
 // Builds rows, keeping the course and player names it has read, so a fill reads each
@@ -52,5 +56,5 @@ void RecheckRoundRows(std::vector<RoundRow>& rows);
 // The date and score put the newest and highest first with +1; the texts go A to Z
 // with +1 (the system's case-sensitive order). Unreadable rows, and for the course
 // column rows of an unknown course, come after all others in either direction.
-void SortRoundRows(const std::vector<RoundRow>& rows, std::vector<int>& order, int column,
+void SortRoundRows(std::vector<RoundRow>& rows, std::vector<int>& order, int column,
                    int direction);

@@ -1,6 +1,8 @@
 // Rounds view: the rounds list above the round panel. The list is an owner-data list
-// over the rows read at each fill, so ten thousand rounds are one item count, and a
-// select-all is one change notification rather than one per row.
+// over the view's rows (read once per fill): ten thousand rounds are one item count,
+// and selecting them all is one change notification. A row inserted into the list from
+// outside the view (with its id as item data) is kept as a row of its own, so the
+// list answers like any other: each row holds its round's id.
 #include "rounds_view.h"
 
 #include <windows.h>
@@ -35,24 +37,29 @@ constexpr int COLUMN_COUNT = sizeof COLUMNS / sizeof COLUMNS[0];
 constexpr int DEFAULT_SPLIT = 333;
 
 HWND g_list, g_panel;
+WNDPROC g_listProc;        // the list control's own procedure
 int g_split = DEFAULT_SPLIT;
 int g_sortColumn = ROUND_COL_DATE;
 int g_sortDirection = 1;
 std::vector<RoundRow> g_rows;
-std::vector<int> g_order;  // list position -> row
+std::vector<int> g_order;  // list position -> index into g_rows
 RoundRecord g_buffer;      // the editors' round
-bool g_quiet;              // selection changes of our own making, not the user's
+bool g_quiet;              // selection changes the view makes itself reach no one
 int g_panelRound = -1;     // round the panel shows (0 none, -1 not known)
+RoundEditorFunction g_editor = RoundEditorDialog;
 
 const RoundRow* RowAt(int item) {
   if (item < 0 || item >= static_cast<int>(g_order.size())) return nullptr;
-  return &g_rows[g_order[item]];
+  return &g_rows[static_cast<size_t>(g_order[static_cast<size_t>(item)])];
 }
 
+// The round id a list row holds; 0 when there is no such row.
 int IdAt(int item) {
   const RoundRow* row = RowAt(item);
   return row ? row->recordId : 0;
 }
+
+int RowCount() { return static_cast<int>(g_order.size()); }
 
 void ShowInPanel(int roundId, int courseId) {
   ShowRoundInPanel(g_panel, roundId, courseId);
@@ -87,20 +94,20 @@ std::vector<int> SelectedItems() {
   return items;
 }
 
-void SortRows() {
-  RecheckRoundRows(g_rows);
-  SortRoundRows(g_rows, g_order, g_sortColumn, g_sortDirection);
+void IdentityOrder() {
+  g_order.resize(g_rows.size());
+  for (size_t i = 0; i < g_order.size(); ++i) g_order[i] = static_cast<int>(i);
 }
 
 void Fill() {
   if (!g_list) return;
   QuietSelection quiet;
-  ListView_SetItemState(g_list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  // Deleting the rows drops their selection without a notification per row.
+  CallWindowProcA(g_listProc, g_list, LVM_DELETEALLITEMS, 0, 0);
   g_rows = ReadAllRoundRows();
-  g_order.resize(g_rows.size());
-  for (size_t i = 0; i < g_order.size(); ++i) g_order[i] = static_cast<int>(i);
+  IdentityOrder();
   SortRoundRows(g_rows, g_order, g_sortColumn, g_sortDirection);
-  ListView_SetItemCountEx(g_list, static_cast<int>(g_rows.size()), 0);
+  ListView_SetItemCountEx(g_list, RowCount(), 0);
   InvalidateRect(g_list, nullptr, TRUE);
 }
 
@@ -111,7 +118,7 @@ void SelectItem(int item) {
 }
 
 void SelectById(int id) {
-  for (int item = 0; item < static_cast<int>(g_order.size()); ++item) {
+  for (int item = 0; item < RowCount(); ++item) {
     if (id == -1 || IdAt(item) == id) {
       SelectItem(item);
       return;
@@ -124,27 +131,23 @@ void SelectionChanged() {
   if (ListView_GetSelectedCount(g_list) == 1) {
     const int item = ListView_GetNextItem(g_list, -1, LVNI_SELECTED);
     RoundRecord round{};
-    if (const RoundRow* row = RowAt(item);
-        row && LcWinGetRecordByID(RECORD_ROUND, &round, row->recordId))
-      ShowInPanel(round.recordId, round.courseId);
+    if (LcWinGetRecordByID(RECORD_ROUND, &round, IdAt(item))) ShowInPanel(round.recordId, round.courseId);
     return;
   }
   if (g_panelRound != 0) ShowInPanel(0, 0);  // already empty: nothing to redo
 }
 
-// The texts, image and data of a row, asked for by the list.
+// The texts and image of a row, asked for by the list.
 void DisplayInfo(NMLVDISPINFOA* info) {
   LVITEMA& item = info->item;
   const RoundRow* row = RowAt(item.iItem);
-  if (item.mask & LVIF_TEXT) {
-    if (item.pszText && item.cchTextMax > 0) {
-      const bool column = row && item.iSubItem >= 0 && item.iSubItem < ROUND_COL_COUNT;
-      CopyText(item.pszText, static_cast<size_t>(item.cchTextMax),
-               column ? std::string_view(row->text[item.iSubItem]) : std::string_view());
-    }
+  if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
+    const bool column = row && item.iSubItem >= 0 && item.iSubItem < ROUND_COL_COUNT;
+    CopyText(item.pszText, static_cast<size_t>(item.cchTextMax),
+             column ? std::string_view(row->text[item.iSubItem]) : std::string_view());
   }
-  if (item.mask & LVIF_IMAGE) item.iImage = (row && row->synced && item.iSubItem == 0) ? 0 : I_IMAGENONE;
-  if (item.mask & LVIF_PARAM) item.lParam = row ? row->recordId : 0;
+  if (item.mask & LVIF_IMAGE)
+    item.iImage = (row && row->synced && item.iSubItem == 0) ? 0 : I_IMAGENONE;
 }
 
 int OwnNotify(const NMHDR* header, LRESULT* result) {
@@ -180,11 +183,56 @@ int OwnNotify(const NMHDR* header, LRESULT* result) {
   }
 }
 
+// The owner-data list keeps no item data of its own: the view answers for it, and keeps
+// rows put into the list from outside as rows of their own.
+LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case LVM_INSERTITEMA:
+    case LVM_INSERTITEMW: {
+      const auto* item = reinterpret_cast<const LVITEMA*>(lParam);
+      if (!item) break;
+      RoundRow row;
+      row.readable = false;
+      if (item->mask & LVIF_PARAM) row.recordId = static_cast<int32_t>(item->lParam);
+      if (message == LVM_INSERTITEMA && (item->mask & LVIF_TEXT) && item->pszText &&
+          item->pszText != LPSTR_TEXTCALLBACKA)
+        row.text[0] = item->pszText;
+      const int at = std::clamp(item->iItem, 0, RowCount());
+      g_rows.push_back(std::move(row));
+      g_order.insert(g_order.begin() + at, static_cast<int>(g_rows.size() - 1));
+      CallWindowProcA(g_listProc, list, message, wParam, lParam);
+      return at;
+    }
+    case LVM_DELETEITEM:
+      if (static_cast<int>(wParam) >= 0 && static_cast<int>(wParam) < RowCount())
+        g_order.erase(g_order.begin() + static_cast<int>(wParam));
+      break;
+    case LVM_DELETEALLITEMS:
+      g_rows.clear();
+      g_order.clear();
+      break;
+    case LVM_GETITEMA:
+    case LVM_GETITEMW: {
+      const LRESULT got = CallWindowProcA(g_listProc, list, message, wParam, lParam);
+      auto* item = reinterpret_cast<LVITEMA*>(lParam);
+      if (item && (item->mask & LVIF_PARAM)) item->lParam = IdAt(item->iItem);
+      return got && item && item->iItem >= 0 && item->iItem < RowCount();
+    }
+    default: break;
+  }
+  return CallWindowProcA(g_listProc, list, message, wParam, lParam);
+}
+
 // --- the TabView operations -----------------------------------------------------
 int Create(HINSTANCE instance, HWND mainWindow) {
   g_list = CreateRecordList(mainWindow, LIST_ROUNDS, COLUMNS, COLUMN_COUNT, LVS_OWNERDATA);
   CreateRoundPanel(instance, mainWindow, &g_panel);
   if (!g_list || !g_panel) return 0;
+  g_listProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(g_list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ListProc)));
+  // The sort state is not kept between runs of the view.
+  g_sortColumn = ROUND_COL_DATE;
+  g_sortDirection = 1;
   ShowInPanel(0, 0);
   Fill();
   g_split = ReadSplitSetting(SETTING_ROUND_SPLIT, DEFAULT_SPLIT);
@@ -229,7 +277,7 @@ void NewSplit(int perMille) { g_split = ClampSplitPerMille(perMille); }
 int EditAndStore(bool adding) {
   HWND owner = MainWindow();
   int addMode = adding ? 1 : 0;
-  while (RoundEditorDialog(owner, &g_buffer, addMode)) {
+  while (g_editor(owner, &g_buffer, addMode)) {
     const int stored = adding ? LcWinNewRecord(RECORD_ROUND, &g_buffer)
                               : LcWinUpdateRecord(RECORD_ROUND, &g_buffer, 1);
     if (stored) return 1;
@@ -278,11 +326,10 @@ void Remove() {
 void ToggleSync() {
   RoundRecord round{};
   for (int item : SelectedItems()) {
-    const RoundRow* row = RowAt(item);
-    if (!row || !LcWinGetRecordByID(RECORD_ROUND, &round, row->recordId)) return;
+    if (!LcWinGetRecordByID(RECORD_ROUND, &round, IdAt(item))) return;
     round.syncFlag = round.syncFlag ? 0 : 1;
     if (!LcWinUpdateRecord(RECORD_ROUND, &round, 1)) continue;
-    g_rows[g_order[item]].synced = round.syncFlag != 0;
+    g_rows[static_cast<size_t>(g_order[static_cast<size_t>(item)])].synced = round.syncFlag != 0;
     RECT icon{};
     icon.left = LVIR_ICON;
     if (SendMessageA(g_list, LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&icon)))
@@ -304,7 +351,7 @@ void Print() {
   if (selectionOnly) {
     for (int item : items) print(item);
   } else {
-    for (int item = 0; item < static_cast<int>(g_order.size()); ++item) print(item);
+    for (int item = 0; item < RowCount(); ++item) print(item);
   }
   EndPrintJob();
 }
@@ -315,27 +362,29 @@ void Sort(int column) {
     g_sortDirection = -g_sortDirection;
   else
     g_sortColumn = column;  // the direction stays as it was
-  // The selection belongs to the rounds, not to the positions.
+  // The selection and the focus belong to the rounds, not to the positions.
   QuietSelection quiet;
   const std::vector<int> items = SelectedItems();
-  const int focused = ListView_GetNextItem(g_list, -1, LVNI_FOCUSED);
-  const int focusedRow = focused >= 0 && focused < static_cast<int>(g_order.size()) ? g_order[focused] : -1;
-  const bool all = !items.empty() && items.size() == g_order.size();
-  std::vector<char> selectedRow(g_rows.size(), 0);
+  const int focusedItem = ListView_GetNextItem(g_list, -1, LVNI_FOCUSED);
+  const int focusedRow = RowAt(focusedItem) ? g_order[static_cast<size_t>(focusedItem)] : -1;
+  const bool all = !items.empty() && static_cast<int>(items.size()) == RowCount();
+  std::vector<char> selected(g_rows.size(), 0);
   for (int item : items)
-    if (item < static_cast<int>(g_order.size())) selectedRow[g_order[item]] = 1;
-  if (!items.empty()) ListView_SetItemState(g_list, -1, 0, LVIS_SELECTED);
-  SortRows();
-  if (all) {
-    ListView_SetItemState(g_list, -1, LVIS_SELECTED, LVIS_SELECTED);
-  } else if (!items.empty()) {
-    for (int item = 0; item < static_cast<int>(g_order.size()); ++item)
-      if (selectedRow[g_order[item]]) ListView_SetItemState(g_list, item, LVIS_SELECTED, LVIS_SELECTED);
+    if (RowAt(item)) selected[static_cast<size_t>(g_order[static_cast<size_t>(item)])] = 1;
+  SendMessageA(g_list, WM_SETREDRAW, FALSE, 0);
+  if (!items.empty() && !all) ListView_SetItemState(g_list, -1, 0, LVIS_SELECTED);
+  RecheckRoundRows(g_rows);
+  SortRoundRows(g_rows, g_order, g_sortColumn, g_sortDirection);
+  if (!all) {
+    for (int item = 0; item < RowCount(); ++item)
+      if (selected[static_cast<size_t>(g_order[static_cast<size_t>(item)])])
+        ListView_SetItemState(g_list, item, LVIS_SELECTED, LVIS_SELECTED);
   }
   if (focusedRow >= 0) {
     const auto at = std::find(g_order.begin(), g_order.end(), focusedRow);
     ListView_SetItemState(g_list, static_cast<int>(at - g_order.begin()), LVIS_FOCUSED, LVIS_FOCUSED);
   }
+  SendMessageA(g_list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(g_list, nullptr, TRUE);
 }
 
@@ -379,4 +428,10 @@ int RoundsNextSelected(int after, int* recordId) {
   if (item < 0) return -1;
   if (recordId) *recordId = IdAt(item);
   return item;
+}
+
+RoundEditorFunction SetRoundsViewEditor(RoundEditorFunction editor) {
+  const RoundEditorFunction previous = g_editor;
+  g_editor = editor ? editor : RoundEditorDialog;
+  return previous;
 }

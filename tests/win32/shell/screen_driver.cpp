@@ -7,6 +7,7 @@
 //   command N    send the main window command N, as its menu item does
 //   close        close the main window
 //   page N       show page N of the open property sheet
+//   listkey N    press the key with virtual-key code N in the visible list
 #include <windows.h>
 #include <commctrl.h>
 
@@ -63,6 +64,12 @@ int main(int argc, char** argv) {
     PostMessageA(sheet, PSM_SETCURSEL, std::atoi(argv[2]), 0);
   } else if (std::strcmp(action, "command") == 0 && argc > 2) {
     PostMessageA(main, WM_COMMAND, std::atoi(argv[2]), 0);
+  } else if (std::strcmp(action, "listkey") == 0 && argc > 2) {
+    HWND list = nullptr;
+    while ((list = FindWindowExA(main, list, WC_LISTVIEWA, nullptr)) && !IsWindowVisible(list)) {
+    }
+    if (!list) return 1;
+    PostKey(list, static_cast<WPARAM>(std::atoi(argv[2])));
   } else if (std::strcmp(action, "close") == 0) {
     PostMessageA(main, WM_CLOSE, 0, 0);
   } else {
