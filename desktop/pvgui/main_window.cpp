@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "about_box.h"
 #include "app_state.h"
 #include "course_import.h"
 #include "extension_hooks.h"
@@ -14,6 +15,7 @@
 #include "lcwin.h"
 #include "menus.h"
 #include "message_box.h"
+#include "options_sheet.h"
 #include "res_text.h"
 #include "resources/resource.h"
 #include "shutdown.h"
@@ -77,7 +79,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   switch (id) {
     case IDC_FILE_OPEN: OpenDatabaseCommand(window); break;
     case IDC_FILE_EXIT: SendMessageA(window, WM_CLOSE, 0, 0); break;
-    case IDC_HELP_ABOUT: break;  // the About box is opened here once it exists
+    case IDC_HELP_ABOUT: AboutDialog(window); break;
     case IDC_ADD:
       if (view) RouteCommand(view->add);
       break;
@@ -102,7 +104,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       UpdateStatusText();
       LayoutMainWindow();
       break;
-    case IDC_VIEW_OPTIONS: break;  // the Options sheet is opened here once it exists
+    case IDC_VIEW_OPTIONS: OptionsSheet(window); break;
     case IDC_TOGGLE_SYNC:
       if (view) RouteCommand(view->toggleSync);
       break;

@@ -4,6 +4,10 @@ set(PV_SUPPORT_EMAIL "support@pinvale.example" CACHE STRING
     "Support address named when a new database cannot be created")
 
 target_sources(pvgui_win32 PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/about_box.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/browser_launch.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/module_version.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/options_sheet.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/app_state.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/center_window.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/course_import.cpp
@@ -12,7 +16,6 @@ target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/courses_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/res_fill.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tee_editor.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/extension_hooks.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/fault_guard.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/file_commands.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/file_dialog.cpp
@@ -63,3 +66,7 @@ add_executable(pinvale WIN32 ${CMAKE_CURRENT_SOURCE_DIR}/winmain.cpp
 target_link_libraries(pinvale PRIVATE pvgui_win32)
 set_target_properties(pinvale PROPERTIES OUTPUT_NAME pinvale
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+# The shipped export extension lands beside the program with every build of it.
+if(TARGET pvcsv)
+  add_dependencies(pinvale pvcsv)
+endif()

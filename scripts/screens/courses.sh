@@ -4,7 +4,7 @@ drive tab 2
 shot "courses-tab"
 drive command 114
 shot "courses-course-editor"
-drive dialog-command 1029
+drive click 1029
 shot "courses-tee-editor"
 drive escape
 drive escape

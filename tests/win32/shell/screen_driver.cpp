@@ -6,10 +6,10 @@
 //   escape       close open menus and dialogs
 //   command N    send the main window command N, as its menu item does
 //   close        close the main window
-//   click ID     press the button ID of the open dialog
+//   click ID     press the button ID of the dialog in front
 //   choose ID N  select item N of the drop-down list ID of the open dialog
+//   page N       show page N of the open property sheet
 //   listkey N    press the key with virtual-key code N in the visible list
-//   dialog-command N   send command N to the dialog in front, as its button does
 #include <windows.h>
 #include <commctrl.h>
 
@@ -60,11 +60,13 @@ int main(int argc, char** argv) {
     PostKey(menu ? menu : main, VK_ESCAPE);
     PostKey(main, VK_ESCAPE);
     if (HWND dialog = FindWindowA("#32770", nullptr)) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  } else if (std::strcmp(action, "page") == 0 && argc > 2) {
+    HWND sheet = FindWindowA("#32770", "Pinvale");
+    if (!sheet) return 1;
+    PostMessageA(sheet, PSM_SETCURSEL, std::atoi(argv[2]), 0);
   } else if (std::strcmp(action, "command") == 0 && argc > 2) {
     PostMessageA(main, WM_COMMAND, std::atoi(argv[2]), 0);
   } else if (std::strcmp(action, "click") == 0 && argc > 2) {
-    HWND dialog = FindWindowA("#32770", nullptr);
-  } else if (std::strcmp(action, "dialog-command") == 0 && argc > 2) {
     HWND dialog = GetForegroundWindow();
     if (!dialog || dialog == main) dialog = FindWindowA("#32770", nullptr);
     if (!dialog) return 1;
