@@ -50,3 +50,4 @@ add_executable(pinvale WIN32 ${CMAKE_CURRENT_SOURCE_DIR}/winmain.cpp
 target_link_libraries(pinvale PRIVATE pvgui_win32)
 set_target_properties(pinvale PROPERTIES OUTPUT_NAME pinvale
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+include(${CMAKE_CURRENT_SOURCE_DIR}/help/help.cmake)
