@@ -8,7 +8,8 @@ need=()
 for p in g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-tools cmake ninja-build \
          googletest libbenchmark-dev clang libclang-rt-14-dev xvfb xauth imagemagick \
          wine wine32:i386 fonts-wine x11-utils \
-         cups printer-driver-cups-pdf libcups2:i386 fonts-liberation poppler-utils; do
+         cups printer-driver-cups-pdf libcups2:i386 fonts-liberation poppler-utils \
+         fp-utils nsis python3; do
   dpkg -s "$p" >/dev/null 2>&1 || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then

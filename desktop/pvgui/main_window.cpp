@@ -293,7 +293,7 @@ int HandleViewKey(WPARAM key) {
     case VK_DELETE:
       if (view) RouteCommand(view->remove);
       return 1;
-    case VK_F1: ShowHelpTopics(g_main); return 1;
+    case VK_F1: ShowHelpPage(g_main, HelpPageForTab(CurrentTab())); return 1;
     default: return 0;
   }
 }
@@ -322,6 +322,7 @@ int CreateMainWindow(HINSTANCE instance, int showCommand) {
   ArmShutdown();
   g_splitHorz = LoadCursorA(instance, MAKEINTRESOURCEA(IDR_CURSOR_SPLIT_HORZ));
   g_splitVert = LoadCursorA(instance, MAKEINTRESOURCEA(IDR_CURSOR_SPLIT_VERT));
+  InstallDialogHelpKey();
 
   g_main = CreateWindowExA(0, MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, WS_OVERLAPPEDWINDOW, rect.left,
                            rect.top, rect.right - rect.left, rect.bottom - rect.top, nullptr,

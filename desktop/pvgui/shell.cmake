@@ -70,3 +70,4 @@ set_target_properties(pinvale PROPERTIES OUTPUT_NAME pinvale
 if(TARGET pvcsv)
   add_dependencies(pinvale pvcsv)
 endif()
+include(${CMAKE_CURRENT_SOURCE_DIR}/help/help.cmake)

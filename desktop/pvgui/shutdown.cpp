@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "extension_hooks.h"
+#include "help.h"
 #include "lcwin.h"
 #include "main_window.h"
 
@@ -20,5 +21,7 @@ void RunShutdown() {
   DestroySplitCursors();
   SaveWindowState();
   DestroyViews();
+  CloseHelp();
+  RemoveDialogHelpKey();
   PostQuitMessage(0);
 }

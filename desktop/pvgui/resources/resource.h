@@ -169,3 +169,4 @@
 #include "printing_ids.h"
 
 #include "courses_ids.h"
+#include "help_ids.h"

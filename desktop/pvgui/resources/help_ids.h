@@ -1,0 +1,3 @@
+// The help's own texts.
+#define IDS_MSG_HELP_FILE_MISSING 1550
+#define IDS_MSG_HELP_VIEWER_MISSING 1551
