@@ -23,6 +23,8 @@ if [ -z "${PINVALE_TREE:-}" ]; then "$here/scripts/build.sh" win32; fi
 data="${XDG_DATA_HOME:-$HOME/.local/share}/pinvale"
 mkdir -p "$data"
 exe="$tree/bin/pinvale.exe"
+# The About box reads the licence from the folder the program runs in.
+cp "$here/license.txt" "$data/license.txt"
 
 # Z:\ is the Unix root in every Wine prefix.
 winpath() { printf 'Z:%s' "$1" | tr / '\\'; }

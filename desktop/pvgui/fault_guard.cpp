@@ -60,3 +60,39 @@ LoopResult RunGuardedMessageLoop() {
   SetChainHead(registration.next);
   return LoopResult{false, code, 0};
 }
+
+namespace {
+// The registration comes first, so the frame the dispatcher hands the handler is the
+// whole guard.
+struct CallGuard {
+  ExceptionRegistration registration;
+  jmp_buf resume;
+  DWORD code;
+};
+
+extern "C" EXCEPTION_DISPOSITION __cdecl CallGuardHandler(EXCEPTION_RECORD* record, void* frame,
+                                                          CONTEXT*, void*) {
+  if (record->ExceptionFlags & (EXCEPTION_UNWINDING | EXCEPTION_EXIT_UNWIND))
+    return ExceptionContinueSearch;
+  CallGuard* guard = static_cast<CallGuard*>(frame);
+  guard->code = record->ExceptionCode;
+  longjmp(guard->resume, 1);
+}
+}  // namespace
+
+bool RunGuarded(void (*body)(void*), void* context, DWORD* faultCode) {
+  CallGuard guard;
+  ExceptionRegistration* const outer = ChainHead();
+  if (setjmp(guard.resume) != 0) {
+    SetChainHead(outer);
+    if (faultCode) *faultCode = guard.code;
+    return false;
+  }
+  guard.code = 0;
+  guard.registration.next = outer;
+  guard.registration.handler = reinterpret_cast<void*>(&CallGuardHandler);
+  SetChainHead(&guard.registration);
+  body(context);
+  SetChainHead(outer);
+  return true;
+}

@@ -12,3 +12,8 @@ struct LoopResult {
 
 // Get, translate, dispatch until the quit message or a fault.
 LoopResult RunGuardedMessageLoop();
+
+// Runs body(context) under a guard of its own (nested guards each catch their own
+// faults). Returns true when the body ran to its end, false after a fault inside it,
+// with the exception code stored in *faultCode when given.
+bool RunGuarded(void (*body)(void*), void* context, DWORD* faultCode);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "about_box.h"
 #include "app_state.h"
 #include "course_import.h"
 #include "extension_hooks.h"
@@ -14,9 +15,11 @@
 #include "lcwin.h"
 #include "menus.h"
 #include "message_box.h"
+#include "options_sheet.h"
 #include "res_text.h"
 #include "resources/resource.h"
 #include "shutdown.h"
+#include "splitter.h"
 #include "status_bar.h"
 #include "toolbar.h"
 
@@ -76,7 +79,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   switch (id) {
     case IDC_FILE_OPEN: OpenDatabaseCommand(window); break;
     case IDC_FILE_EXIT: SendMessageA(window, WM_CLOSE, 0, 0); break;
-    case IDC_HELP_ABOUT: break;  // the About box is opened here once it exists
+    case IDC_HELP_ABOUT: AboutDialog(window); break;
     case IDC_ADD:
       if (view) RouteCommand(view->add);
       break;
@@ -101,7 +104,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       UpdateStatusText();
       LayoutMainWindow();
       break;
-    case IDC_VIEW_OPTIONS: break;  // the Options sheet is opened here once it exists
+    case IDC_VIEW_OPTIONS: OptionsSheet(window); break;
     case IDC_TOGGLE_SYNC:
       if (view) RouteCommand(view->toggleSync);
       break;
@@ -109,7 +112,13 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDC_COURSES_IMPORT: ImportCoursesCommand(window); break;
     case IDC_INSTALL_HANDHELD: InstallHandheldCommand(window); break;
     case IDC_COURSES_COPY: CopyCoursesCommand(window); break;
-    case IDC_VIEW_SPLIT: break;  // the splitter's keyboard drag starts here once it exists
+    case IDC_VIEW_SPLIT:
+      // The Statistics view's divider is its own: its dialog takes the command.
+      if (CurrentTab() == TAB_STATISTICS)
+        ForwardCommand(StatisticsTabView.commandWindow(), wParam, lParam);
+      else
+        SplitCommand(window);
+      break;
     case IDC_STATS_CHECK:
     case IDC_STATS_UNCHECK:
     case IDC_STATS_ALL:
@@ -131,6 +140,11 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
 
 LRESULT OnNotify(HWND window, WPARAM wParam, LPARAM lParam) {
   const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+  for (int tab = 0; tab < TAB_COUNT; ++tab) {
+    LRESULT result = 0;
+    if (const TabView* own = TabViewAt(tab); own->ownNotify && own->ownNotify(header, &result))
+      return result;
+  }
   const TabView* view = CurrentView();
   switch (header->code) {
     case TCN_SELCHANGE:
@@ -195,6 +209,8 @@ void ShowCurrentView() {
     const TabView* view = TabViewAt(i);
     if (i != tab) view->hide();
   }
+  // A view with a bar sets it again when shown; no other tab keeps a stale one.
+  ClearSplitterBar();
   TabViewAt(tab)->show();
 }
 
@@ -361,6 +377,15 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_SYSCOLORCHANGE:
       for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         SendMessageA(child, WM_SYSCOLORCHANGE, wParam, lParam);
+      return 0;
+    case WM_SETCURSOR:
+      if (reinterpret_cast<HWND>(wParam) == window && LOWORD(lParam) == HTCLIENT &&
+          SetMainSplitCursor(window))
+        return 0;
+      break;
+    case WM_LBUTTONDOWN:
+      SplitterHitTest(window, POINT{static_cast<short>(LOWORD(lParam)),
+                                    static_cast<short>(HIWORD(lParam))});
       return 0;
     case WM_KEYDOWN:
       if (HandleViewKey(wParam)) return 0;

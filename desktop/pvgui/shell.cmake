@@ -4,11 +4,14 @@ set(PV_SUPPORT_EMAIL "support@pinvale.example" CACHE STRING
     "Support address named when a new database cannot be created")
 
 target_sources(pvgui_win32 PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/about_box.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/browser_launch.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/module_version.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/options_sheet.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/app_state.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/center_window.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/course_import.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/courses_view.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/extension_hooks.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/fault_guard.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/file_commands.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/file_dialog.cpp
@@ -16,14 +19,17 @@ target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/help.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/list_pane.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/main_window.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/main_window_split.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/menus.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/message_box.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/pending_commands.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/players_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/record_list.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/res_text.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/round_rows.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/rounds_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/shutdown.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/splitter.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/startup.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/statistics_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/status_bar.cpp
@@ -40,6 +46,8 @@ set(pv_shell_resources ${CMAKE_CURRENT_SOURCE_DIR}/resources/pinvale.rc)
 file(GLOB pv_shell_art ${CMAKE_CURRENT_SOURCE_DIR}/resources/art/*)
 set_source_files_properties(${pv_shell_resources} PROPERTIES OBJECT_DEPENDS
   "${pv_shell_art};${CMAKE_CURRENT_SOURCE_DIR}/resources/pinvale.manifest;${CMAKE_CURRENT_SOURCE_DIR}/resources/resource.h")
+set_property(SOURCE ${pv_shell_resources} APPEND PROPERTY OBJECT_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/resources/rounds_view.rc ${CMAKE_CURRENT_SOURCE_DIR}/resources/rounds_view_ids.h)
 
 # The resources as a library of their own, so the Windows suites can link them too.
 add_library(pvgui_resources OBJECT ${pv_shell_resources})
@@ -51,3 +59,7 @@ target_link_libraries(pinvale PRIVATE pvgui_win32)
 set_target_properties(pinvale PROPERTIES OUTPUT_NAME pinvale
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 include(${CMAKE_CURRENT_SOURCE_DIR}/help/help.cmake)
+# The shipped export extension lands beside the program with every build of it.
+if(TARGET pvcsv)
+  add_dependencies(pinvale pvcsv)
+endif()

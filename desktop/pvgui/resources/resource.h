@@ -155,3 +155,5 @@
 #define IDS_TIP_BASE 4000
 #define IDS_TIP_TAB_STEP 1000
 #include "help_ids.h"
+#include "extensions_ids.h"
+#include "rounds_view_ids.h"

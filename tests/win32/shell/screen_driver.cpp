@@ -6,6 +6,7 @@
 //   escape       close open menus and dialogs
 //   command N    send the main window command N, as its menu item does
 //   close        close the main window
+//   page N       show page N of the open property sheet
 #include <windows.h>
 #include <commctrl.h>
 
@@ -56,6 +57,10 @@ int main(int argc, char** argv) {
     PostKey(menu ? menu : main, VK_ESCAPE);
     PostKey(main, VK_ESCAPE);
     if (HWND dialog = FindWindowA("#32770", nullptr)) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  } else if (std::strcmp(action, "page") == 0 && argc > 2) {
+    HWND sheet = FindWindowA("#32770", "Pinvale");
+    if (!sheet) return 1;
+    PostMessageA(sheet, PSM_SETCURSEL, std::atoi(argv[2]), 0);
   } else if (std::strcmp(action, "command") == 0 && argc > 2) {
     PostMessageA(main, WM_COMMAND, std::atoi(argv[2]), 0);
   } else if (std::strcmp(action, "close") == 0) {

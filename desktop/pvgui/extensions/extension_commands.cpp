@@ -1,0 +1,99 @@
+// The extensions as commands: their items on the Rounds popup, their menu help and the
+// command that hands the selected rounds to one of them.
+#include <array>
+#include <vector>
+
+#include "extension_hooks.h"
+#include "extensions/extension_list.h"
+#include "extensions/foreign_call.h"
+#include "extensions/records/export_builders.h"
+#include "message_box.h"
+#include "res_text.h"
+#include "resources/resource.h"
+#include "rounds_view.h"
+#include "tab_view.h"
+#include "text_slot.h"
+
+namespace {
+constexpr int TAB_ROUNDS_INDEX = 0;
+constexpr int LAST_POSITION = IDC_EXTENSION_LAST - IDC_EXTENSION_FIRST;
+
+const ExtensionEntry* EntryForCommand(UINT id) {
+  if (id < IDC_EXTENSION_FIRST || id > IDC_EXTENSION_LAST) return nullptr;
+  return ExtensionAt(static_cast<int>(id - IDC_EXTENSION_FIRST));
+}
+
+int SelectedRoundCount() {
+  return RoundsTabView.selectedCount ? RoundsTabView.selectedCount() : 0;
+}
+
+template <typename Record>
+void ExportTo(HWND owner, const ExtensionEntry& entry, std::vector<Record>& records, int count) {
+  if (count <= 0) return;
+  const uint32_t args[] = {static_cast<uint32_t>(reinterpret_cast<uintptr_t>(owner)),
+                           static_cast<uint32_t>(count),
+                           static_cast<uint32_t>(reinterpret_cast<uintptr_t>(records.data()))};
+  SetExtensionCallInProgress(true);
+  const ForeignResult result = CallForeign(entry.exportRound, args, 3);
+  if (result.faulted) {
+    std::array<char, MAX_PATH> path{};
+    GetModuleFileNameA(entry.module, path.data(), static_cast<DWORD>(path.size() - 1));
+    std::array<char, 512> warning{};
+    LoadResText(IDS_MSG_EXTENSION_FAULT, warning.data(), static_cast<int>(warning.size()));
+    ShowMessage(owner, FillTextSlot(warning.data(), path.data()).c_str(), MB_OK | MB_ICONWARNING);
+  }
+  // Only now may a shutdown asked for meanwhile unload the library.
+  SetExtensionCallInProgress(false);
+}
+
+// Deletes every item after "Save As Web Page...", walking back from the last to the second.
+void RemoveExtensionItems(HMENU popup) {
+  for (int position = GetMenuItemCount(popup) - 1; position >= 1; --position) {
+    if (GetMenuItemID(popup, position) == IDC_ROUNDS_SAVE_WEB) break;
+    DeleteMenu(popup, position, MF_BYPOSITION);
+  }
+}
+}  // namespace
+
+void AddExtensionMenuItems(HMENU popup, int tab) {
+  if (tab != TAB_ROUNDS_INDEX || !popup) return;
+  RemoveExtensionItems(popup);
+  const UINT gray = SelectedRoundCount() > 0 ? MF_ENABLED : MF_GRAYED;
+  int position = 0;
+  char unused[1];
+  for (const ExtensionEntry* entry = NextExtensionModule(nullptr, unused, 0); entry;
+       entry = NextExtensionModule(entry, unused, 0), ++position) {
+    // Ids stop at 5100: an extension past that has no command.
+    if (position > LAST_POSITION) break;
+    if (!entry->menuText[0]) continue;
+    AppendMenuA(popup, MF_STRING | gray, IDC_EXTENSION_FIRST + position, entry->menuText);
+  }
+}
+
+bool GetExtensionHelpText(UINT id, char* buffer, int size) {
+  const ExtensionEntry* entry = EntryForCommand(id);
+  if (!entry || !entry->helpText[0] || !buffer || size <= 0) return false;
+  lstrcpynA(buffer, entry->helpText, size);
+  return true;
+}
+
+bool RunExtensionCommand(HWND owner, UINT id) {
+  if (id < IDC_EXTENSION_FIRST || id > IDC_EXTENSION_LAST) return false;
+  // A second command while an extension runs (from its own message loop) is dropped.
+  if (ExtensionCallInProgress()) return true;
+  const ExtensionEntry* entry = EntryForCommand(id);
+  if (!entry || !entry->exportRound) return false;
+  if (entry->version != EXPORT_VERSION_200 && entry->version != EXPORT_VERSION_100) return false;
+  HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  if (entry->version == EXPORT_VERSION_200) {
+    std::vector<ExportRoundV200> records;
+    const int count = BuildExportRecordsV200(RoundsNextSelected, &records);
+    ExportTo(owner, *entry, records, count);
+  } else {
+    std::vector<ExportRoundV100> records;
+    const int count = BuildExportRecordsV100(RoundsNextSelected, &records);
+    ExportTo(owner, *entry, records, count);
+  }
+  SetCursor(previous);
+  return true;
+}
