@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 need=()
 for p in g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-tools cmake ninja-build \
          googletest libbenchmark-dev clang libclang-rt-14-dev xvfb xauth imagemagick \
-         wine wine32:i386 fonts-wine x11-utils fp-utils; do
+         wine wine32:i386 fonts-wine x11-utils fp-utils nsis; do
   dpkg -s "$p" >/dev/null 2>&1 || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then
