@@ -230,6 +230,12 @@ INT_PTR CALLBACK StatsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       }
       return FALSE;
     }
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT& request = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (request.CtlID != IDC_STATS_SCORES && request.CtlID != IDC_STATS_PERF) return FALSE;
+      request.itemHeight = StatsTableRowHeight(dialog);
+      return TRUE;
+    }
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT& request = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (wParam != IDC_STATS_SCORES && wParam != IDC_STATS_PERF) return FALSE;
