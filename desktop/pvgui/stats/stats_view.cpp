@@ -106,7 +106,7 @@ void Recompute() {
   const int player = ChosenPlayer();
   StatsReset();
   if (player == 0) return;
-  CountCheckedRounds(Item(IDC_STATS_ROUNDS), player);
+  CountCheckedRounds(player);
   ShowCounts();
   RefreshScoreTable(Item(IDC_STATS_SCORES), false);
   RefreshPerfTable(Item(IDC_STATS_PERF), false);
