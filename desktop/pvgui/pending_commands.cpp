@@ -2,14 +2,12 @@
 // its place (and removes it from here).
 #include "courses_view.h"
 #include "players_view.h"
-#include "round_editor.h"
 #include "scorecard/scorecard_page.h"
 #include "stats/stats_page.h"
 #include "stats/stats_report.h"
 
 int CoursesAddCourse(HWND) { return 0; }
 int PlayersAddPlayer(HWND) { return 0; }
-int RoundEditorDialog(HWND, RoundRecord*, int) { return 0; }
 void ExportScorecardHtml(HWND, int, int, int) {}
 void ExportStatsHtml(HWND) {}
 void StatsViewPrint() {}

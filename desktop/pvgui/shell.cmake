@@ -6,8 +6,10 @@ set(PV_SUPPORT_EMAIL "support@pinvale.example" CACHE STRING
 target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/app_state.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/center_window.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/course_combo.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/course_import.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/courses_view.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/decimal_text.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/extension_hooks.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/fault_guard.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/file_commands.cpp
@@ -22,7 +24,10 @@ target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/players_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/record_list.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/res_text.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/round_editor.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/round_group.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/rounds_view.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/scores_editor.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/shutdown.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/startup.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/statistics_view.cpp
@@ -40,6 +45,11 @@ set(pv_shell_resources ${CMAKE_CURRENT_SOURCE_DIR}/resources/pinvale.rc)
 file(GLOB pv_shell_art ${CMAKE_CURRENT_SOURCE_DIR}/resources/art/*)
 set_source_files_properties(${pv_shell_resources} PROPERTIES OBJECT_DEPENDS
   "${pv_shell_art};${CMAKE_CURRENT_SOURCE_DIR}/resources/pinvale.manifest;${CMAKE_CURRENT_SOURCE_DIR}/resources/resource.h")
+# The editors' dialogs, included by pinvale.rc.
+set_property(SOURCE ${pv_shell_resources} APPEND PROPERTY OBJECT_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/resources/round_editor.rc
+  ${CMAKE_CURRENT_SOURCE_DIR}/resources/scores_editor.rc
+  ${CMAKE_CURRENT_SOURCE_DIR}/resources/round_editor_ids.h)
 
 # The resources as a library of their own, so the Windows suites can link them too.
 add_library(pvgui_resources OBJECT ${pv_shell_resources})

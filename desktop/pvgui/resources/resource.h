@@ -154,3 +154,4 @@
 // Toolbar tips: IDS_TIP_BASE + tab * IDS_TIP_TAB_STEP + command id.
 #define IDS_TIP_BASE 4000
 #define IDS_TIP_TAB_STEP 1000
+#include "round_editor_ids.h"
