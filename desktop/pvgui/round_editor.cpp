@@ -318,6 +318,8 @@ INT_PTR CALLBACK EditorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 int RoundEditorDialog(HWND owner, RoundRecord* buffer, int addMode) {
   if (!buffer) return 0;
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS};
+  InitCommonControlsEx(&controls);
   EditorState state{*buffer};
   if (addMode) {
     state.round = RoundRecord{};

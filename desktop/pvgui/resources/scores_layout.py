@@ -39,10 +39,10 @@ def edit_row(label_kind, label, box, first, total, y):
     else:
         w('  CONTROL "%s", %s, "Button", BS_AUTOCHECKBOX | WS_TABSTOP, 7, %d, 56, 10'
           % (label, box, y + 1))
-    for line in cols('  EDITTEXT %s + {id}, {x}, %d, %d, 12, ES_NUMBER | ES_RIGHT' % (first, y, WIDE)):
+    for line in cols('  EDITTEXT %s + {id}, {x}, %d, %d, 12, ES_NUMBER | ES_RIGHT | ES_AUTOHSCROLL' % (first, y, WIDE)):
         w(line)
     if total:
-        w("  EDITTEXT %s, %d, %d, 24, 12, ES_RIGHT | ES_READONLY | NOT WS_TABSTOP" % (total, TOTAL, y))
+        w("  EDITTEXT %s, %d, %d, 24, 12, ES_RIGHT | ES_AUTOHSCROLL | ES_READONLY | NOT WS_TABSTOP" % (total, TOTAL, y))
 
 edit_row("text", "&Strokes:", None, "IDC_SE_STROKES_FIRST", "IDC_SE_STROKES_TOTAL", 74)
 edit_row("box", "P&utts:", "IDC_SE_PUTTS_BOX", "IDC_SE_PUTTS_FIRST", "IDC_SE_PUTTS_TOTAL", 90)
