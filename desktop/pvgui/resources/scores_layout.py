@@ -4,8 +4,8 @@ scores_editor.rc beside this script. Run it after changing the layout."""
 import os
 
 LEFT = 66      # first hole column
-STEP = 17      # column pitch
-WIDE = 15      # edit width
+STEP = 21      # column pitch
+WIDE = 19      # edit width: three digits and the border
 TOTAL = LEFT + 18 * STEP + 4
 
 def cols(fmt):
