@@ -6,6 +6,7 @@
 //   escape       close open menus and dialogs
 //   command N    send the main window command N, as its menu item does
 //   close        close the main window
+//   button C N   press button N of the open dialog whose caption is C
 #include <windows.h>
 #include <commctrl.h>
 
@@ -60,6 +61,10 @@ int main(int argc, char** argv) {
     PostMessageA(main, WM_COMMAND, std::atoi(argv[2]), 0);
   } else if (std::strcmp(action, "close") == 0) {
     PostMessageA(main, WM_CLOSE, 0, 0);
+  } else if (std::strcmp(action, "button") == 0 && argc > 3) {
+    HWND dialog = FindWindowA("#32770", argv[2]);
+    if (!dialog) return 1;
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(std::atoi(argv[3]), BN_CLICKED), 0);
   } else {
     return 2;
   }
