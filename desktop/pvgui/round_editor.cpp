@@ -21,6 +21,7 @@
 #include "resources/resource.h"
 #include "round_group.h"
 #include "scores_editor.h"
+#include "slot_name.h"
 #include "util.h"
 
 namespace {
@@ -86,13 +87,7 @@ void FillGroupList(HWND dialog) {
   for (int slot = 0; slot < ROUND_MAX_PLAYERS; ++slot) {
     const int playerId = round.players[slot].playerId;
     if (playerId == 0) continue;
-    std::array<char, 64> text{};
-    PlayerRecord player{};
-    if (LcWinGetRecordByID(RECORD_PLAYER, &player, playerId))
-      CopyText(text.data(), text.size(), FieldText(player.fullName));
-    else
-      FormatResText(text.data(), static_cast<int>(text.size()), IDS_PLAYER_N, slot + 1);
-    InsertRow(group, text.data(), slot);
+    InsertRow(group, SlotPlayerName(playerId, slot).c_str(), slot);
   }
 }
 

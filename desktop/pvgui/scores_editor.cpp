@@ -15,6 +15,7 @@
 #include "res_text.h"
 #include "resources/resource.h"
 #include "round_group.h"
+#include "slot_name.h"
 
 namespace {
 
@@ -262,13 +263,8 @@ void Open(HWND dialog) {
   for (int slot = 0; slot < ROUND_MAX_PLAYERS; ++slot) {
     const int playerId = round.players[slot].playerId;
     if (playerId == 0) continue;
-    std::array<char, 64> text{};
-    PlayerRecord player{};
-    if (LcWinGetRecordByID(RECORD_PLAYER, &player, playerId))
-      CopyText(text.data(), text.size(), FieldText(player.fullName));
-    else
-      FormatResText(text.data(), static_cast<int>(text.size()), IDS_PLAYER_N, slot + 1);
-    const LRESULT row = SendMessageA(players, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.data()));
+    const std::string name = SlotPlayerName(playerId, slot);
+    const LRESULT row = SendMessageA(players, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     if (row >= 0) SendMessageA(players, LB_SETITEMDATA, row, slot);
   }
   SendMessageA(players, LB_SETCURSEL, 0, 0);

@@ -29,6 +29,7 @@ target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/rounds_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/scores_editor.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/shutdown.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/slot_name.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/startup.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/statistics_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/status_bar.cpp
