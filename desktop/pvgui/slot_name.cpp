@@ -4,6 +4,7 @@
 
 #include "bounded_text.h"
 #include "lcwin.h"
+#include "records.h"
 #include "res_text.h"
 #include "resources/resource.h"
 
