@@ -212,9 +212,8 @@ void NewPlayer(HWND dialog) {
 void Scores(HWND dialog) {
   ScoresEditorDialog(dialog, &State(dialog)->round);
   // The scores editor may have moved players to other tees.
-  FillGroupList(dialog);
-  UpdateButtons(dialog);
-  ShowTee(dialog, 0);
+  const int slot = SelectedSlot(dialog);
+  ShowTee(dialog, slot >= 0 ? slot : 0);
 }
 
 void Finish(HWND dialog) {
