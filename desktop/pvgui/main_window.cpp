@@ -17,6 +17,7 @@
 #include "res_text.h"
 #include "resources/resource.h"
 #include "shutdown.h"
+#include "splitter.h"
 #include "status_bar.h"
 #include "toolbar.h"
 
@@ -109,7 +110,13 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDC_COURSES_IMPORT: ImportCoursesCommand(window); break;
     case IDC_INSTALL_HANDHELD: InstallHandheldCommand(window); break;
     case IDC_COURSES_COPY: CopyCoursesCommand(window); break;
-    case IDC_VIEW_SPLIT: break;  // the splitter's keyboard drag starts here once it exists
+    case IDC_VIEW_SPLIT:
+      // The Statistics view's divider is its own: its dialog takes the command.
+      if (CurrentTab() == TAB_STATISTICS)
+        ForwardCommand(StatisticsTabView.commandWindow(), wParam, lParam);
+      else
+        SplitCommand(window);
+      break;
     case IDC_STATS_CHECK:
     case IDC_STATS_UNCHECK:
     case IDC_STATS_ALL:
@@ -131,6 +138,11 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
 
 LRESULT OnNotify(HWND window, WPARAM wParam, LPARAM lParam) {
   const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+  for (int tab = 0; tab < TAB_COUNT; ++tab) {
+    LRESULT result = 0;
+    if (const TabView* own = TabViewAt(tab); own->ownNotify && own->ownNotify(header, &result))
+      return result;
+  }
   const TabView* view = CurrentView();
   switch (header->code) {
     case TCN_SELCHANGE:
@@ -195,6 +207,8 @@ void ShowCurrentView() {
     const TabView* view = TabViewAt(i);
     if (i != tab) view->hide();
   }
+  // A view with a bar sets it again when shown; no other tab keeps a stale one.
+  ClearSplitterBar();
   TabViewAt(tab)->show();
 }
 
@@ -360,6 +374,15 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_SYSCOLORCHANGE:
       for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         SendMessageA(child, WM_SYSCOLORCHANGE, wParam, lParam);
+      return 0;
+    case WM_SETCURSOR:
+      if (reinterpret_cast<HWND>(wParam) == window && LOWORD(lParam) == HTCLIENT &&
+          SetMainSplitCursor(window))
+        return 0;
+      break;
+    case WM_LBUTTONDOWN:
+      SplitterHitTest(window, POINT{static_cast<short>(LOWORD(lParam)),
+                                    static_cast<short>(HIWORD(lParam))});
       return 0;
     case WM_KEYDOWN:
       if (HandleViewKey(wParam)) return 0;

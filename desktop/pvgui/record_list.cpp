@@ -13,14 +13,16 @@ namespace {
 constexpr int MAX_COLUMNS = 8;
 }
 
-HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int count) {
+HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int count,
+                      DWORD extraStyle) {
   if (count > MAX_COLUMNS) count = MAX_COLUMNS;
   std::array<int32_t, MAX_COLUMNS> widths{};
   for (int i = 0; i < count; ++i) widths[i] = columns[i].width;
   SettingsReadColumnWidths(kind, widths.data(), count);
 
   HWND list = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
-                              WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS, 0, 0, 0, 0,
+                              WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | extraStyle,
+                              0, 0, 0, 0,
                               parent, nullptr, AppInstance(), nullptr);
   if (!list) {
     TraceError("desktop\\pvgui\\record_list", __LINE__, 0);

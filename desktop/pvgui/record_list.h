@@ -15,7 +15,9 @@ struct ListColumn {
 };
 
 // Creates the list as a child of the parent with the stored widths; null on failure.
-HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int count);
+// extraStyle adds list styles such as LVS_OWNERDATA.
+HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int count,
+                      DWORD extraStyle = 0);
 // Stores the list's current column widths.
 void StoreRecordListWidths(HWND list, ListKind kind, int count);
 

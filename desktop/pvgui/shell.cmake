@@ -18,6 +18,7 @@ target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/help.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/list_pane.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/main_window.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/main_window_split.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/menus.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/message_box.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/pending_commands.cpp
@@ -26,10 +27,12 @@ target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/res_text.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/round_editor.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/round_group.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/round_rows.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/rounds_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/scores_editor.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/shutdown.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/slot_name.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/splitter.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/startup.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/statistics_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/status_bar.cpp
@@ -51,6 +54,8 @@ set_property(SOURCE ${pv_shell_resources} APPEND PROPERTY OBJECT_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/resources/round_editor.rc
   ${CMAKE_CURRENT_SOURCE_DIR}/resources/scores_editor.rc
   ${CMAKE_CURRENT_SOURCE_DIR}/resources/round_editor_ids.h)
+set_property(SOURCE ${pv_shell_resources} APPEND PROPERTY OBJECT_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/resources/rounds_view.rc ${CMAKE_CURRENT_SOURCE_DIR}/resources/rounds_view_ids.h)
 
 # The resources as a library of their own, so the Windows suites can link them too.
 add_library(pvgui_resources OBJECT ${pv_shell_resources})

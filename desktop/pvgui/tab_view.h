@@ -35,6 +35,12 @@ struct TabView {
   // The window that receives the commands forwarded to the view (the round panel,
   // the statistics dialog), or null.
   HWND (*commandWindow)();
+  // Two-pane views: the split (per mille) the user dragged to; the shell has stored it.
+  void (*newSplit)(int perMille);
+  // Notifications of the view's own list that it answers itself (the texts of an
+  // owner-data list), seen before the shell's routing; nonzero when handled, with the
+  // message result in *result.
+  int (*ownNotify)(const NMHDR* header, LRESULT* result);
 };
 
 extern const TabView RoundsTabView;

@@ -155,3 +155,4 @@
 #define IDS_TIP_BASE 4000
 #define IDS_TIP_TAB_STEP 1000
 #include "round_editor_ids.h"
+#include "rounds_view_ids.h"

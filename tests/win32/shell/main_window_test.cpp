@@ -138,9 +138,9 @@ TEST_F(MainWindowTest, BarsSwitchedOffGiveTheirRoomToTheTabs) {
   const RECT after = TabRect();
   EXPECT_EQ(after.top, before.top);
   EXPECT_EQ(after.bottom, before.bottom);
-  // The visible view sits 4 pixels inside the tab's display area.
+  // A one-pane view sits 4 pixels inside the tab's display area.
   RECT list{};
-  GetWindowRect(RoundsTabView.list(), &list);
+  GetWindowRect(PlayersTabView.list(), &list);
   MapWindowPoints(nullptr, MainWindow(), reinterpret_cast<POINT*>(&list), 2);
   EXPECT_EQ(list.left, 4);
   EXPECT_EQ(list.right, client.right - 4);
