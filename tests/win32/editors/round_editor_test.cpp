@@ -173,6 +173,32 @@ TEST_F(RoundEditorTest, AFifthPlayerIsRefusedWithAWarning) {
   EXPECT_EQ(std::memcmp(&buffer, &before, sizeof buffer), 0);
 }
 
+// A double click on a row as the list reports it: the list view tells its parent.
+void DoubleClickRow(HWND dialog, int id, int row) {
+  HWND list = GetDlgItem(dialog, id);
+  SelectListRow(dialog, id, row);
+  RECT rect{};
+  ListView_GetItemRect(list, row, &rect, LVIR_LABEL);
+  SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(rect.left + 4, (rect.top + rect.bottom) / 2));
+}
+
+TEST_F(RoundEditorTest, DoubleClicksAddAndRemoveGroupMembers) {
+  RoundRecord buffer = MakeRound(three, {OWNER_PLAYER_ID, ann});
+  const int result = RunRoundEditor(&buffer, 0, [&](HWND d) {
+    DoubleClickRow(d, IDC_RE_AVAILABLE, 2);  // Di (Ann is in the group)
+    EXPECT_EQ(ListRows(d, IDC_RE_GROUP), (std::vector<std::string>{"Olive Owner", "Ann Avery", "Di Dale"}));
+    DoubleClickRow(d, IDC_RE_GROUP, 1);
+    EXPECT_EQ(ListRows(d, IDC_RE_GROUP), (std::vector<std::string>{"Olive Owner", "Di Dale"}));
+    DoubleClickRow(d, IDC_RE_GROUP, 0);  // the first player stays
+    EXPECT_EQ(ListRows(d, IDC_RE_GROUP).size(), 2u);
+    PressButton(d, IDOK);
+  });
+  ASSERT_EQ(result, 1);
+  EXPECT_EQ(buffer.players[1].playerId, di);
+  EXPECT_EQ(buffer.players[1].courseHandicap, CourseHandicap(di, three, 0));
+  EXPECT_EQ(buffer.players[2].playerId, 0);
+}
+
 TEST_F(RoundEditorTest, RemovingTheSecondOfFourMovesTheOthersUpWithTheirGames) {
   RoundRecord buffer = MakeRound(three, {OWNER_PLAYER_ID, ann, bob, cy});
   buffer.players[2].teeIndex = 2;
