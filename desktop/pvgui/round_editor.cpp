@@ -271,11 +271,14 @@ void OnListNotify(HWND dialog, const NMHDR* header) {
 }
 
 INT_PTR CALLBACK EditorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+    Open(dialog);
+    return TRUE;
+  }
+  // Controls may speak before the dialog has its state.
+  if (!State(dialog)) return FALSE;
   switch (message) {
-    case WM_INITDIALOG:
-      SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-      Open(dialog);
-      return TRUE;
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
       if (header->idFrom == IDC_RE_DATE_SPIN && header->code == UDN_DELTAPOS) {

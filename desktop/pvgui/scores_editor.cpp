@@ -282,11 +282,14 @@ void Open(HWND dialog) {
 }
 
 INT_PTR CALLBACK ScoresProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+    Open(dialog);
+    return TRUE;
+  }
+  // Controls may speak before the dialog has its state.
+  if (!State(dialog)) return FALSE;
   switch (message) {
-    case WM_INITDIALOG:
-      SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-      Open(dialog);
-      return TRUE;
     case WM_PAINT:
       Paint(dialog);
       return TRUE;
