@@ -12,6 +12,7 @@
 #include "bounded_text.h"
 #include "center_window.h"
 #include "course_combo.h"
+#include "dialog_state.h"
 #include "courses_view.h"
 #include "lcwin.h"
 #include "message_box.h"
@@ -30,9 +31,7 @@ struct EditorState {
   RoundRecord round;
 };
 
-EditorState* State(HWND dialog) {
-  return reinterpret_cast<EditorState*>(GetWindowLongPtrA(dialog, DWLP_USER));
-}
+EditorState* State(HWND dialog) { return DialogStateOf<EditorState>(dialog); }
 
 HWND Item(HWND dialog, int id) { return GetDlgItem(dialog, id); }
 
@@ -271,13 +270,8 @@ void OnListNotify(HWND dialog, const NMHDR* header) {
 }
 
 INT_PTR CALLBACK EditorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) {
-    SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-    Open(dialog);
-    return TRUE;
-  }
-  // Controls may speak before the dialog has its state.
-  if (!State(dialog)) return FALSE;
+  const DialogStage stage = KeepDialogState(dialog, message, lParam, Open);
+  if (stage != DialogStage::Ready) return stage == DialogStage::Opened;
   switch (message) {
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);

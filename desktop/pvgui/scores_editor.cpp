@@ -9,6 +9,7 @@
 #include "bounded_text.h"
 #include "center_window.h"
 #include "course_combo.h"
+#include "dialog_state.h"
 #include "decimal_text.h"
 #include "lcwin.h"
 #include "record_readings.h"
@@ -46,9 +47,7 @@ struct EditorState {
   int loading = 0;  // above zero while the editor fills the boxes itself
 };
 
-EditorState* State(HWND dialog) {
-  return reinterpret_cast<EditorState*>(GetWindowLongPtrA(dialog, DWLP_USER));
-}
+EditorState* State(HWND dialog) { return DialogStateOf<EditorState>(dialog); }
 
 bool InRow(const Row& row, int id) { return id >= row.first && id < row.first + HOLE_COUNT; }
 
@@ -282,13 +281,8 @@ void Open(HWND dialog) {
 }
 
 INT_PTR CALLBACK ScoresProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) {
-    SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-    Open(dialog);
-    return TRUE;
-  }
-  // Controls may speak before the dialog has its state.
-  if (!State(dialog)) return FALSE;
+  const DialogStage stage = KeepDialogState(dialog, message, lParam, Open);
+  if (stage != DialogStage::Ready) return stage == DialogStage::Opened;
   switch (message) {
     case WM_PAINT:
       Paint(dialog);
