@@ -249,7 +249,7 @@ void Open(HWND dialog) {
   SelectCourseOfRound(courses, round.courseId);
   FillTeeCombo(Item(dialog, IDC_RE_TEES), round.courseId, round.players[0].teeIndex);
   UpdateButtons(dialog);
-  CenterOverOwner(dialog);
+  CenterOverOwnerByHalves(dialog);
 }
 
 void OnListNotify(HWND dialog, const NMHDR* header) {

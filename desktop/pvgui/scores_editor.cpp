@@ -277,7 +277,7 @@ void Open(HWND dialog) {
 
   FillTeeCombo(GetDlgItem(dialog, IDC_SE_TEES), round.courseId, round.players[state.slot].teeIndex);
   Load(dialog, state.slot);
-  CenterOverOwner(dialog);
+  CenterOverOwnerByHalves(dialog);
 }
 
 INT_PTR CALLBACK ScoresProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -10,6 +10,7 @@
 #include "lcwin.h"
 #include "record_readings.h"
 #include "resources/resource.h"
+#include "round_editor.h"
 #include "util.h"
 
 namespace {
@@ -467,6 +468,52 @@ TEST_F(RoundEditorTest, ADamagedRoundFromTheHandheldNeverCrashesEitherEditor) {
   EXPECT_EQ(buffer.players[1].playerId, bob);
   EXPECT_EQ(buffer.players[2].playerId, 0);
   for (const GameEntry& game : buffer.games) EXPECT_EQ(game.seatFlags[1], 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Both editors open over the middle of their owner: its centre minus half their size,
+// each half rounded toward zero.
+TEST_F(RoundEditorTest, BothEditorsOpenCentredOverTheirOwner) {
+  RoundRecord buffer = MakeRound(three, {OWNER_PLAYER_ID});
+  // Owners of both parities, so an odd dialog size shows how its half is rounded.
+  for (const SIZE size : {SIZE{700, 500}, SIZE{701, 503}}) {
+    const int width = size.cx, height = size.cy;
+    HWND owner = CreateWindowExA(0, "STATIC", "owner", WS_POPUP | WS_VISIBLE, 37, 21, width, height,
+                                 nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    std::vector<RECT> placed;
+    auto note = [&placed](HWND d) {
+      RECT rect{};
+      GetWindowRect(d, &rect);
+      placed.push_back(rect);
+    };
+    WithDialogs({{"Round",
+                  [&](HWND d) {
+                    note(d);
+                    PressButton(d, IDC_RE_SCORES);
+                  }},
+                 {"Pinvale Player Scores",
+                  [&](HWND s) {
+                    note(s);
+                    PressButton(s, IDCANCEL);
+                  }},
+                 {"Round", [](HWND d) { PressButton(d, IDCANCEL); }}},
+                [&] { RoundEditorDialog(owner, &buffer, 0); });
+    ASSERT_EQ(placed.size(), 2u);
+    // The scores editor's owner is the round editor, where it stood.
+    const RECT owners[2] = {{37, 21, 37 + width, 21 + height}, placed[0]};
+    for (int i = 0; i < 2; ++i) {
+      const RECT& outer = owners[i];
+      const RECT& self = placed[i];
+      const int w = self.right - self.left, h = self.bottom - self.top;
+      EXPECT_EQ(self.left, outer.left + (outer.right - outer.left) / 2 - w / 2) << width << "x" << height << " " << i;
+      EXPECT_EQ(self.top, outer.top + (outer.bottom - outer.top) / 2 - h / 2) << width << "x" << height << " " << i;
+    }
+    DestroyWindow(owner);
+  }
 }
 
 }  // namespace
