@@ -29,6 +29,9 @@ namespace {
 
 struct EditorState {
   RoundRecord round;
+  // Each slot's tee as the record or the user last set it: a course without that tee
+  // puts the slot on tee 0, and the course it has it on gives it back.
+  std::array<int, ROUND_MAX_PLAYERS> wantedTee{};
 };
 
 EditorState* State(HWND dialog) { return DialogStateOf<EditorState>(dialog); }
@@ -143,10 +146,11 @@ void CourseChosen(HWND dialog) {
   if (SendMessageA(courses, CB_GETCURSEL, 0, 0) < 0) return;
   round.courseId = SelectedCourseId(courses);
   const int teeCount = FillTeeCombo(Item(dialog, IDC_RE_TEES), round.courseId, round.players[0].teeIndex);
-  for (RoundPlayer& slot : round.players) {
+  for (int k = 0; k < ROUND_MAX_PLAYERS; ++k) {
+    RoundPlayer& slot = round.players[k];
     if (slot.playerId == 0) continue;
     // A tee the new course does not have would leave the player on no tee at all.
-    if (teeCount >= 0) slot.teeIndex = HeldTeeIndex(slot.teeIndex, teeCount);
+    if (teeCount >= 0) slot.teeIndex = HeldTeeIndex(State(dialog)->wantedTee[k], teeCount);
     slot.courseHandicap = CourseHandicap(slot.playerId, round.courseId, slot.teeIndex);
   }
 }
@@ -156,6 +160,7 @@ void TeeChosen(HWND dialog) {
   const LRESULT tee = SendMessageA(Item(dialog, IDC_RE_TEES), CB_GETCURSEL, 0, 0);
   if (slot < 0 || tee < 0) return;
   State(dialog)->round.players[slot].teeIndex = static_cast<int>(tee);
+  State(dialog)->wantedTee[slot] = static_cast<int>(tee);
 }
 
 // Moves the date by whole days, never past either end of the record-time range.
@@ -176,10 +181,12 @@ void AddPlayer(HWND dialog) {
   if (row < 0) return;
   const int playerId = static_cast<int>(RowData(available, row));
   const LRESULT tee = SendMessageA(Item(dialog, IDC_RE_TEES), CB_GETCURSEL, 0, 0);
-  for (RoundPlayer& slot : round.players) {
+  for (int k = 0; k < ROUND_MAX_PLAYERS; ++k) {
+    RoundPlayer& slot = round.players[k];
     if (slot.playerId != 0) continue;
     slot.playerId = playerId;
     slot.teeIndex = tee < 0 ? 0 : static_cast<int>(tee);
+    State(dialog)->wantedTee[k] = slot.teeIndex;
     slot.courseHandicap = CourseHandicap(playerId, round.courseId, slot.teeIndex);
     FillPlayerLists(dialog);
     return;
@@ -189,7 +196,12 @@ void AddPlayer(HWND dialog) {
 
 void RemovePlayer(HWND dialog) {
   if (SelectedRow(Item(dialog, IDC_RE_GROUP)) <= 0) return;
-  RemoveGroupSlot(&State(dialog)->round, SelectedSlot(dialog));
+  const int removed = SelectedSlot(dialog);
+  if (removed <= 0) return;
+  EditorState& state = *State(dialog);
+  RemoveGroupSlot(&state.round, removed);
+  for (int k = removed; k + 1 < ROUND_MAX_PLAYERS; ++k) state.wantedTee[k] = state.wantedTee[k + 1];
+  state.wantedTee[ROUND_MAX_PLAYERS - 1] = 0;
   FillPlayerLists(dialog);
 }
 
@@ -209,7 +221,9 @@ void NewPlayer(HWND dialog) {
 }
 
 void Scores(HWND dialog) {
-  ScoresEditorDialog(dialog, &State(dialog)->round);
+  EditorState& state = *State(dialog);
+  ScoresEditorDialog(dialog, &state.round);
+  for (int k = 0; k < ROUND_MAX_PLAYERS; ++k) state.wantedTee[k] = state.round.players[k].teeIndex;
   // The scores editor may have moved players to other tees.
   const int slot = SelectedSlot(dialog);
   ShowTee(dialog, slot >= 0 ? slot : 0);
@@ -318,6 +332,7 @@ int RoundEditorDialog(HWND owner, RoundRecord* buffer, int addMode) {
     state.round.players[0].playerId = OWNER_PLAYER_ID;
     state.round.players[0].courseHandicap = CourseHandicap(OWNER_PLAYER_ID, state.round.courseId, 0);
   }
+  for (int k = 0; k < ROUND_MAX_PLAYERS; ++k) state.wantedTee[k] = state.round.players[k].teeIndex;
   const INT_PTR result = DialogBoxParamA(AppInstance(), MAKEINTRESOURCEA(IDD_ROUND_EDITOR), owner,
                                          EditorProc, reinterpret_cast<LPARAM>(&state));
   if (result != IDOK) return 0;

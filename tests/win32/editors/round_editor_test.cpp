@@ -330,6 +330,27 @@ TEST_F(RoundEditorTest, ACourseWithFewerTeesPutsTheSlotsOnTeeZero) {
   EXPECT_EQ(buffer.players[2].courseHandicap, (120 * 55 / 113 + 5) / 10);  // her slope
 }
 
+TEST_F(RoundEditorTest, PassingOverACourseWithFewerTeesKeepsThePlayersTees) {
+  RoundRecord buffer = MakeRound(three, {OWNER_PLAYER_ID, bob, di});
+  buffer.players[1].teeIndex = 2;
+  buffer.players[2].teeIndex = 1;
+  const int result = RunRoundEditor(&buffer, 0, [&](HWND d) {
+    ChooseCourse(d, "Alder One");  // as arrowing through the list does
+    SelectListRow(d, IDC_RE_GROUP, 2);
+    EXPECT_EQ(ComboSelection(d, IDC_RE_TEES), 0);
+    ChooseCourse(d, "Three Tees");
+    EXPECT_EQ(ComboSelection(d, IDC_RE_TEES), 0);  // slot 0's tee
+    SelectListRow(d, IDC_RE_GROUP, 1);
+    EXPECT_EQ(ComboSelection(d, IDC_RE_TEES), 2);
+    PressButton(d, IDOK);
+  });
+  ASSERT_EQ(result, 1);
+  EXPECT_EQ(buffer.players[1].teeIndex, 2);
+  EXPECT_EQ(buffer.players[2].teeIndex, 1);
+  EXPECT_EQ(buffer.players[1].courseHandicap, CourseHandicap(bob, three, 2));
+  EXPECT_EQ(buffer.players[2].courseHandicap, CourseHandicap(di, three, 1));
+}
+
 TEST_F(RoundEditorTest, AGapInTheSlotsEditsAndRemovesTheRightPlayers) {
   // From the handheld: slot 1 empty, Cy in slot 2, Di in slot 3.
   RoundRecord buffer = MakeRound(three, {OWNER_PLAYER_ID, ann, cy, di});
