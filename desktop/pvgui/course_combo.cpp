@@ -29,7 +29,8 @@ void FillCourseCombo(HWND combo) {
        more = LcWinGetNextRecord(RECORD_COURSE, &course)) {
     std::array<char, kNameSize> name{};
     CopyText(name.data(), name.size(), FieldText(course.name));
-    const LRESULT item = SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.data()));
+    const LRESULT item =
+        SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.data()));
     if (item >= 0) SendMessageA(combo, CB_SETITEMDATA, item, course.recordId);
   }
 }

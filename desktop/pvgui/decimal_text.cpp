@@ -3,7 +3,9 @@
 namespace {
 constexpr long long kSaturated = 1000000000000LL;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 }  // namespace
 
 long long ReadDecimalText(std::string_view text) {

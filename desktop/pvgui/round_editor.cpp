@@ -137,7 +137,8 @@ void ShowTee(HWND dialog, int slot) {
   HWND tees = Item(dialog, IDC_RE_TEES);
   const int count = static_cast<int>(SendMessageA(tees, CB_GETCOUNT, 0, 0));
   if (count <= 0) return;
-  SendMessageA(tees, CB_SETCURSEL, HeldTeeIndex(State(dialog)->round.players[slot].teeIndex, count), 0);
+  SendMessageA(tees, CB_SETCURSEL, HeldTeeIndex(State(dialog)->round.players[slot].teeIndex, count),
+               0);
 }
 
 void CourseChosen(HWND dialog) {
@@ -145,7 +146,8 @@ void CourseChosen(HWND dialog) {
   HWND courses = Item(dialog, IDC_RE_COURSE);
   if (SendMessageA(courses, CB_GETCURSEL, 0, 0) < 0) return;
   round.courseId = SelectedCourseId(courses);
-  const int teeCount = FillTeeCombo(Item(dialog, IDC_RE_TEES), round.courseId, round.players[0].teeIndex);
+  const int teeCount =
+      FillTeeCombo(Item(dialog, IDC_RE_TEES), round.courseId, round.players[0].teeIndex);
   for (int k = 0; k < ROUND_MAX_PLAYERS; ++k) {
     RoundPlayer& slot = round.players[k];
     if (slot.playerId == 0) continue;
@@ -166,7 +168,8 @@ void TeeChosen(HWND dialog) {
 // Moves the date by whole days, never past either end of the record-time range.
 void MoveDate(HWND dialog, int delta) {
   RoundRecord& round = State(dialog)->round;
-  const int64_t moved = static_cast<int64_t>(round.startTime) - static_cast<int64_t>(delta) * SECONDS_PER_DAY;
+  const int64_t moved =
+      static_cast<int64_t>(round.startTime) - static_cast<int64_t>(delta) * SECONDS_PER_DAY;
   if (moved < 0 || moved > static_cast<int64_t>(UINT32_MAX)) return;
   round.startTime = static_cast<uint32_t>(moved);
   ShowDate(dialog);
@@ -255,7 +258,8 @@ void Open(HWND dialog) {
   FillAvailableList(dialog);
 
   CheckDlgButton(dialog, IDC_RE_SYNC, round.syncFlag ? BST_CHECKED : BST_UNCHECKED);
-  CheckRadioButton(dialog, IDC_RE_FRONT9, IDC_RE_BACK9, round.startHole ? IDC_RE_BACK9 : IDC_RE_FRONT9);
+  CheckRadioButton(dialog, IDC_RE_FRONT9, IDC_RE_BACK9,
+                   round.startHole ? IDC_RE_BACK9 : IDC_RE_FRONT9);
   CheckRadioButton(dialog, IDC_RE_YARDS, IDC_RE_METERS,
                    (round.flags & ROUND_DRIVE_METERS) ? IDC_RE_METERS : IDC_RE_YARDS);
   ShowDate(dialog);
@@ -295,7 +299,8 @@ INT_PTR CALLBACK EditorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         SetWindowLongPtrA(dialog, DWLP_MSGRESULT, TRUE);
         return TRUE;
       }
-      if (header->idFrom == IDC_RE_GROUP || header->idFrom == IDC_RE_AVAILABLE) OnListNotify(dialog, header);
+      if (header->idFrom == IDC_RE_GROUP || header->idFrom == IDC_RE_AVAILABLE)
+        OnListNotify(dialog, header);
       return FALSE;
     }
     case WM_COMMAND:
@@ -306,13 +311,27 @@ INT_PTR CALLBACK EditorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         case IDC_RE_TEES:
           if (HIWORD(wParam) == CBN_SELCHANGE) TeeChosen(dialog);
           return TRUE;
-        case IDC_RE_ADD: AddPlayer(dialog); return TRUE;
-        case IDC_RE_REMOVE: RemovePlayer(dialog); return TRUE;
-        case IDC_RE_NEW_COURSE: NewCourse(dialog); return TRUE;
-        case IDC_RE_NEW_PLAYER: NewPlayer(dialog); return TRUE;
-        case IDC_RE_SCORES: Scores(dialog); return TRUE;
-        case IDOK: Finish(dialog); return TRUE;
-        case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
+        case IDC_RE_ADD:
+          AddPlayer(dialog);
+          return TRUE;
+        case IDC_RE_REMOVE:
+          RemovePlayer(dialog);
+          return TRUE;
+        case IDC_RE_NEW_COURSE:
+          NewCourse(dialog);
+          return TRUE;
+        case IDC_RE_NEW_PLAYER:
+          NewPlayer(dialog);
+          return TRUE;
+        case IDC_RE_SCORES:
+          Scores(dialog);
+          return TRUE;
+        case IDOK:
+          Finish(dialog);
+          return TRUE;
+        case IDCANCEL:
+          EndDialog(dialog, IDCANCEL);
+          return TRUE;
       }
       return FALSE;
   }
@@ -330,7 +349,8 @@ int RoundEditorDialog(HWND owner, RoundRecord* buffer, int addMode) {
     state.round = RoundRecord{};
     state.round.startTime = RecordTimeToday();
     state.round.players[0].playerId = OWNER_PLAYER_ID;
-    state.round.players[0].courseHandicap = CourseHandicap(OWNER_PLAYER_ID, state.round.courseId, 0);
+    state.round.players[0].courseHandicap =
+        CourseHandicap(OWNER_PLAYER_ID, state.round.courseId, 0);
   }
   for (int k = 0; k < ROUND_MAX_PLAYERS; ++k) state.wantedTee[k] = state.round.players[k].teeIndex;
   const INT_PTR result = DialogBoxParamA(AppInstance(), MAKEINTRESOURCEA(IDD_ROUND_EDITOR), owner,

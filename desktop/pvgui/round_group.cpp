@@ -25,7 +25,8 @@ void RemoveGroupSlot(RoundRecord* round, int slot) {
   const uint32_t bits = static_cast<uint32_t>(round->puttsTracked);
   const uint32_t below = bits & ((1u << slot) - 1u);
   const uint32_t above = ((bits & kSeatBits) >> (slot + 1)) << slot;
-  round->puttsTracked = static_cast<int32_t>((bits & ~static_cast<uint32_t>(kSeatBits)) | below | above);
+  round->puttsTracked =
+      static_cast<int32_t>((bits & ~static_cast<uint32_t>(kSeatBits)) | below | above);
 
   for (int g = 0; g < UsableGameCount(*round); ++g) {
     ShiftSeats(round->games[g].seatFlags, slot);

@@ -76,7 +76,9 @@ void EnableRow(HWND dialog, const Row& row, bool enable) {
 bool Checked(HWND dialog, int id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
 
 // The tee whose pars the slot is shown with: its own when the course has it, else 0.
-int ShownTee(const CourseRecord& course, int teeIndex) { return HeldTeeIndex(teeIndex, TeeCount(course)); }
+int ShownTee(const CourseRecord& course, int teeIndex) {
+  return HeldTeeIndex(teeIndex, TeeCount(course));
+}
 
 void Load(HWND dialog, int slotIndex) {
   EditorState& state = *State(dialog);
@@ -102,7 +104,8 @@ void Load(HWND dialog, int slotIndex) {
     ShowWindow(GetDlgItem(dialog, kDrive.first + h), drive ? SW_SHOW : SW_HIDE);
     ShowWindow(GetDlgItem(dialog, IDC_SE_FAIRWAY_FIRST + h), drive ? SW_SHOW : SW_HIDE);
     for (const HoleBox& box : kBoxes)
-      CheckDlgButton(dialog, box.first + h, (slot.holeFlags[h] & box.flag) ? BST_CHECKED : BST_UNCHECKED);
+      CheckDlgButton(dialog, box.first + h,
+                     (slot.holeFlags[h] & box.flag) ? BST_CHECKED : BST_UNCHECKED);
     penalties += slot.penalties[h];
   }
   ShowNumber(dialog, IDC_SE_HANDICAP, slot.courseHandicap);
@@ -188,19 +191,22 @@ void MoveOn(HWND dialog, int id) {
   SetFocus(target);
 }
 
+const Row* RowOf(int id) {
+  for (const Row* row : {&kStrokes, &kPutts, &kPenalties, &kDrive})
+    if (InRow(*row, id)) return row;
+  return nullptr;
+}
+
 void TextChanged(HWND dialog, int id) {
   if (State(dialog)->loading > 0) return;
-  for (const Row* row : {&kStrokes, &kPutts, &kPenalties})
-    if (InRow(*row, id)) ShowTotal(dialog, *row);
-
-  int threshold = 0;
-  if (InRow(kStrokes, id)) threshold = 2;
-  if (InRow(kPutts, id) || InRow(kPenalties, id)) threshold = 1;
-  if (InRow(kDrive, id) && GetWindowTextLengthA(GetDlgItem(dialog, id)) == kDrive.limit) threshold = 1;
-  if (threshold == 0) return;
-  const Row& row = InRow(kStrokes, id) ? kStrokes : InRow(kPutts, id) ? kPutts
-                   : InRow(kPenalties, id) ? kPenalties : kDrive;
-  if (ReadBox(dialog, id, row.low, row.high) >= threshold) MoveOn(dialog, id);
+  const Row* row = RowOf(id);
+  if (!row) return;  // the handicap never moves on
+  if (row != &kDrive) ShowTotal(dialog, *row);
+  // A drive moves on once it has all three digits; strokes from 2, putts and penalties
+  // from 1, so a first stroke digit of 0 or 1 waits for the second.
+  if (row == &kDrive && GetWindowTextLengthA(GetDlgItem(dialog, id)) != kDrive.limit) return;
+  const int threshold = row == &kStrokes ? 2 : 1;
+  if (ReadBox(dialog, id, row->low, row->high) >= threshold) MoveOn(dialog, id);
 }
 
 // ---- the focus mark of the text-less hole boxes
@@ -237,7 +243,8 @@ void RemoveMark(HWND dialog, HWND box) {
 
 bool IsHoleBox(HWND window) {
   char cls[16] = "";
-  if (!window || !GetClassNameA(window, cls, sizeof cls) || lstrcmpiA(cls, "Button") != 0) return false;
+  if (!window || !GetClassNameA(window, cls, sizeof cls) || lstrcmpiA(cls, "Button") != 0)
+    return false;
   return (GetWindowLongA(window, GWL_STYLE) & 0x4002) == 0x4002;
 }
 
@@ -263,7 +270,8 @@ void Open(HWND dialog) {
     const int playerId = round.players[slot].playerId;
     if (playerId == 0) continue;
     const std::string name = SlotPlayerName(playerId, slot);
-    const LRESULT row = SendMessageA(players, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    const LRESULT row =
+        SendMessageA(players, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     if (row >= 0) SendMessageA(players, LB_SETITEMDATA, row, slot);
   }
   SendMessageA(players, LB_SETCURSEL, 0, 0);
@@ -272,7 +280,8 @@ void Open(HWND dialog) {
   state.slot = first >= 0 ? first : 0;
 
   for (const Row* row : {&kStrokes, &kPutts, &kPenalties, &kDrive})
-    for (int h = 0; h < HOLE_COUNT; ++h) SendDlgItemMessageA(dialog, row->first + h, EM_LIMITTEXT, row->limit, 0);
+    for (int h = 0; h < HOLE_COUNT; ++h)
+      SendDlgItemMessageA(dialog, row->first + h, EM_LIMITTEXT, row->limit, 0);
   SendDlgItemMessageA(dialog, IDC_SE_HANDICAP, EM_LIMITTEXT, kHandicapLimit, 0);
 
   FillTeeCombo(GetDlgItem(dialog, IDC_SE_TEES), round.courseId, round.players[state.slot].teeIndex);

@@ -10,7 +10,8 @@
 
 std::string SlotPlayerName(int playerId, int slot) {
   PlayerRecord player{};
-  if (LcWinGetRecordByID(RECORD_PLAYER, &player, playerId)) return std::string(FieldText(player.fullName));
+  if (LcWinGetRecordByID(RECORD_PLAYER, &player, playerId))
+    return std::string(FieldText(player.fullName));
   std::array<char, 32> text{};
   FormatResText(text.data(), static_cast<int>(text.size()), IDS_PLAYER_N, slot + 1);
   return text.data();

@@ -29,7 +29,8 @@ void Pump() {
 
 // Copies the window as it is on the screen into a 24-bit BMP file.
 bool SaveWindow(HWND window, const char* name) {
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
   Pump();
   Sleep(300);
   Pump();

@@ -66,8 +66,9 @@ TEST_F(RoundEditorTest, NewRoundOpensEmptyAndTakesCourseTeeAndPlayers) {
     EXPECT_TRUE(Checked(d, IDC_RE_YARDS));
     EXPECT_FALSE(Checked(d, IDC_RE_SYNC));
     EXPECT_EQ(ListRows(d, IDC_RE_GROUP), std::vector<std::string>{"Olive Owner"});
-    EXPECT_EQ(ListRows(d, IDC_RE_AVAILABLE),
-              (std::vector<std::string>{"Ann Avery", "Bob Brook", "Cy Cole", "Di Dale", "Ed Eames"}));
+    EXPECT_EQ(
+        ListRows(d, IDC_RE_AVAILABLE),
+        (std::vector<std::string>{"Ann Avery", "Bob Brook", "Cy Cole", "Di Dale", "Ed Eames"}));
     EXPECT_EQ(ComboItems(d, IDC_RE_COURSE), (std::vector<std::string>{"Alder One", "Three Tees"}));
     EXPECT_EQ(ComboSelection(d, IDC_RE_COURSE), -1);
     EXPECT_TRUE(ComboItems(d, IDC_RE_TEES).empty());
@@ -180,14 +181,16 @@ void DoubleClickRow(HWND dialog, int id, int row) {
   SelectListRow(dialog, id, row);
   RECT rect{};
   ListView_GetItemRect(list, row, &rect, LVIR_LABEL);
-  SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(rect.left + 4, (rect.top + rect.bottom) / 2));
+  SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON,
+               MAKELPARAM(rect.left + 4, (rect.top + rect.bottom) / 2));
 }
 
 TEST_F(RoundEditorTest, DoubleClicksAddAndRemoveGroupMembers) {
   RoundRecord buffer = MakeRound(three, {OWNER_PLAYER_ID, ann});
   const int result = RunRoundEditor(&buffer, 0, [&](HWND d) {
     DoubleClickRow(d, IDC_RE_AVAILABLE, 2);  // Di (Ann is in the group)
-    EXPECT_EQ(ListRows(d, IDC_RE_GROUP), (std::vector<std::string>{"Olive Owner", "Ann Avery", "Di Dale"}));
+    EXPECT_EQ(ListRows(d, IDC_RE_GROUP),
+              (std::vector<std::string>{"Olive Owner", "Ann Avery", "Di Dale"}));
     DoubleClickRow(d, IDC_RE_GROUP, 1);
     EXPECT_EQ(ListRows(d, IDC_RE_GROUP), (std::vector<std::string>{"Olive Owner", "Di Dale"}));
     DoubleClickRow(d, IDC_RE_GROUP, 0);  // the first player stays
@@ -258,8 +261,11 @@ TEST_F(RoundEditorTest, DateSpinMovesByDaysAndNeverWrapsPastTheRange) {
   const uint32_t last = UINT32_MAX - 3600;  // the last day the range reaches, 05:28:15
   const Case cases[] = {
       {morning,
-       {{VK_UP, morning + SECONDS_PER_DAY}, {VK_UP, morning + 2 * SECONDS_PER_DAY},
-        {VK_DOWN, morning + SECONDS_PER_DAY}, {VK_DOWN, morning}, {VK_DOWN, morning - SECONDS_PER_DAY}}},
+       {{VK_UP, morning + SECONDS_PER_DAY},
+        {VK_UP, morning + 2 * SECONDS_PER_DAY},
+        {VK_DOWN, morning + SECONDS_PER_DAY},
+        {VK_DOWN, morning},
+        {VK_DOWN, morning - SECONDS_PER_DAY}}},
       {last - SECONDS_PER_DAY, {{VK_UP, last}, {VK_UP, last}, {VK_DOWN, last - SECONDS_PER_DAY}}},
       {SECONDS_PER_DAY + 3600, {{VK_DOWN, 3600}, {VK_DOWN, 3600}, {VK_UP, SECONDS_PER_DAY + 3600}}},
   };
@@ -325,7 +331,8 @@ TEST_F(RoundEditorTest, ACourseWithFewerTeesPutsTheSlotsOnTeeZero) {
   EXPECT_EQ(buffer.courseId, one);
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(buffer.players[k].teeIndex, 0) << k;
-    EXPECT_EQ(buffer.players[k].courseHandicap, CourseHandicap(buffer.players[k].playerId, one, 0)) << k;
+    EXPECT_EQ(buffer.players[k].courseHandicap, CourseHandicap(buffer.players[k].playerId, one, 0))
+        << k;
   }
   EXPECT_EQ(buffer.players[2].courseHandicap, (120 * 55 / 113 + 5) / 10);  // her slope
 }
@@ -362,7 +369,8 @@ TEST_F(RoundEditorTest, AGapInTheSlotsEditsAndRemovesTheRightPlayers) {
   const RoundRecord before = buffer;
 
   int result = RunRoundEditor(&buffer, 0, [&](HWND d) {
-    EXPECT_EQ(ListRows(d, IDC_RE_GROUP), (std::vector<std::string>{"Olive Owner", "Cy Cole", "Di Dale"}));
+    EXPECT_EQ(ListRows(d, IDC_RE_GROUP),
+              (std::vector<std::string>{"Olive Owner", "Cy Cole", "Di Dale"}));
     SelectListRow(d, IDC_RE_GROUP, 2);
     EXPECT_EQ(ComboSelection(d, IDC_RE_TEES), 0);  // Di's tee
     SelectListRow(d, IDC_RE_GROUP, 1);
@@ -396,7 +404,8 @@ TEST_F(RoundEditorTest, ARoundWithDeletedCourseAndPlayerOpensAndNeedsACourse) {
       [&](HWND d) {
         EXPECT_EQ(ComboSelection(d, IDC_RE_COURSE), -1);
         EXPECT_TRUE(ComboItems(d, IDC_RE_TEES).empty());
-        EXPECT_EQ(ListRows(d, IDC_RE_GROUP), (std::vector<std::string>{"Olive Owner", "Player 2", "Ann Avery"}));
+        EXPECT_EQ(ListRows(d, IDC_RE_GROUP),
+                  (std::vector<std::string>{"Olive Owner", "Player 2", "Ann Avery"}));
         Click(d, IDOK);  // refused, the dialog stays
         EXPECT_TRUE(IsWindow(d));
         EXPECT_EQ(message, "Error - No course has been selected");
@@ -412,7 +421,8 @@ TEST_F(RoundEditorTest, ARoundWithDeletedCourseAndPlayerOpensAndNeedsACourse) {
 }
 
 TEST_F(RoundEditorTest, SameNamedCoursesSelectTheFirstButKeepTheRoundsCourse) {
-  const int twins[2] = {StoreCourse(MakeCourse("Twin Oaks", 2)), StoreCourse(MakeCourse("Twin Oaks", 1))};
+  const int twins[2] = {StoreCourse(MakeCourse("Twin Oaks", 2)),
+                        StoreCourse(MakeCourse("Twin Oaks", 1))};
   // Which twin the sorted list shows first is the list's affair; the round is on the other.
   int listedFirst = 0;
   RoundRecord probe = MakeRound(twins[0], {OWNER_PLAYER_ID});
@@ -465,23 +475,23 @@ TEST_F(RoundEditorTest, ADamagedRoundFromTheHandheldNeverCrashesEitherEditor) {
   buffer.players[0].teeIndex = 99;
   buffer.players[1].teeIndex = -7;
   for (GameEntry& game : buffer.games) game.seatFlags[2] = 1;
-  const int result = RunRoundEditor(
-      &buffer, 0,
-      [&](HWND d) {
-        EXPECT_EQ(ComboSelection(d, IDC_RE_TEES), 0);
-        EXPECT_TRUE(Checked(d, IDC_RE_BACK9));
-        SelectListRow(d, IDC_RE_GROUP, 1);
-        EXPECT_EQ(ComboSelection(d, IDC_RE_TEES), 0);
-        Click(d, IDC_RE_REMOVE);
-        PressButton(d, IDC_RE_SCORES);
-      },
-      {{"Pinvale Player Scores",
-        [](HWND s) {
-          EXPECT_EQ(Text(s, IDC_SE_PAR_FIRST + 2), "3");  // tee 0's pars
-          ChooseListBoxItem(s, IDC_SE_PLAYER, 1);
-          PressButton(s, IDOK);
-        }},
-       {"Round", [](HWND d) { PressButton(d, IDOK); }}});
+  const int result =
+      RunRoundEditor(&buffer, 0,
+                     [&](HWND d) {
+                       EXPECT_EQ(ComboSelection(d, IDC_RE_TEES), 0);
+                       EXPECT_TRUE(Checked(d, IDC_RE_BACK9));
+                       SelectListRow(d, IDC_RE_GROUP, 1);
+                       EXPECT_EQ(ComboSelection(d, IDC_RE_TEES), 0);
+                       Click(d, IDC_RE_REMOVE);
+                       PressButton(d, IDC_RE_SCORES);
+                     },
+                     {{"Pinvale Player Scores",
+                       [](HWND s) {
+                         EXPECT_EQ(Text(s, IDC_SE_PAR_FIRST + 2), "3");  // tee 0's pars
+                         ChooseListBoxItem(s, IDC_SE_PLAYER, 1);
+                         PressButton(s, IDOK);
+                       }},
+                      {"Round", [](HWND d) { PressButton(d, IDOK); }}});
   ASSERT_EQ(result, 1);
   EXPECT_EQ(buffer.startHole, 9);
   EXPECT_EQ(buffer.gameCount, 400);
@@ -530,8 +540,10 @@ TEST_F(RoundEditorTest, BothEditorsOpenCentredOverTheirOwner) {
       const RECT& outer = owners[i];
       const RECT& self = placed[i];
       const int w = self.right - self.left, h = self.bottom - self.top;
-      EXPECT_EQ(self.left, outer.left + (outer.right - outer.left) / 2 - w / 2) << width << "x" << height << " " << i;
-      EXPECT_EQ(self.top, outer.top + (outer.bottom - outer.top) / 2 - h / 2) << width << "x" << height << " " << i;
+      EXPECT_EQ(self.left, outer.left + (outer.right - outer.left) / 2 - w / 2)
+          << width << "x" << height << " " << i;
+      EXPECT_EQ(self.top, outer.top + (outer.bottom - outer.top) / 2 - h / 2)
+          << width << "x" << height << " " << i;
     }
     DestroyWindow(owner);
   }

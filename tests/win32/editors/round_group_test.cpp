@@ -68,15 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
     Slots, RemoveSlotTest,
     ::testing::Values(
         // Second of four: bits 0b1110 -> 0b0110 (bits of slots 2, 3 move to 1, 2).
-        RemoveCase{1, 0xE, 0x6, {10, 12, 13, 0}},
-        RemoveCase{1, 0x5, 0x3, {10, 12, 13, 0}},
-        RemoveCase{2, 0xB, 0x7, {10, 11, 13, 0}},
-        RemoveCase{3, 0xF, 0x7, {10, 11, 12, 0}},
+        RemoveCase{1, 0xE, 0x6, {10, 12, 13, 0}}, RemoveCase{1, 0x5, 0x3, {10, 12, 13, 0}},
+        RemoveCase{2, 0xB, 0x7, {10, 11, 13, 0}}, RemoveCase{3, 0xF, 0x7, {10, 11, 12, 0}},
         // Bits beyond the four seats are not the editor's to change.
         RemoveCase{1, 0x10 | 0x4, 0x10 | 0x2, {10, 12, 13, 0}},
         // Slot 0 and values outside the seats change nothing.
-        RemoveCase{0, 0xF, 0xF, {10, 11, 12, 13}},
-        RemoveCase{4, 0xF, 0xF, {10, 11, 12, 13}},
+        RemoveCase{0, 0xF, 0xF, {10, 11, 12, 13}}, RemoveCase{4, 0xF, 0xF, {10, 11, 12, 13}},
         RemoveCase{-1, 0xF, 0xF, {10, 11, 12, 13}}));
 
 TEST(RemoveSlot, DamagedGameCountReadsOnlyTheFifteenEntries) {
@@ -97,7 +94,8 @@ TEST(HeldTee, OutsideTheCourseTeesIsTeeZero) {
   struct Case {
     int tee, count, held;
   } cases[] = {{0, 1, 0}, {2, 3, 2}, {3, 3, 0}, {99, 5, 0}, {-1, 5, 0}, {4, 5, 4}, {1, 0, 0}};
-  for (const Case& c : cases) EXPECT_EQ(HeldTeeIndex(c.tee, c.count), c.held) << c.tee << "/" << c.count;
+  for (const Case& c : cases)
+    EXPECT_EQ(HeldTeeIndex(c.tee, c.count), c.held) << c.tee << "/" << c.count;
 }
 
 TEST(DecimalText, ReadsLikeTheNumberBoxesSay) {
@@ -106,10 +104,20 @@ TEST(DecimalText, ReadsLikeTheNumberBoxesSay) {
     long long value;
     int held;  // in 0..99
   } cases[] = {
-      {"", 0, 0},        {"7", 7, 7},        {"07", 7, 7},          {"  12", 12, 12},
-      {"\t3", 3, 3},     {"+4", 4, 4},       {"-5", -5, 0},         {"5a", 5, 5},
-      {"a5", 0, 0},      {"-", 0, 0},        {"+-3", 0, 0},         {"123", 123, 99},
-      {"99999999999999999999", 1000000000000LL, 99}, {"-99999999999999999999", -1000000000000LL, 0},
+      {"", 0, 0},
+      {"7", 7, 7},
+      {"07", 7, 7},
+      {"  12", 12, 12},
+      {"\t3", 3, 3},
+      {"+4", 4, 4},
+      {"-5", -5, 0},
+      {"5a", 5, 5},
+      {"a5", 0, 0},
+      {"-", 0, 0},
+      {"+-3", 0, 0},
+      {"123", 123, 99},
+      {"99999999999999999999", 1000000000000LL, 99},
+      {"-99999999999999999999", -1000000000000LL, 0},
       {"4 5", 4, 4},
   };
   for (const Case& c : cases) {

@@ -43,13 +43,18 @@ TEST_F(ScoresEditorTest, TypingAPlausibleValueMovesOnAndAShortOneWaits) {
       {"strokes 18 to the putts box", Hole(IDC_SE_STROKES_FIRST, 18), "5", IDC_SE_PUTTS_BOX},
       {"2 in putts 5", Hole(IDC_SE_PUTTS_FIRST, 5), "2", Hole(IDC_SE_PUTTS_FIRST, 6)},
       {"0 in putts 5 waits", Hole(IDC_SE_PUTTS_FIRST, 5), "0", Hole(IDC_SE_PUTTS_FIRST, 5)},
-      {"putts 18 to the penalties box, row off", Hole(IDC_SE_PUTTS_FIRST, 18), "2", IDC_SE_PENALTIES_BOX},
-      {"1 in penalties 4", Hole(IDC_SE_PENALTIES_FIRST, 4), "1", Hole(IDC_SE_PENALTIES_FIRST, 5), true},
-      {"penalties 18 to bunker 1", Hole(IDC_SE_PENALTIES_FIRST, 18), "1", IDC_SE_BUNKER_FIRST, true},
+      {"putts 18 to the penalties box, row off", Hole(IDC_SE_PUTTS_FIRST, 18), "2",
+       IDC_SE_PENALTIES_BOX},
+      {"1 in penalties 4", Hole(IDC_SE_PENALTIES_FIRST, 4), "1", Hole(IDC_SE_PENALTIES_FIRST, 5),
+       true},
+      {"penalties 18 to bunker 1", Hole(IDC_SE_PENALTIES_FIRST, 18), "1", IDC_SE_BUNKER_FIRST,
+       true},
       {"250 in drive 5", Hole(IDC_SE_DRIVE_FIRST, 5), "250", Hole(IDC_SE_DRIVE_FIRST, 6)},
       {"25 in drive 5 waits", Hole(IDC_SE_DRIVE_FIRST, 5), "25", Hole(IDC_SE_DRIVE_FIRST, 5)},
-      {"drive 2 skips the par 3's hidden box", Hole(IDC_SE_DRIVE_FIRST, 2), "250", Hole(IDC_SE_DRIVE_FIRST, 4)},
-      {"drive 16 skips hidden 17", Hole(IDC_SE_DRIVE_FIRST, 16), "199", Hole(IDC_SE_DRIVE_FIRST, 18)},
+      {"drive 2 skips the par 3's hidden box", Hole(IDC_SE_DRIVE_FIRST, 2), "250",
+       Hole(IDC_SE_DRIVE_FIRST, 4)},
+      {"drive 16 skips hidden 17", Hole(IDC_SE_DRIVE_FIRST, 16), "199",
+       Hole(IDC_SE_DRIVE_FIRST, 18)},
       {"drive 18 to strokes 1", Hole(IDC_SE_DRIVE_FIRST, 18), "300", IDC_SE_STROKES_FIRST},
       {"handicap never moves on", IDC_SE_HANDICAP, "12", IDC_SE_HANDICAP},
   };
@@ -121,7 +126,9 @@ TEST_F(ScoresEditorTest, ParThreeHolesHideTheDriveAndFairwayBoxes) {
       EXPECT_TRUE(Visible(s, Hole(IDC_SE_BUNKER_FIRST, hole))) << hole;
       EXPECT_EQ(Text(s, Hole(IDC_SE_DRIVE_FIRST, hole)),
                 par3 ? "" : std::to_string(round.players[0].driveLength[hole - 1]));
-      EXPECT_EQ(Text(s, Hole(IDC_SE_PAR_FIRST, hole)), par3 ? "3" : (hole == 5 || hole == 14) ? "5" : "4");
+      EXPECT_EQ(Text(s, Hole(IDC_SE_PAR_FIRST, hole)), par3                        ? "3"
+                                                       : (hole == 5 || hole == 14) ? "5"
+                                                                                   : "4");
     }
     PressButton(s, IDOK);
   });
@@ -144,7 +151,9 @@ TEST_F(ScoresEditorTest, UncheckingPuttsClearsTheSlotsBitAndKeepsThePutts) {
     PressButton(s, IDOK);
   });
   EXPECT_EQ(round.puttsTracked, 0x3);
-  EXPECT_EQ(std::memcmp(round.players[2].putts, before.players[2].putts, sizeof before.players[2].putts), 0);
+  EXPECT_EQ(
+      std::memcmp(round.players[2].putts, before.players[2].putts, sizeof before.players[2].putts),
+      0);
 }
 
 TEST_F(ScoresEditorTest, PenaltiesBoxFollowsTheStoredPenalties) {
@@ -269,10 +278,11 @@ TEST_F(ScoresEditorTest, PastedTextIsReadAsANumberHeldToTheBoxesRange) {
       ChooseListBoxItem(s, IDC_SE_PLAYER, 1);
       ChooseListBoxItem(s, IDC_SE_PLAYER, 0);
       const RoundPlayer& slot = round.players[0];
-      const int stored = c.box == IDC_SE_HANDICAP        ? slot.courseHandicap
-                         : c.box == IDC_SE_DRIVE_FIRST   ? slot.driveLength[0]
-                                                         : slot.strokes[0];
-      EXPECT_EQ(stored, c.expected) << '"' << c.text << "\" in " << c.box << (c.paste ? " pasted" : " set");
+      const int stored = c.box == IDC_SE_HANDICAP      ? slot.courseHandicap
+                         : c.box == IDC_SE_DRIVE_FIRST ? slot.driveLength[0]
+                                                       : slot.strokes[0];
+      EXPECT_EQ(stored, c.expected)
+          << '"' << c.text << "\" in " << c.box << (c.paste ? " pasted" : " set");
     }
     PressButton(s, IDCANCEL);
   });
