@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include "app_state.h"
 #include "bounded_text.h"
@@ -55,6 +57,17 @@ int ReadBox(HWND dialog, int id, int low, int high) {
   std::array<char, 64> text{};
   GetDlgItemTextA(dialog, id, text.data(), static_cast<int>(text.size()));
   return ReadDecimalInRange(text.data(), low, high);
+}
+
+// A box still showing the stored value as loaded keeps that value, even one beyond the
+// box's range (from the handheld); anything typed or pasted is read and held to it.
+void StoreBox(HWND dialog, int id, int low, int high, int32_t* stored) {
+  std::array<char, 64> text{};
+  GetDlgItemTextA(dialog, id, text.data(), static_cast<int>(text.size()));
+  std::array<char, 16> loaded{};
+  std::snprintf(loaded.data(), loaded.size(), "%d", *stored);
+  if (std::strcmp(text.data(), loaded.data()) != 0)
+    *stored = ReadDecimalInRange(text.data(), low, high);
 }
 
 void ShowNumber(HWND dialog, int id, int value) {
@@ -123,10 +136,11 @@ void Store(HWND dialog, int slotIndex) {
   EditorState& state = *State(dialog);
   RoundPlayer& slot = state.round->players[slotIndex];
   for (int h = 0; h < HOLE_COUNT; ++h) {
-    slot.strokes[h] = ReadBox(dialog, kStrokes.first + h, kStrokes.low, kStrokes.high);
-    slot.putts[h] = ReadBox(dialog, kPutts.first + h, kPutts.low, kPutts.high);
-    slot.penalties[h] = ReadBox(dialog, kPenalties.first + h, kPenalties.low, kPenalties.high);
-    slot.driveLength[h] = ReadBox(dialog, kDrive.first + h, kDrive.low, kDrive.high);
+    for (const auto& [row, field] : {std::pair{&kStrokes, slot.strokes},
+                                     {&kPutts, slot.putts},
+                                     {&kPenalties, slot.penalties},
+                                     {&kDrive, slot.driveLength}})
+      StoreBox(dialog, row->first + h, row->low, row->high, &field[h]);
     // A hidden fairway box still holds the state it was loaded with.
     for (const HoleBox& box : kBoxes) {
       if (Checked(dialog, box.first + h))
@@ -140,7 +154,7 @@ void Store(HWND dialog, int slotIndex) {
     state.round->puttsTracked |= bit;
   else
     state.round->puttsTracked &= ~bit;
-  slot.courseHandicap = ReadBox(dialog, IDC_SE_HANDICAP, kHandicapLow, kHandicapHigh);
+  StoreBox(dialog, IDC_SE_HANDICAP, kHandicapLow, kHandicapHigh, &slot.courseHandicap);
 }
 
 int RowSlot(HWND dialog, LRESULT row) {

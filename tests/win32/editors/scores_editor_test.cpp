@@ -288,6 +288,31 @@ TEST_F(ScoresEditorTest, PastedTextIsReadAsANumberHeldToTheBoxesRange) {
   });
 }
 
+TEST_F(ScoresEditorTest, ValuesBeyondTheBoxesRangeStayUntilTheyAreEdited) {
+  RoundRecord round = MakeRound(courseId, {OWNER_PLAYER_ID, ann});
+  RoundPlayer& owner = round.players[0];
+  owner.strokes[0] = 120;  // as the handheld may send them
+  owner.putts[1] = -2;
+  owner.driveLength[0] = 1500;
+  owner.courseHandicap = 105;
+  RunScoresEditor(&round, [&](HWND s) {
+    EXPECT_EQ(Text(s, IDC_SE_STROKES_FIRST), "120");
+    ChooseListBoxItem(s, IDC_SE_PLAYER, 1);  // stores the owner's slot
+    EXPECT_EQ(owner.strokes[0], 120);
+    EXPECT_EQ(owner.putts[1], -2);
+    EXPECT_EQ(owner.driveLength[0], 1500);
+    EXPECT_EQ(owner.courseHandicap, 105);
+    ChooseListBoxItem(s, IDC_SE_PLAYER, 0);
+    FocusBox(s, IDC_SE_STROKES_FIRST);
+    Type("7");
+    SetDlgItemTextA(s, IDC_SE_HANDICAP, "1055");
+    PressButton(s, IDOK);
+  });
+  EXPECT_EQ(owner.strokes[0], 7);
+  EXPECT_EQ(owner.courseHandicap, 99);
+  EXPECT_EQ(owner.putts[1], -2);
+}
+
 TEST_F(ScoresEditorTest, AGapInTheSlotsEditsTheRightPlayer) {
   RoundRecord round = MakeRound(courseId, {OWNER_PLAYER_ID, ann, bob});
   round.players[1] = RoundPlayer{};
