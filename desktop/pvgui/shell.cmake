@@ -10,10 +10,12 @@ target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/options_sheet.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/app_state.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/center_window.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/course_combo.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/course_import.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/course_editor.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/course_list.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/courses_view.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/decimal_text.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/res_fill.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tee_editor.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/fault_guard.cpp
@@ -27,14 +29,17 @@ target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/menus.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/message_box.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/page_file.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/pending_commands.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/player_editor.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/players_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/record_list.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/res_text.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/round_editor.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/round_group.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/round_rows.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/rounds_view.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/scores_editor.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/shutdown.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/slot_name.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/splitter.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/startup.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/status_bar.cpp

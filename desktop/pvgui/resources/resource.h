@@ -164,6 +164,7 @@
 #include "players_ids.h"
 #include "webpages_ids.h"
 #include "extensions_ids.h"
+#include "round_editor_ids.h"
 #include "rounds_view_ids.h"
 #include "statistics_ids.h"
 #include "printing_ids.h"

@@ -13,6 +13,7 @@
 //   place X Y W H  move and resize the main window
 //   stats-click ROW...  click the check box of each row of the Statistics tab's rounds
 //   stats-split DX      drag the Statistics tab's divider DX pixels across
+//   button C N   press button N of the open dialog whose caption is C
 #include <windows.h>
 #include <commctrl.h>
 
@@ -136,6 +137,10 @@ int main(int argc, char** argv) {
   } else if (std::strcmp(action, "stats-click") == 0 && argc > 2) {
     for (int i = 2; i < argc; ++i)
       if (!ClickStatsRow(main, std::atoi(argv[i]))) return 1;
+  } else if (std::strcmp(action, "button") == 0 && argc > 3) {
+    HWND dialog = FindWindowA("#32770", argv[2]);
+    if (!dialog) return 1;
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(std::atoi(argv[3]), BN_CLICKED), 0);
   } else {
     return 2;
   }
