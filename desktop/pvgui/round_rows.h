@@ -20,10 +20,9 @@ struct RoundRow {
   uint32_t startTime = 0;
   int score = 0;
   std::string text[ROUND_COL_COUNT];
-  // The system's sort keys of the course and players texts, made at the first sort
+  // The system's sort keys of the course and players texts, found at the first sort
   // by that column; comparing them orders as the system's string comparison does.
-  std::string sortKey[ROUND_COL_COUNT];
-  bool keyed[ROUND_COL_COUNT] = {};
+  const std::string* sortKey[ROUND_COL_COUNT] = {};
 };
 
 // Builds rows, keeping the course and player names it has read, so a fill reads each
