@@ -110,8 +110,9 @@ RoundRow RoundRowReader::Read(const RoundRecord& round) {
   return row;
 }
 
-std::vector<RoundRow> ReadAllRoundRows() {
+std::vector<RoundRow> ReadAllRoundRows(size_t expected) {
   std::vector<RoundRow> rows;
+  rows.reserve(expected);
   RoundRowReader reader;
   RoundRecord round{};
   for (int more = LcWinGetFirstRecord(RECORD_ROUND, &round); more;

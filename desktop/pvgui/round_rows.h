@@ -44,8 +44,8 @@ class RoundRowReader {
   std::unordered_map<uint32_t, std::string> dates_;  // by day
 };
 
-// Every round in the library's order.
-std::vector<RoundRow> ReadAllRoundRows();
+// Every round in the library's order; expected is a guess of their number.
+std::vector<RoundRow> ReadAllRoundRows(size_t expected = 0);
 
 // Reads the rows' rounds again by id: the date and score follow the stored round; a
 // round that can no longer be read is marked unreadable.
