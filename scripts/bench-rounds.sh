@@ -16,7 +16,8 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 "$release/bin/pinvale-demo" --out "$data/big.gdb" --rounds "$rounds" --players 60 >/dev/null
 "$release/bin/pinvale-demo" --out "$data/empty.gdb" --rounds 0 --courses 0 --players 0 >/dev/null
+"$release/bin/pinvale-demo" --out "$data/demo.gdb" >/dev/null
 . "$here/scripts/wine-env.sh"
 win() { printf 'Z:%s' "$1" | tr / '\\'; }
 xvfb-run -a -s "-screen 0 1280x1024x24" wine "$tree/bin/rounds_bench.exe" \
-  "$(win "$data/big.gdb")" "$(win "$data/empty.gdb")" "$passes"
+  "$(win "$data/big.gdb")" "$(win "$data/empty.gdb")" "$passes" "$(win "$data/demo.gdb")"

@@ -29,21 +29,22 @@ std::string SortKey(const std::string& text) {
   return key;
 }
 
-// Each distinct text is keyed once (many rounds share a course, or a group).
+// Each distinct text is keyed once for the life of the program (many rounds share a
+// course or a group, and a refill brings the same texts again); the keys never move.
+std::unordered_map<std::string, std::string> g_sortKeys;
+
 void MakeSortKeys(std::vector<RoundRow>& rows, int column) {
-  std::unordered_map<std::string, std::string> keys;
   for (RoundRow& row : rows) {
-    if (row.keyed[column]) continue;
+    if (row.sortKey[column]) continue;
     const std::string& text = row.text[column];
-    auto found = keys.find(text);
-    if (found == keys.end()) found = keys.emplace(text, SortKey(text)).first;
-    row.sortKey[column] = found->second;
-    row.keyed[column] = true;
+    auto found = g_sortKeys.find(text);
+    if (found == g_sortKeys.end()) found = g_sortKeys.emplace(text, SortKey(text)).first;
+    row.sortKey[column] = &found->second;
   }
 }
 
 bool KeyLess(const RoundRow& a, const RoundRow& b, int column, int direction) {
-  const int order = a.sortKey[column].compare(b.sortKey[column]);
+  const int order = a.sortKey[column]->compare(*b.sortKey[column]);
   return direction > 0 ? order < 0 : order > 0;
 }
 }  // namespace
@@ -109,8 +110,9 @@ RoundRow RoundRowReader::Read(const RoundRecord& round) {
   return row;
 }
 
-std::vector<RoundRow> ReadAllRoundRows() {
+std::vector<RoundRow> ReadAllRoundRows(size_t expected) {
   std::vector<RoundRow> rows;
+  rows.reserve(expected);
   RoundRowReader reader;
   RoundRecord round{};
   for (int more = LcWinGetFirstRecord(RECORD_ROUND, &round); more;

@@ -20,10 +20,9 @@ struct RoundRow {
   uint32_t startTime = 0;
   int score = 0;
   std::string text[ROUND_COL_COUNT];
-  // The system's sort keys of the course and players texts, made at the first sort
+  // The system's sort keys of the course and players texts, found at the first sort
   // by that column; comparing them orders as the system's string comparison does.
-  std::string sortKey[ROUND_COL_COUNT];
-  bool keyed[ROUND_COL_COUNT] = {};
+  const std::string* sortKey[ROUND_COL_COUNT] = {};
 };
 
 // Builds rows, keeping the course and player names it has read, so a fill reads each
@@ -45,8 +44,8 @@ class RoundRowReader {
   std::unordered_map<uint32_t, std::string> dates_;  // by day
 };
 
-// Every round in the library's order.
-std::vector<RoundRow> ReadAllRoundRows();
+// Every round in the library's order; expected is a guess of their number.
+std::vector<RoundRow> ReadAllRoundRows(size_t expected = 0);
 
 // Reads the rows' rounds again by id: the date and score follow the stored round; a
 // round that can no longer be read is marked unreadable.

@@ -103,8 +103,9 @@ void Fill() {
   if (!g_list) return;
   QuietSelection quiet;
   // Deleting the rows drops their selection without a notification per row.
+  const size_t before = g_rows.size();
   CallWindowProcA(g_listProc, g_list, LVM_DELETEALLITEMS, 0, 0);
-  g_rows = ReadAllRoundRows();
+  g_rows = ReadAllRoundRows(before + before / 8);
   IdentityOrder();
   SortRoundRows(g_rows, g_order, g_sortColumn, g_sortDirection);
   ListView_SetItemCountEx(g_list, RowCount(), 0);

@@ -1,7 +1,7 @@
 // Rounds view benchmark under Wine: filling the rounds list, each of the four sorts,
 // select-all, and start-up to the painted main window, against a floor measured in the
 // same run: reading every round once through the library and formatting its four texts.
-// Usage: rounds_bench.exe BIG.gdb EMPTY.gdb [passes]
+// Usage: rounds_bench.exe BIG.gdb EMPTY.gdb [passes [SMALL.gdb]]
 #include <windows.h>
 #include <commctrl.h>
 
@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
   }
   const std::string big = argv[1], empty = argv[2];
   const int passes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
+  const std::string small = argc > 4 ? argv[4] : "";
   CleanSettingsKey key;
   CreateSettingsKey();
   WriteSettingsDword("Window Rect Left", 0);
@@ -114,8 +115,12 @@ int main(int argc, char** argv) {
   SetAppInstance(GetModuleHandleA(nullptr));
   RegisterMainWindowClass(GetModuleHandleA(nullptr));
 
-  std::vector<double> startEmpty, startBig, openEmpty, openBig;
+  std::vector<double> startEmpty, startBig, openEmpty, openBig, startSmall;
   for (int i = 0; i < passes; ++i) {
+    if (!small.empty()) {
+      startSmall.push_back(StartUp(small));
+      ShutDown();
+    }
     startEmpty.push_back(StartUp(empty));
     openEmpty.push_back(g_openTime);
     ShutDown();
@@ -124,10 +129,21 @@ int main(int argc, char** argv) {
     ShutDown();
   }
 
+  // The first reading right after the library opened the file, against later ones.
+  std::vector<double> coldFloor;
+  for (int i = 0; i < passes; ++i) {
+    LcWinOpenGolfDatabase(big.c_str());
+    const double t = Now();
+    FloorPass();
+    coldFloor.push_back(Now() - t);
+    LcWinCloseGolfDatabase();
+  }
+
   if (StartUp(big) < 0) return 1;
   const int rows = RoundsTabView.itemCount();
   std::vector<double> floor, fill, selectAll, refillSelected;
   std::array<std::vector<double>, 4> sorts;
+  std::array<double, 4> firstSorts{};
   size_t characters = 0;
   for (int i = 0; i < passes; ++i) {
     double t = Now();
@@ -143,6 +159,7 @@ int main(int argc, char** argv) {
       t = Now();
       RoundsTabView.sort(column);
       sorts[column].push_back(Now() - t);
+      if (i == 0) firstSorts[column] = sorts[column].back();
     }
     Pump();
 
@@ -174,15 +191,19 @@ int main(int argc, char** argv) {
   const double f = Median(floor);
   std::printf("rows %d, passes %d (medians, ms; %zu characters made by the floor)\n", rows, passes,
               characters);
-  std::printf("floor (read + four texts)   %8.1f\n", f);
+  std::printf("floor (read + four texts)   %8.1f   (first after opening the file %.1f)\n", f,
+              Median(coldFloor));
   std::printf("fill                        %8.1f   %.2fx floor\n", Median(fill), Median(fill) / f);
   const char* names[] = {"sort Date", "sort Score", "sort Course", "sort Players"};
   for (int c = 0; c < 4; ++c)
-    std::printf("%-28s%8.1f   %.2fx floor\n", names[c], Median(sorts[c]), Median(sorts[c]) / f);
+    std::printf("%-28s%8.1f   %.2fx floor   (first of the run %.1f)\n", names[c], Median(sorts[c]),
+                Median(sorts[c]) / f, firstSorts[c]);
   std::printf("select all (shift-click)     %8.1f\n", Median(selectAll));
   std::printf("refill, all rows selected   %8.1f\n", Median(refillSelected));
   std::printf("start-up, empty database    %8.1f   (of it the library's open %.1f)\n",
               Median(startEmpty), Median(openEmpty));
+  if (!startSmall.empty())
+    std::printf("start-up, demo database     %8.1f   (the default demo size)\n", Median(startSmall));
   std::printf("start-up, %d rounds      %8.1f   limit %.1f (empty + 1.5x fill); open %.1f\n",
               rows, Median(startBig), Median(startEmpty) + 1.5 * Median(fill), Median(openBig));
   return 0;

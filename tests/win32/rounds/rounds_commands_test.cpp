@@ -217,3 +217,28 @@ TEST_F(RoundsCommandTest, CancelStoresNothingAndDoubleClickEdits) {
   EXPECT_EQ(ReadRound(id).players[0].strokes[3], 6);
 }
 }  // namespace
+
+namespace {
+TEST_F(RoundsCommandTest, ARoundWithoutItsCourseAndPlayersOpensEditsAndDeletes) {
+  const int id = AddRoundRecord({5151, {6161, 0, 7171}, MakeTime(2003, 4, 5, 10, 0), 0, 5});
+  Refill();
+  ASSERT_EQ(Ids(), std::vector<int>{id});
+  EXPECT_EQ(Text(0, 2), "Unknown Course");
+  EXPECT_EQ(Text(0, 3), "Player 1, Player 3");
+  Select({0});
+  EXPECT_EQ(PanelRound(), id);
+  SetRoundsViewEditor(ScriptedEditor);
+  g_script = Script{};
+  Command(IDC_EDIT);
+  EXPECT_EQ(g_script.calls, 1);
+  EXPECT_EQ(ReadRound(id).players[0].strokes[9], 6);
+  EXPECT_EQ(Text(0, 1), "108");
+  WriteSettingsDword("Confirm Deletes", 0);
+  Select({0});
+  Command(IDC_DELETE);
+  EXPECT_EQ(ListView_GetItemCount(List()), 0);
+  RoundRecord gone{};
+  EXPECT_FALSE(LcWinGetRecordByID(RECORD_ROUND, &gone, id));
+  EXPECT_EQ(PanelRound(), 0);
+}
+}  // namespace
