@@ -22,22 +22,22 @@ struct DialogPage {
   DWORD helpId;
   const char* page;
 };
-// Dialogs by resource number.
+// Dialogs by resource number, which their templates carry as their help id.
 constexpr std::array<DialogPage, 14> DIALOG_PAGES = {{
     {IDD_IMPORT, "exchange_format.htm"},
     {IDD_IMPORT_RESULT, "exchange_format.htm"},
-    {119, "player_editor.htm"},
-    {120, "course_editor.htm"},
-    {121, "tee_editor.htm"},
-    {122, "round_editor.htm"},
-    {131, "scores_editor.htm"},
-    {105, "options.htm"},
-    {1539, "options.htm"},
-    {1538, "printing.htm"},
+    {IDD_PLAYER, "player_editor.htm"},
+    {IDD_COURSE_EDITOR, "course_editor.htm"},
+    {IDD_TEE_EDITOR, "tee_editor.htm"},
+    {IDD_ROUND_EDITOR, "round_editor.htm"},
+    {IDD_SCORES_EDITOR, "scores_editor.htm"},
+    {IDD_OPTIONS_SYNC, "options.htm"},
+    {IDD_OPTIONS_DESKTOP, "options.htm"},
+    {IDD_PRINT_ROUNDS, "printing.htm"},
     {IDD_CONFIRM_HANDHELD, "getting_started.htm"},
-    {113, "index.htm"},
-    {200, "rounds_tab.htm"},
-    {202, "statistics_tab.htm"},
+    {IDD_ABOUT, "index.htm"},
+    {IDD_ROUND_PANEL, "rounds_tab.htm"},
+    {IDD_STATISTICS, "statistics_tab.htm"},
 }};
 
 constexpr std::array<const char*, 4> TAB_PAGES = {"rounds_tab.htm", "statistics_tab.htm",

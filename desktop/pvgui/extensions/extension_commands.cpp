@@ -12,7 +12,7 @@
 #include "resources/resource.h"
 #include "rounds_view.h"
 #include "tab_view.h"
-#include "text_slot.h"
+#include "pattern_text.h"
 
 namespace {
 constexpr int TAB_ROUNDS_INDEX = 0;
@@ -40,7 +40,7 @@ void ExportTo(HWND owner, const ExtensionEntry& entry, std::vector<Record>& reco
     GetModuleFileNameA(entry.module, path.data(), static_cast<DWORD>(path.size() - 1));
     std::array<char, 512> warning{};
     LoadResText(IDS_MSG_EXTENSION_FAULT, warning.data(), static_cast<int>(warning.size()));
-    ShowMessage(owner, FillTextSlot(warning.data(), path.data()).c_str(), MB_OK | MB_ICONWARNING);
+    ShowMessage(owner, FillPattern(warning.data(), {path.data()}).c_str(), MB_OK | MB_ICONWARNING);
   }
   // Only now may a shutdown asked for meanwhile unload the library.
   SetExtensionCallInProgress(false);

@@ -14,7 +14,7 @@ def cols(fmt):
 out = []
 w = out.append
 w("// The player scores editor. Written by scores_layout.py; edit that, not this.")
-w("IDD_SCORES_EDITOR DIALOG 0, 0, %d, 196" % (TOTAL + 30))
+w("IDD_SCORES_EDITOR DIALOGEX 0, 0, %d, 196, IDD_SCORES_EDITOR  // help id: its own number" % (TOTAL + 30))
 w("STYLE DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU")
 w('CAPTION "Pinvale Player Scores"')
 w('FONT 8, "MS Sans Serif"')

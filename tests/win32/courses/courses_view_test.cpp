@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "resources/resource.h"
 #include "scorecard/scorecard.h"
 #include "splitter.h"
+#include "stats/stats_view.h"
 
 namespace {
 using Names = std::vector<std::string>;
@@ -365,31 +367,43 @@ TEST_F(CoursesSplitTest, TheStoredSplitSharesTheHeightAndTheSplitCommandMovesIt)
 }  // namespace
 
 namespace {
-// A row no refresh would make: it goes when the list is filled again from the database.
-void AddStrayRow(HWND list) {
-  LVITEMA item{};
-  item.mask = LVIF_TEXT | LVIF_PARAM;
-  item.pszText = const_cast<char*>("stray");
-  item.lParam = 424242;
-  ListView_InsertItem(list, &item);
+// The Course column (2) of every row of a list.
+std::vector<std::string> CourseCells(HWND list) {
+  std::vector<std::string> cells;
+  for (int row = 0; row < ListView_GetItemCount(list); ++row) {
+    char text[128] = "";
+    ListView_GetItemText(list, row, 2, text, sizeof text);
+    cells.push_back(text);
+  }
+  return cells;
 }
 
-TEST_F(CoursesViewTest, AfterACourseEditTheRoundsListAndStatisticsAreFilledAgain) {
+bool Holds(const std::vector<std::string>& cells, const std::string& text) {
+  return std::find(cells.begin(), cells.end(), text) != cells.end();
+}
+
+TEST_F(CoursesViewTest, AfterACourseEditTheRoundsListAndStatisticsShowTheNewName) {
   const int id = AddPlace("Before", "", "");
   ASSERT_NE(StoreRound(id), 0);
   CoursesTabView.refresh();
+  RoundsTabView.refresh();
+  StatsViewRefresh();
   HWND rounds = RoundsTabView.list();
-  HWND stats = FindWindowExA(StatisticsTabView.commandWindow(), nullptr, WC_LISTVIEWA, nullptr);
+  HWND stats = StatisticsTabView.commandWindow();
   ASSERT_NE(rounds, nullptr);
   ASSERT_NE(stats, nullptr);
-  auto strays = [](HWND list) {
-    int n = 0;
-    for (int row = 0; row < ListView_GetItemCount(list); ++row) n += RowId(list, row) == 424242;
-    return n;
+  // The statistics rounds list is the one of the dialog's lists with the round's course.
+  auto statsCourses = [stats] {
+    std::vector<std::string> all;
+    for (HWND list = FindWindowExA(stats, nullptr, WC_LISTVIEWA, nullptr); list;
+         list = FindWindowExA(stats, list, WC_LISTVIEWA, nullptr)) {
+      for (const std::string& cell : CourseCells(list)) all.push_back(cell);
+    }
+    return all;
   };
+  ASSERT_TRUE(Holds(CourseCells(rounds), "Before"));
+  ASSERT_TRUE(Holds(statsCourses(), "Before"));
   for (bool ok : {false, true}) {
-    AddStrayRow(rounds);
-    AddStrayRow(stats);
     SelectOnly(List(), {0});
     WithDialogs({{"Course",
                   [ok](HWND d) {
@@ -397,8 +411,9 @@ TEST_F(CoursesViewTest, AfterACourseEditTheRoundsListAndStatisticsAreFilledAgain
                     PressButton(d, ok ? IDOK : IDCANCEL);
                   }}},
                 [&] { Command(IDC_EDIT); });
-    EXPECT_EQ(strays(rounds), ok ? 0 : 1) << ok;
-    EXPECT_EQ(strays(stats), ok ? 0 : 1) << ok;
+    const char* shown = ok ? "After" : "Before";
+    EXPECT_TRUE(Holds(CourseCells(rounds), shown)) << ok;
+    EXPECT_TRUE(Holds(statsCourses(), shown)) << ok;
   }
 }
 }  // namespace

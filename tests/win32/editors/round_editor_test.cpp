@@ -4,7 +4,9 @@
 #include <commctrl.h>
 
 #include <cstring>
+#include <string>
 
+#include "bounded_text.h"
 #include "course_combo.h"
 #include "editor_fixture.h"
 #include "lcwin.h"
@@ -450,22 +452,59 @@ TEST_F(RoundEditorTest, SameNamedCoursesSelectTheFirstButKeepTheRoundsCourse) {
   EXPECT_EQ(buffer.courseId, roundCourse);
 }
 
-TEST_F(RoundEditorTest, NewButtonsThatAddNothingChangeNothing) {
+// The New buttons open the real course and player editors; cancelled, nothing changes.
+TEST_F(RoundEditorTest, NewButtonsCancelledChangeNothing) {
   RoundRecord buffer = MakeRound(three, {OWNER_PLAYER_ID, ann});
   const RoundRecord before = buffer;
-  const int result = RunRoundEditor(&buffer, 0, [&](HWND d) {
-    const auto courses = ComboItems(d, IDC_RE_COURSE);
-    const int course = ComboSelection(d, IDC_RE_COURSE);
-    const auto available = ListRows(d, IDC_RE_AVAILABLE);
-    Click(d, IDC_RE_NEW_COURSE);
-    Click(d, IDC_RE_NEW_PLAYER);
-    EXPECT_EQ(ComboItems(d, IDC_RE_COURSE), courses);
-    EXPECT_EQ(ComboSelection(d, IDC_RE_COURSE), course);
-    EXPECT_EQ(ListRows(d, IDC_RE_AVAILABLE), available);
-    PressButton(d, IDOK);
-  });
+  const auto cancel = [](HWND editor) { PressButton(editor, IDCANCEL); };
+  const int result = RunRoundEditor(
+      &buffer, 0,
+      [&](HWND d) {
+        const auto courses = ComboItems(d, IDC_RE_COURSE);
+        const int course = ComboSelection(d, IDC_RE_COURSE);
+        const auto available = ListRows(d, IDC_RE_AVAILABLE);
+        Click(d, IDC_RE_NEW_COURSE);
+        Click(d, IDC_RE_NEW_PLAYER);
+        EXPECT_EQ(ComboItems(d, IDC_RE_COURSE), courses);
+        EXPECT_EQ(ComboSelection(d, IDC_RE_COURSE), course);
+        EXPECT_EQ(ListRows(d, IDC_RE_AVAILABLE), available);
+        PressButton(d, IDOK);
+      },
+      {{"Course", cancel}, {"Player", cancel}});
   ASSERT_EQ(result, 1);
+  EXPECT_EQ(answered, 3) << "the round editor, then the course and the player editor";
   EXPECT_EQ(std::memcmp(&buffer, &before, sizeof buffer), 0);
+}
+
+// A course made through New is chosen by its new id, even beside one of the same name.
+TEST_F(RoundEditorTest, ANewCourseMadeFromTheEditorIsChosenByItsId) {
+  RoundRecord buffer = MakeRound(three, {OWNER_PLAYER_ID});
+  CourseRecord existing{};
+  ASSERT_TRUE(LcWinGetRecordByID(RECORD_COURSE, &existing, three));
+  const std::string sameName(FieldText(existing.name));
+  int chosen = 0;
+  const int result = RunRoundEditor(
+      &buffer, 0,
+      [&](HWND d) {
+        Click(d, IDC_RE_NEW_COURSE);
+        chosen = SelectedCourseId(GetDlgItem(d, IDC_RE_COURSE));
+        PressButton(d, IDOK);
+      },
+      {{"Course",
+        [&](HWND editor) {
+          SetDlgItemTextA(editor, IDC_COURSE_NAME, sameName.c_str());
+          PostMessageA(editor, WM_COMMAND, MAKEWPARAM(IDC_COURSE_NEW_TEE, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(GetDlgItem(editor, IDC_COURSE_NEW_TEE)));
+        }},
+       {"Course Tee Information", [](HWND tee) { PressButton(tee, IDOK); }},
+       {"Course", [](HWND editor) { PressButton(editor, IDOK); }}});
+  ASSERT_EQ(result, 1);
+  ASSERT_EQ(answered, 4);
+  CourseRecord made{};
+  ASSERT_TRUE(LcWinGetRecordByID(RECORD_COURSE, &made, chosen));
+  EXPECT_NE(chosen, three) << "chosen by name";
+  EXPECT_EQ(FieldText(made.name), sameName);
+  EXPECT_EQ(buffer.courseId, chosen);
 }
 
 TEST_F(RoundEditorTest, ADamagedRoundFromTheHandheldNeverCrashesEitherEditor) {

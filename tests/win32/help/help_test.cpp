@@ -114,8 +114,35 @@ TEST_F(HelpTest, F1InADialogOpensThePageOfThatDialog) {
   EXPECT_EQ(LastHelpRequest(), HelpFile() + "::/exchange_format.htm");
 }
 
+// The editors, opened by the add command of their tab.
+TEST_F(HelpTest, F1InAnEditorOpensThatEditorsPage) {
+  struct Case {
+    int tab;
+    const char* caption;
+    const char* page;
+  };
+  const Case cases[] = {{TAB_ROUNDS, "Round", "round_editor.htm"},
+                        {TAB_COURSES, "Course", "course_editor.htm"},
+                        {TAB_PLAYERS, "Player", "player_editor.htm"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    ClickTab(c.tab);
+    const int answered = WithDialogs(
+        {{c.caption,
+          [](HWND dialog) {
+            PostMessageA(GetNextDlgTabItem(dialog, nullptr, FALSE), WM_KEYDOWN, VK_F1, 0);
+            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+          }}},
+        [&] { SendMessageA(MainWindow(), WM_COMMAND, IDC_ADD, 0); });
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(LastHelpRequest(), HelpFile() + "::/" + c.page);
+  }
+}
+
 TEST(HelpPages, EveryDialogAndTabHasAPage) {
-  for (DWORD id : {119u, 120u, 121u, 122u, 131u, 105u, 1539u, 1538u, 124u, 113u}) {
+  for (DWORD id : {IDD_PLAYER, IDD_COURSE_EDITOR, IDD_TEE_EDITOR, IDD_ROUND_EDITOR,
+                   IDD_SCORES_EDITOR, IDD_OPTIONS_SYNC, IDD_OPTIONS_DESKTOP, IDD_PRINT_ROUNDS,
+                   IDD_IMPORT, IDD_ABOUT}) {
     EXPECT_NE(HelpPageForDialog(id), nullptr) << id;
   }
   EXPECT_EQ(HelpPageForDialog(0), nullptr);

@@ -8,18 +8,7 @@
 #include "stats/stats_view.h"
 
 namespace {
-constexpr const char* MARKER = "stale-marker";
 constexpr int STATS_PLAYER_BOX = 3007;
-
-HWND FindChildOfClass(HWND parent, const char* wanted) {
-  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    char cls[64] = "";
-    GetClassNameA(child, cls, sizeof cls);
-    if (!lstrcmpiA(cls, wanted)) return child;
-    if (HWND deeper = FindChildOfClass(child, wanted)) return deeper;
-  }
-  return nullptr;
-}
 
 HWND StatsWindow() {
   return StatisticsTabView.commandWindow ? StatisticsTabView.commandWindow() : nullptr;
@@ -28,23 +17,6 @@ HWND StatsWindow() {
 HWND StatsPlayerBox() {
   HWND stats = StatsWindow();
   return stats ? GetDlgItem(stats, STATS_PLAYER_BOX) : nullptr;
-}
-
-bool ListHolds(HWND list, const char* text) {
-  if (!list) return false;
-  LVFINDINFOA find{};
-  find.flags = LVFI_STRING;
-  find.psz = text;
-  return ListView_FindItem(list, -1, &find) >= 0;
-}
-
-void PlantInList(HWND list) {
-  if (!list) return;
-  LVITEMA item{};
-  item.mask = LVIF_TEXT | LVIF_PARAM;
-  item.pszText = const_cast<char*>(MARKER);
-  item.lParam = 0;
-  ListView_InsertItem(list, &item);
 }
 
 std::string WindowText(HWND window) {
@@ -246,23 +218,6 @@ void ClearText(HWND edit) {
 void PressEnter(HWND dialog) {
   HWND focus = GetFocus();
   PostMessageA(focus && IsChild(dialog, focus) ? focus : dialog, WM_KEYDOWN, VK_RETURN, 1);
-}
-
-void PlantStaleMarkers() {
-  PlantInList(RoundsTabView.list());
-  if (HWND box = StatsPlayerBox())
-    SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(MARKER));
-  else if (HWND stats = StatsWindow())
-    PlantInList(FindChildOfClass(stats, WC_LISTVIEWA));
-}
-
-bool StaleMarkersGone() {
-  if (ListHolds(RoundsTabView.list(), MARKER)) return false;
-  if (HWND box = StatsPlayerBox())
-    return SendMessageA(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                        reinterpret_cast<LPARAM>(MARKER)) == CB_ERR;
-  HWND stats = StatsWindow();
-  return !stats || !ListHolds(FindChildOfClass(stats, WC_LISTVIEWA), MARKER);
 }
 
 std::vector<std::string> StatsPlayerBoxTexts() {

@@ -76,7 +76,5 @@ void PressEnter(HWND dialog);
 
 // A marker planted in the Rounds list and in the statistics view (its player box when
 // it has one, else its first list); gone after those views were refreshed.
-void PlantStaleMarkers();
-bool StaleMarkersGone();
 // Texts of the statistics view's player box, empty when it has none.
 std::vector<std::string> StatsPlayerBoxTexts();

@@ -10,6 +10,7 @@
 #include "players_view.h"
 #include "resources/resource.h"
 #include "splitter.h"
+#include "stats/stats_view.h"
 
 TEST_F(PlayersTest, RowsShowNamesHandicapTextsAndTheSyncPicture) {
   struct Case {
@@ -366,24 +367,35 @@ TEST_F(PlayersTest, EditAndDeleteRefreshTheRoundsListAndTheStatisticsView) {
   const int id = AddPlayer({"Cal Cope", "Cal", 0, 5});
   ASSERT_NE(AddRound({OWNER_PLAYER_ID, id}), 0);
   PlayersTabView.refresh();
-  // The marker stands for what those views showed before the change.
-  PlantStaleMarkers();
-  ASSERT_FALSE(StaleMarkersGone());
+  RoundsTabView.refresh();
+  StatsViewRefresh();
+  HWND rounds = RoundsTabView.list();
+  ASSERT_EQ(ListView_GetItemCount(rounds), 1);
+  auto playersText = [&] {
+    char text[256] = "";
+    ListView_GetItemText(rounds, 0, 3, text, sizeof text);
+    return std::string(text);
+  };
+  auto boxHolds = [](const std::string& name) {
+    const auto box = StatsPlayerBoxTexts();
+    return std::find(box.begin(), box.end(), name) != box.end();
+  };
+  ASSERT_NE(playersText().find("Cal Cope"), std::string::npos);
+  ASSERT_TRUE(boxHolds("Cal Cope"));
+
   SelectIds({id});
   EditorInput input;
   input.fullName = "Cal Copeland";
   ASSERT_EQ(WithDialogs({FillEditor(input)}, [&] { Command(IDC_EDIT); }), 1);
-  EXPECT_TRUE(StaleMarkersGone());
-  const auto box = StatsPlayerBoxTexts();
-  if (!box.empty()) {
-    EXPECT_NE(std::find(box.begin(), box.end(), "Cal Copeland"), box.end());
-  }
+  EXPECT_NE(playersText().find("Cal Copeland"), std::string::npos) << playersText();
+  EXPECT_TRUE(boxHolds("Cal Copeland"));
+  EXPECT_FALSE(boxHolds("Cal Cope"));
 
-  PlantStaleMarkers();
   WriteSettingsDword("Confirm Deletes", 0);
   SelectIds({id});
   Command(IDC_DELETE);
-  EXPECT_TRUE(StaleMarkersGone());
+  EXPECT_NE(playersText().find("Player 2"), std::string::npos) << playersText();
+  EXPECT_FALSE(boxHolds("Cal Copeland"));
 }
 
 TEST_F(PlayersTest, DeletingAPlayerOfARoundLeavesTheRoundNamingHisId) {

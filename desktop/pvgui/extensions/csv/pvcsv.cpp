@@ -10,7 +10,7 @@
 
 #include "extensions/csv/csv_rows.h"
 #include "pvcsv_ids.h"
-#include "text_slot.h"
+#include "pattern_text.h"
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
@@ -73,7 +73,7 @@ bool WriteFile(const char* path, const std::string& bytes) {
 }
 
 void ReportWriteFailure(HWND owner, const char* path) {
-  const std::string text = FillTextSlot(Text(IDS_CSV_WRITE_FAILED), path);
+  const std::string text = FillPattern(Text(IDS_CSV_WRITE_FAILED), {path});
   MessageBoxA(owner, text.c_str(), Text(IDS_CSV_CAPTION).c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 }  // namespace
