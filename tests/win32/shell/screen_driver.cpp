@@ -38,8 +38,18 @@ void PostKey(HWND window, WPARAM key) {
 }
 // The Statistics tab: a click on the check box of a row of its rounds list. Row
 // heights come from the list's own estimate for one and two rows (no pointers).
+// The Statistics tab's dialog: the child dialog of the main window that holds the
+// statistics rounds list (the round panel is a child dialog too).
+HWND StatsDialog(HWND main) {
+  for (HWND d = FindWindowExA(main, nullptr, "#32770", nullptr); d;
+       d = FindWindowExA(main, d, "#32770", nullptr)) {
+    if (GetDlgItem(d, 3012)) return d;
+  }
+  return nullptr;
+}
+
 bool ClickStatsRow(HWND main, int row) {
-  HWND dialog = FindWindowExA(main, nullptr, "#32770", nullptr);
+  HWND dialog = StatsDialog(main);
   HWND list = dialog ? GetDlgItem(dialog, 3012) : nullptr;
   if (!list) return false;
   const LPARAM any = MAKELPARAM(-1, -1);
@@ -60,7 +70,7 @@ bool ClickStatsRow(HWND main, int row) {
 // Drags the Statistics tab's divider (left of the score table) by dx: the press starts
 // the drag loop, which then takes the move and the release from the queue.
 bool DragStatsDivider(HWND main, int dx) {
-  HWND dialog = FindWindowExA(main, nullptr, "#32770", nullptr);
+  HWND dialog = StatsDialog(main);
   HWND scores = dialog ? GetDlgItem(dialog, 3013) : nullptr;
   if (!scores) return false;
   RECT rect{};
