@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real pinvale.exe under Wine in a virtual X server and saves a picture of
-# each tab and of each open menu to out/screens/.
+# Starts the real pinvale.exe under Wine in a virtual X server, on a generated demo
+# database (as scripts/run.sh --demo does), and saves a picture of each tab and of each
+# open menu to out/screens/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 tree="${PINVALE_TREE:-$here/build/win32}"
@@ -21,13 +22,21 @@ mkdir -p "$out"
 rm -f "$out"/*.png
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+# The demo database, written by the native demo tool of the release tree.
+release="${PINVALE_RELEASE_TREE:-$here/build/release}"
+[ -f "$release/build.ninja" ] ||
+  cmake -S "$here" -B "$release" -G Ninja -DPV_RELEASE=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$release" --target pinvale-demo >/dev/null
+"$release/bin/pinvale-demo" --out "$data/demo.gdb" >/dev/null
+demo_win=$(printf 'Z:%s' "$data/demo.gdb" | tr / '\\')
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -s -- "$tree/bin" "$data" "$out" "$here/scripts/screens" <<'INNER'
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -s -- "$tree/bin" "$data" "$out" "$here/scripts/screens" "$demo_win" <<'INNER'
 set -eu
-bin=$1 data=$2 out=$3 areas=$4
+bin=$1 data=$2 out=$3 areas=$4 demo_win=$5
 key='HKCU\Software\Pinvale'
 wine reg delete "$key" /f >/dev/null 2>&1 || true
 wine reg add "$key" /f >/dev/null 2>&1
+wine reg add "$key" /v "Last Open File" /t REG_SZ /d "$demo_win" /f >/dev/null 2>&1
 for v in "Window Rect Left:40" "Window Rect Top:30" "Window Rect Right:880" "Window Rect Bottom:620"; do
   wine reg add "$key" /v "${v%%:*}" /t REG_DWORD /d "${v##*:}" /f >/dev/null 2>&1
 done

@@ -28,7 +28,6 @@ target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/shutdown.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/splitter.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/startup.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/statistics_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/status_bar.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tab_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/toolbar.cpp
@@ -43,6 +42,8 @@ set(pv_shell_resources ${CMAKE_CURRENT_SOURCE_DIR}/resources/pinvale.rc)
 file(GLOB pv_shell_art ${CMAKE_CURRENT_SOURCE_DIR}/resources/art/*)
 set_source_files_properties(${pv_shell_resources} PROPERTIES OBJECT_DEPENDS
   "${pv_shell_art};${CMAKE_CURRENT_SOURCE_DIR}/resources/pinvale.manifest;${CMAKE_CURRENT_SOURCE_DIR}/resources/resource.h")
+set_property(SOURCE ${pv_shell_resources} APPEND PROPERTY OBJECT_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/resources/statistics.rc ${CMAKE_CURRENT_SOURCE_DIR}/resources/statistics_ids.h)
 
 # The resources as a library of their own, so the Windows suites can link them too.
 add_library(pvgui_resources OBJECT ${pv_shell_resources})

@@ -156,3 +156,4 @@
 #define IDS_TIP_TAB_STEP 1000
 
 #include "players_ids.h"
+#include "statistics_ids.h"

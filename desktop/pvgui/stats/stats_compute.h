@@ -49,7 +49,8 @@ void StatsSetUnitsYards(bool yards);
 
 void StatsReset();
 // Counts the round for the player, reading its course through the database library.
-// 0 when the player is in no slot or the course cannot be read.
+// 0 when the player is in no slot, the course cannot be read or the player's tee index
+// is not one of the course's five.
 int StatsAddRound(int playerId, const RoundRecord& round);
 // The same on a course the caller has read.
 int StatsAddRoundOnCourse(int playerId, const RoundRecord& round, const CourseRecord& course);
@@ -76,6 +77,7 @@ constexpr int PERF_ROW_COUNT = 40;
 const std::array<PerfRow, PERF_ROW_COUNT>& PerfRows();
 
 // Text of one cell (row 0..39, ParClass); empty where there is nothing to divide.
+// Whole-number cells round a value exactly halfway away from zero (12.5 % -> "13 %").
 // Returns the length; a text that does not fit is left empty.
 int PerfCellText(int row, int parClass, char* text, size_t textSize);
 // The all-holes bar of a percentage row: nonzero with the fraction when it has one.

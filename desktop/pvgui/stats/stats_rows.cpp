@@ -1,4 +1,5 @@
 // The rows of the two statistics tables and the text of their cells.
+#include <cmath>
 #include <cstdio>
 
 #include "bounded_text.h"
@@ -95,6 +96,10 @@ int PerfCellText(int row, int parClass, char* text, size_t textSize) {
   if (denominator == 0) return 0;
   double value = static_cast<double>((t.*r.numerator)[parClass]) / denominator;
   if (r.percent) value *= 100;
+  // Whole-number cells (percentages, drive lengths, counts) round a value exactly
+  // halfway away from zero: 12.5 % reads "13 %". The rule is fixed here, not left to
+  // printf, whose choice for ties differs between C libraries.
+  if (r.format != kAverage) value = std::round(value);
   return Finish(text, textSize, std::snprintf(text, textSize, r.format, value));
 }
 

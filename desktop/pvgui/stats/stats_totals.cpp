@@ -90,20 +90,21 @@ int StatsAddRound(int playerId, const RoundRecord& round) {
 int StatsAddRoundOnCourse(int playerId, const RoundRecord& round, const CourseRecord& course) {
   const int slot = FindSlot(playerId, round);
   if (slot < 0) return 0;
-  StatsTotals& t = g_totals;
   const RoundPlayer& player = round.players[slot];
+  // A tee the course cannot hold leaves the round without pars: it is left out like a
+  // round whose course cannot be read.
+  const int tee = player.teeIndex;
+  if (tee < 0 || tee >= COURSE_MAX_TEES) return 0;
+  StatsTotals& t = g_totals;
   const bool tracked = PuttsTracked(round, slot);
   const bool roundInMeters = (round.flags & ROUND_DRIVE_METERS) != 0;
-  // A tee the course cannot hold has no pars, so none of its holes count.
-  const int tee = player.teeIndex;
-  const bool teeExists = tee >= 0 && tee < COURSE_MAX_TEES;
 
   t.roundCount = SaturatingAdd(t.roundCount, 1);
   NineTally front, back;
   int counted = 0;
   for (int h = 0; h < HOLE_COUNT; ++h) {
     const int s = player.strokes[h];
-    const int p = teeExists ? course.holePar[tee][h] : 0;
+    const int p = course.holePar[tee][h];
     if (s == 0 || p < 3) continue;
     const int c = p - 3 < 2 ? p - 3 : 2;
     const int64_t d = int64_t{s} - p;

@@ -1,3 +1,8 @@
 # The Windows side of the statistics: the view, the printed report and the page.
 target_sources(pvgui_win32 PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/stats/stats_columns.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/stats/stats_layout.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/stats/stats_rounds_list.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/stats/stats_tables.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/stats/stats_view.cpp
 )

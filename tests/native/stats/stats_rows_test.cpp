@@ -151,6 +151,27 @@ TEST_F(PerfCells, AveragesPercentagesAndCounts) {
   EXPECT_FALSE(PerfBarFraction(40, &num, &den));
 }
 
+TEST_F(PerfCells, WholeNumberCellsRoundHalfwayAwayFromZero) {
+  // Eight holes played: one birdie (12.5 %), seven pars (87.5 %); two drives of 218 and
+  // 219 yards (218.5 on average).
+  Holes strokes{};
+  for (int h = 0; h < 8; ++h) strokes[h] = kPars[h];
+  strokes[0] -= 1;
+  RoundRecord r = StatsRound(strokes);
+  r.players[0].driveLength[0] = 218;
+  r.players[0].driveLength[1] = 219;
+  ASSERT_TRUE(StatsAddRoundOnCourse(kPlayer, r, StatsCourse()));
+  const struct {
+    int row;
+    const char* text;
+  } cases[] = {
+      {14, "   13 %"},  // Birdies, 1 of 8
+      {15, "   88 %"},  // Pars, 7 of 8
+      {4, "  219"},     // Ave. Drive length
+  };
+  for (const auto& c : cases) EXPECT_EQ(Cell(c.row, PAR_CLASS_ALL), c.text) << c.row;
+}
+
 TEST_F(PerfCells, OutsideRowsAndSmallTextsStayEmpty) {
   char text[8] = "xxxxxxx";
   EXPECT_EQ(PerfCellText(-1, 3, text, sizeof text), 0);

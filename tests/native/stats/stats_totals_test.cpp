@@ -190,15 +190,22 @@ TEST_F(StatsTotalsTest, ARoundWithoutStrokesCountsButAddsNoHole) {
   EXPECT_EQ(t().firstDate, 5000u);
 }
 
-TEST_F(StatsTotalsTest, AnUnknownTeeHasNoParsSoNoHoleCounts) {
+TEST_F(StatsTotalsTest, ARoundOnATeeTheCourseCannotHoldIsLeftOut) {
   RoundRecord r = StatsRound(Fill(4));
-  for (int tee : {-1, 5, INT_MAX}) {
+  r.puttsTracked = 1;
+  r.startTime = 5000;
+  for (int tee : {-1, 5, INT_MIN, INT_MAX}) {
     StatsReset();
     r.players[0].teeIndex = tee;
-    ASSERT_TRUE(StatsAddRoundOnCourse(kPlayer, r, course_));
-    EXPECT_EQ(t().roundCount, 1);
+    EXPECT_FALSE(StatsAddRoundOnCourse(kPlayer, r, course_)) << tee;
+    EXPECT_EQ(t().roundCount, 0);
+    EXPECT_EQ(t().puttRoundCount, 0);
     EXPECT_EQ(t().holeCount[PAR_CLASS_ALL], 0);
+    EXPECT_EQ(t().firstDate, 0u);
   }
+  r.players[0].teeIndex = 4;  // the last tee a course holds
+  EXPECT_TRUE(StatsAddRoundOnCourse(kPlayer, r, course_));
+  EXPECT_EQ(t().roundCount, 1);
 }
 
 TEST_F(StatsTotalsTest, FullRoundMarksKeepTheFirstOnTies) {
