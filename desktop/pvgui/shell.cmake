@@ -56,3 +56,5 @@ set_target_properties(pinvale PROPERTIES OUTPUT_NAME pinvale
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set_property(SOURCE ${pv_shell_resources} APPEND PROPERTY OBJECT_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/resources/players.rc ${CMAKE_CURRENT_SOURCE_DIR}/resources/players_ids.h)
+set_property(SOURCE ${pv_shell_resources} APPEND PROPERTY OBJECT_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/resources/trend.rc ${CMAKE_CURRENT_SOURCE_DIR}/resources/trend_ids.h)

@@ -157,3 +157,4 @@
 
 #include "players_ids.h"
 #include "statistics_ids.h"
+#include "trend_ids.h"
