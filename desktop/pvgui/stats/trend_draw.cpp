@@ -67,9 +67,9 @@ void Grid(const Canvas& c, const TrendRect& plot, const TrendScale& scale) {
   LineTo(c.dc, plot.right + 1, plot.bottom);
 }
 
-void Series(HDC dc, const std::vector<POINT>& points, COLORREF colour) {
+void Series(HDC dc, const std::vector<POINT>& points, COLORREF colour, int width = LINE_WIDTH) {
   if (points.size() < 2) return;
-  PenHandle pen(CreatePen(PS_SOLID, LINE_WIDTH, colour));
+  PenHandle pen(CreatePen(PS_SOLID, width, colour));
   SelectedObject selected(dc, pen.Get());
   ::Polyline(dc, points.data(), static_cast<int>(points.size()));
 }
@@ -163,8 +163,9 @@ TrendLayout DrawTrendChart(HDC dc, const RECT& area, const std::vector<TrendPoin
   }
   const bool markers =
       layout.count < 2 || TrendPointX(layout, 1) - TrendPointX(layout, 0) >= TREND_MARKER_SPACING;
-  Series(dc, average, TREND_AVERAGE);
-  Series(dc, gross, TREND_GROSS);
+  // Crowded scores draw thin, so their average reads over them.
+  Series(dc, gross, TREND_GROSS, markers ? LINE_WIDTH : 1);
+  Series(dc, average, TREND_AVERAGE, markers ? LINE_WIDTH : LINE_WIDTH + 1);
   Series(dc, differential, TREND_DIFFERENTIAL);
   if (markers) {
     Squares(dc, gross, TREND_GROSS);

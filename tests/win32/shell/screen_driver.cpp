@@ -73,6 +73,11 @@ int main(int argc, char** argv) {
     HWND list = GetDlgItem(dialog, id);
     PostMessageA(list, CB_SETCURSEL, std::atoi(argv[3]), 0);
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+  } else if (std::strcmp(action, "escape-class") == 0 && argc > 2) {
+    // Escape for a window of the program that is no dialog, found by its class.
+    HWND window = FindWindowA(argv[2], nullptr);
+    if (!window) return 1;
+    PostKey(window, VK_ESCAPE);
   } else if (std::strcmp(action, "close") == 0) {
     PostMessageA(main, WM_CLOSE, 0, 0);
   } else {

@@ -193,7 +193,11 @@ TEST_F(TrendWindowTest, PointsSitWhereTheAxesPutThem) {
     SCOPED_TRACE(i);
     const int x = TrendPointX(layout, i);
     y[i] = TrendValueY(layout.scores, layout.scoreScale, gross[i] * 10);
+    // A square marker centred on the place: its four corners, which no line through
+    // the centre covers all of.
     EXPECT_EQ(picture.At(x, y[i]), TREND_GROSS);
+    for (const POINT corner : {POINT{-3, -3}, POINT{3, -3}, POINT{-3, 3}, POINT{3, 3}})
+      EXPECT_EQ(picture.At(x + corner.x, y[i] + corner.y), TREND_GROSS) << corner.x << "," << corner.y;
     const int dy = TrendValueY(layout.differentials, layout.differentialScale, (gross[i] - 72) * 10);
     EXPECT_EQ(picture.At(x, dy), TREND_DIFFERENTIAL);
     EXPECT_GT(dy, layout.differentials.top);
@@ -289,12 +293,14 @@ TEST_F(TrendWindowTest, SurvivesZeroOneAndTwoThousandRounds) {
   const struct {
     int rounds;
   } cases[] = {{0}, {1}, {2000}};
+  // Scores of 72, 90 and 108 in turn; the very last a 126, well clear of its average.
+  const auto holeStrokes = [](int round) { return round == 1999 ? 7 : 4 + round % 3; };
   int stored = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rounds);
     for (; stored < c.rounds; ++stored)
       ASSERT_NE(AddRound(course_, kSpring + static_cast<RecordTime>(stored) * kDay,
-                         {{OWNER_PLAYER_ID, 4 + stored % 3}}), 0);
+                         {{OWNER_PLAYER_ID, holeStrokes(stored)}}), 0);
     StatsViewRefresh();
     HWND window = Open();
     ASSERT_NE(window, nullptr);
@@ -309,7 +315,7 @@ TEST_F(TrendWindowTest, SurvivesZeroOneAndTwoThousandRounds) {
       EXPECT_NE(picture.At(picture.Width() - 1, picture.Height() - 1), RGB(0, 0, 0));
       if (c.rounds == 0) continue;
       const int last = c.rounds - 1;
-      const int gross = 18 * (4 + last % 3);
+      const int gross = 18 * holeStrokes(last);
       EXPECT_TRUE(picture.Near(TrendPointX(layout, last),
                                TrendValueY(layout.scores, layout.scoreScale, gross * 10), TREND_GROSS, 1));
       EXPECT_FALSE(layout.dateLabels.empty());
