@@ -18,6 +18,7 @@ constexpr int LINE_WIDTH = 2;
 constexpr int LABEL_GAP = 6;   // a stroke label's right end to its axis
 constexpr int SWATCH = 18;     // a legend's line sample
 constexpr int MARKER = 3;      // half a marker
+constexpr size_t DATE_SAMPLES = 64;
 
 struct Canvas {
   HDC dc;
@@ -74,6 +75,16 @@ void Series(HDC dc, const std::vector<POINT>& points, COLORREF colour, int width
   ::Polyline(dc, points.data(), static_cast<int>(points.size()));
 }
 
+// A line three pixels high from thin strokes: a wide pen over thousands of points takes
+// a good part of a second to draw, a thin one a few milliseconds.
+void ThickSeries(HDC dc, std::vector<POINT> points, COLORREF colour) {
+  for (POINT& p : points) p.y -= 1;
+  for (int pass = 0; pass < 3; ++pass) {
+    Series(dc, points, colour, 1);
+    for (POINT& p : points) p.y += 1;
+  }
+}
+
 void Squares(HDC dc, const std::vector<POINT>& points, COLORREF colour) {
   BrushHandle brush(CreateSolidBrush(colour));
   for (const POINT& p : points) {
@@ -127,8 +138,15 @@ TrendLayout DrawTrendChart(HDC dc, const RECT& area, const std::vector<TrendPoin
   GetTextMetricsA(dc, &tm);
   Canvas c{dc, std::max<int>(tm.tmHeight, 1)};
   TrendMetrics metrics{c.textHeight, TextWidth(dc, "-000"), 0};
-  for (const TrendPoint& p : points)
-    metrics.dateLabelWidth = std::max(metrics.dateLabelWidth, TextWidth(dc, DateText(p.startTime).data()));
+  // The widest date, from a sample of them (each costs a locale call and a measure),
+  // with a digit to spare for one that was not measured.
+  const size_t every = std::max<size_t>(1, points.size() / DATE_SAMPLES);
+  for (size_t i = 0; i < points.size(); i += every)
+    metrics.dateLabelWidth = std::max(metrics.dateLabelWidth, TextWidth(dc, DateText(points[i].startTime).data()));
+  if (!points.empty()) {
+    metrics.dateLabelWidth = std::max(metrics.dateLabelWidth, TextWidth(dc, DateText(points.back().startTime).data()));
+    metrics.dateLabelWidth += TextWidth(dc, "0");
+  }
   const TrendLayout layout =
       LayoutTrend(points, TrendRect{area.left, area.top, area.right, area.bottom}, metrics);
 
@@ -163,13 +181,17 @@ TrendLayout DrawTrendChart(HDC dc, const RECT& area, const std::vector<TrendPoin
   }
   const bool markers =
       layout.count < 2 || TrendPointX(layout, 1) - TrendPointX(layout, 0) >= TREND_MARKER_SPACING;
-  // Crowded scores draw thin, so their average reads over them.
-  Series(dc, gross, TREND_GROSS, markers ? LINE_WIDTH : 1);
-  Series(dc, average, TREND_AVERAGE, markers ? LINE_WIDTH : LINE_WIDTH + 1);
-  Series(dc, differential, TREND_DIFFERENTIAL);
   if (markers) {
+    Series(dc, gross, TREND_GROSS);
+    Series(dc, average, TREND_AVERAGE);
+    Series(dc, differential, TREND_DIFFERENTIAL);
     Squares(dc, gross, TREND_GROSS);
     Diamonds(dc, differential, TREND_DIFFERENTIAL);
+  } else {
+    // Crowded scores draw thin, so their average reads over them.
+    Series(dc, gross, TREND_GROSS, 1);
+    ThickSeries(dc, average, TREND_AVERAGE);
+    Series(dc, differential, TREND_DIFFERENTIAL, 1);
   }
 
   // The dates under the lowest plot, each centred on its point and kept inside.
