@@ -8,6 +8,8 @@
 //   close        close the main window
 //   click ID     press the button ID of the open dialog
 //   choose ID N  select item N of the drop-down list ID of the open dialog
+//   choose-view ID N  the same in a view of the main window (the Statistics player box)
+//   escape-class C    Escape for the program's window of class C
 #include <windows.h>
 #include <commctrl.h>
 
@@ -73,6 +75,13 @@ int main(int argc, char** argv) {
     HWND list = GetDlgItem(dialog, id);
     PostMessageA(list, CB_SETCURSEL, std::atoi(argv[3]), 0);
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+  } else if (std::strcmp(action, "choose-view") == 0 && argc > 3) {
+    const int id = std::atoi(argv[2]);
+    HWND view = nullptr, list = nullptr;
+    while (!list && (view = FindWindowExA(main, view, "#32770", nullptr)) != nullptr) list = GetDlgItem(view, id);
+    if (!list) return 1;
+    PostMessageA(list, CB_SETCURSEL, std::atoi(argv[3]), 0);
+    PostMessageA(view, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
   } else if (std::strcmp(action, "escape-class") == 0 && argc > 2) {
     // Escape for a window of the program that is no dialog, found by its class.
     HWND window = FindWindowA(argv[2], nullptr);
