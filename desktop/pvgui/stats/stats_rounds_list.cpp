@@ -158,7 +158,7 @@ void FillRoundsList(HWND list, int playerId) {
   ShowCount(list);
 }
 
-void CountCheckedRounds(HWND, int playerId) {
+void CountCheckedRounds(int playerId) {
   RoundRecord round;
   for (const RoundRow& row : g_rows) {
     if (!row.checked || row.id == 0) continue;

@@ -14,7 +14,7 @@ void InitRoundsList(HWND list);
 void FillRoundsList(HWND list, int playerId);
 
 // Counts the checked rows' rounds, in list order, into the statistics.
-void CountCheckedRounds(HWND list, int playerId);
+void CountCheckedRounds(int playerId);
 
 enum CheckChange {
   CHECK_SELECTED,

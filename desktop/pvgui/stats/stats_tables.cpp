@@ -122,7 +122,11 @@ void DrawBar(HDC dc, const RECT& cell, int row) {
   RECT bar{cell.left + 4, cell.top + 1, cell.right - 4, cell.bottom - 2};
   if (bar.right <= bar.left || bar.bottom <= bar.top) return;
   bar.right = BarRight(bar.left, bar.right, numerator, denominator);
+  if (bar.right <= bar.left) return;
   FillRect(dc, &bar, GetSysColorBrush(COLOR_3DFACE));
+  // The face colour can be close to the list's background: a shadow edge keeps the bar
+  // readable.
+  FrameRect(dc, &bar, GetSysColorBrush(COLOR_3DSHADOW));
 }
 
 }  // namespace
@@ -166,6 +170,18 @@ void StatsTableItem(HWND list, NMLVDISPINFOA* info) {
     ServeCell(g_perf, info->item);
   else
     ServeCell(g_score, info->item);
+}
+
+UINT StatsTableRowHeight(HWND dialog) {
+  HDC dc = GetDC(dialog);
+  if (!dc) return ROW_HEIGHT;
+  HFONT font = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
+  HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+  TEXTMETRICA metrics{};
+  const bool measured = GetTextMetricsA(dc, &metrics) != 0;
+  if (old) SelectObject(dc, old);
+  ReleaseDC(dialog, dc);
+  return measured && metrics.tmHeight > ROW_HEIGHT ? static_cast<UINT>(metrics.tmHeight) : ROW_HEIGHT;
 }
 
 int BarRight(int left, int right, int numerator, int denominator) {

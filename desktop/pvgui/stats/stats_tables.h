@@ -17,6 +17,10 @@ void RefreshPerfTable(HWND list, bool insertRows);
 // The text of a cell, asked for by the list.
 void StatsTableItem(HWND list, NMLVDISPINFOA* info);
 
+// The rows' height for the list's measure request: the 15 pixels of the row images, or
+// the font's height when that is more.
+UINT StatsTableRowHeight(HWND dialog);
+
 // Draws one row of either table (the dialog's owner-draw request).
 void DrawStatsTableRow(HWND dialog, const DRAWITEMSTRUCT& request);
 

@@ -113,7 +113,7 @@ void Recompute() {
   const int player = ChosenPlayer();
   StatsReset();
   if (player == 0) return;
-  CountCheckedRounds(Item(IDC_STATS_ROUNDS), player);
+  CountCheckedRounds(player);
   ShowCounts();
   RefreshScoreTable(Item(IDC_STATS_SCORES), false);
   RefreshPerfTable(Item(IDC_STATS_PERF), false);
@@ -238,6 +238,12 @@ INT_PTR CALLBACK StatsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         return TRUE;
       }
       return FALSE;
+    }
+    case WM_MEASUREITEM: {
+      MEASUREITEMSTRUCT& request = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (request.CtlID != IDC_STATS_SCORES && request.CtlID != IDC_STATS_PERF) return FALSE;
+      request.itemHeight = StatsTableRowHeight(dialog);
+      return TRUE;
     }
     case WM_DRAWITEM: {
       const DRAWITEMSTRUCT& request = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);

@@ -10,6 +10,9 @@
 //   choose ID N  select item N of the drop-down list ID of the open dialog
 //   choose-view ID N  the same in a view of the main window (the Statistics player box)
 //   escape-class C    Escape for the program's window of class C
+//   place X Y W H  move and resize the main window
+//   stats-click ROW...  click the check box of each row of the Statistics tab's rounds
+//   stats-split DX      drag the Statistics tab's divider DX pixels across
 #include <windows.h>
 #include <commctrl.h>
 
@@ -32,6 +35,43 @@ void PostKey(HWND window, WPARAM key) {
   PostMessageA(window, WM_KEYDOWN, key, 1);
   PostMessageA(window, WM_KEYUP, key, 0xC0000001);
 }
+// The Statistics tab: a click on the check box of a row of its rounds list. Row
+// heights come from the list's own estimate for one and two rows (no pointers).
+bool ClickStatsRow(HWND main, int row) {
+  HWND dialog = FindWindowExA(main, nullptr, "#32770", nullptr);
+  HWND list = dialog ? GetDlgItem(dialog, 3012) : nullptr;
+  if (!list) return false;
+  const LPARAM any = MAKELPARAM(-1, -1);
+  const DWORD one = static_cast<DWORD>(SendMessageA(list, LVM_APPROXIMATEVIEWRECT, 1, any));
+  const DWORD two = static_cast<DWORD>(SendMessageA(list, LVM_APPROXIMATEVIEWRECT, 2, any));
+  const int rowHeight = HIWORD(two) - HIWORD(one);
+  RECT header{};
+  GetWindowRect(reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0)), &header);
+  const int top = static_cast<int>(SendMessageA(list, LVM_GETTOPINDEX, 0, 0));
+  const int y = (header.bottom - header.top) + (row - top) * rowHeight + rowHeight / 2;
+  if (rowHeight <= 0 || row < top) return false;
+  PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, y));
+  PostMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(5, y));
+  Sleep(100);
+  return true;
+}
+
+// Drags the Statistics tab's divider (left of the score table) by dx: the press starts
+// the drag loop, which then takes the move and the release from the queue.
+bool DragStatsDivider(HWND main, int dx) {
+  HWND dialog = FindWindowExA(main, nullptr, "#32770", nullptr);
+  HWND scores = dialog ? GetDlgItem(dialog, 3013) : nullptr;
+  if (!scores) return false;
+  RECT rect{};
+  GetWindowRect(scores, &rect);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+  const int x = rect.left - 2, y = rect.top + 10;
+  PostMessageA(dialog, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  PostMessageA(dialog, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + dx, y));
+  PostMessageA(dialog, WM_LBUTTONUP, 0, MAKELPARAM(x + dx, y));
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,6 +129,14 @@ int main(int argc, char** argv) {
     PostKey(window, VK_ESCAPE);
   } else if (std::strcmp(action, "close") == 0) {
     PostMessageA(main, WM_CLOSE, 0, 0);
+  } else if (std::strcmp(action, "place") == 0 && argc > 5) {
+    SetWindowPos(main, nullptr, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                 std::atoi(argv[5]), SWP_NOZORDER | SWP_NOACTIVATE);
+  } else if (std::strcmp(action, "stats-split") == 0 && argc > 2) {
+    if (!DragStatsDivider(main, std::atoi(argv[2]))) return 1;
+  } else if (std::strcmp(action, "stats-click") == 0 && argc > 2) {
+    for (int i = 2; i < argc; ++i)
+      if (!ClickStatsRow(main, std::atoi(argv[i]))) return 1;
   } else {
     return 2;
   }

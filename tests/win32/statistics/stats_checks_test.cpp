@@ -86,6 +86,22 @@ TEST_F(StatsChecks, CommandsForwardedByTheMainWindowAndTheButtons) {
   EXPECT_EQ(Images(), (std::vector<int>{1, 1, 1}));
 }
 
+TEST_F(StatsChecks, RightClickOffersTheStatisticsMenu) {
+  SelectOnly({1});
+  Command(IDC_STATS_UNCHECK);
+  ASSERT_EQ(Images(), (std::vector<int>{1, 0, 1}));
+  // The menu's own loop takes the keys: the first item, "&Check", and Enter.
+  PostMessageA(Dialog(), WM_KEYDOWN, VK_DOWN, 0);
+  PostMessageA(Dialog(), WM_KEYDOWN, VK_RETURN, 0);
+  NMITEMACTIVATE click{};
+  click.hdr = {Rounds(), IDC_STATS_ROUNDS, static_cast<UINT>(NM_RCLICK)};
+  click.iItem = 1;
+  EXPECT_EQ(SendMessageA(Dialog(), WM_NOTIFY, IDC_STATS_ROUNDS, reinterpret_cast<LPARAM>(&click)), 1);
+  Pump();  // the chosen command arrives at the dialog
+  EXPECT_EQ(Images(), (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(ControlText(IDC_STATS_ROUND_COUNT), "3");
+}
+
 // A click on a heading, as the header control reports it to the list.
 void ClickHeading(HWND list, int column) {
   HWND header = ListView_GetHeader(list);

@@ -142,7 +142,7 @@ TEST_F(StatsDraw, AFocusRequestAloneDrawsNothing) {
   EXPECT_NE(canvas.At(item.left + 2, (item.top + item.bottom) / 2), Canvas::kUnpainted);
 }
 
-TEST_F(StatsDraw, RowsTakeTheirHeightFromAnEmptyImageList) {
+TEST_F(StatsDraw, RowsAreFifteenPixelsHigh) {
   for (HWND list : {Scores(), Perf()}) {
     HIMAGELIST images = ListView_GetImageList(list, LVSIL_SMALL);
     ASSERT_NE(images, nullptr);
@@ -154,7 +154,7 @@ TEST_F(StatsDraw, RowsTakeTheirHeightFromAnEmptyImageList) {
     RECT first{}, second{};
     ListView_GetItemRect(list, 0, &first, LVIR_BOUNDS);
     ListView_GetItemRect(list, 1, &second, LVIR_BOUNDS);
-    EXPECT_GE(second.top - first.top, 15);
+    EXPECT_EQ(second.top - first.top, 15);  // the font of the dialog is lower
   }
 }
 

@@ -173,6 +173,18 @@ TEST_F(StatsView, PlayerBoxStartsOnTheFirstPlayerAndListsOnlyHisRounds) {
   EXPECT_EQ(Image(Rounds(), 0), 1);
 }
 
+TEST_F(StatsView, AReopenedDatabaseRefreshesTheView) {
+  const int course = AddCourse("Linden Hills", "Pinvale");
+  AddRound(course, kJune, {{OWNER_PLAYER_ID, 4}});
+  EXPECT_EQ(ListView_GetItemCount(Rounds()), 0);  // added behind the view's back
+  // An importing second start has the running copy close and reopen its database.
+  SendMessageA(MainWindow(), UM_CLOSE_DATABASE, 0, 0);
+  SendMessageA(MainWindow(), UM_REOPEN_DATABASE, 0, 0);
+  EXPECT_EQ(ListView_GetItemCount(Rounds()), 1);
+  EXPECT_EQ(ControlText(IDC_STATS_ROUND_COUNT), "1");
+  EXPECT_EQ(Cell(Scores(), 0, 3), "72");
+}
+
 TEST_F(StatsView, EmptyDatabaseShowsNothingAndZeroCounts) {
   ASSERT_TRUE(LcWinCloseGolfDatabase());
   const std::string empty = folder_.File("empty.gdb");
