@@ -1,5 +1,5 @@
-# The score trend window over the Statistics tab: for the demo data's first player with
-# all his rounds checked, then for the first player by name, whose fewer rounds show
+# The score trend window over the Statistics tab: for the player the tab shows as the
+# earlier pictures leave it, then for the first player by name, whose fewer rounds show
 # their markers (sourced by screenshots.sh).
 drive tab 1
 drive command 511
