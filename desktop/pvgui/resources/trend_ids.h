@@ -10,3 +10,6 @@
 #define IDS_TREND_EMPTY 1624
 #define IDS_TREND_LEFT_OUT 1625      // followed by the number of rounds
 #define IDS_HELP_STATS_TREND 1626
+#define IDS_TREND_SCORE 1627         // each followed by its value
+#define IDS_TREND_DIFFERENTIAL_SHORT 1628
+#define IDS_TREND_AVERAGE_SHORT 1629

@@ -192,3 +192,12 @@ int TrendValueY(const TrendRect& plot, const TrendScale& scale, int32_t tenths) 
   return plot.bottom - TREND_PAD -
          static_cast<int>(RoundHalfAway((int64_t{tenths} - scale.lowTenths) * usable, span));
 }
+
+int TrendNearestPoint(const TrendLayout& layout, int x) {
+  if (layout.count <= 0) return -1;
+  if (layout.count == 1) return 0;
+  const int usable = std::max(1, layout.scores.right - layout.scores.left - 2 * TREND_PAD);
+  const int64_t offset = std::max<int64_t>(0, int64_t{x} - layout.scores.left - TREND_PAD);
+  const int64_t index = RoundHalfAway(offset * (layout.count - 1), usable);
+  return static_cast<int>(std::min<int64_t>(index, layout.count - 1));
+}

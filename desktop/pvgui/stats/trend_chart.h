@@ -66,6 +66,7 @@ struct TrendLayout {
   TrendScale scoreScale;
   TrendScale differentialScale;
   std::vector<int> dateLabels;   // indexes of the points labelled with their date
+  int legendRight = 0;           // where the drawn legend ends (set by the drawing)
 };
 
 // Lays the chart out in the client rectangle: a legend line on top, the scores plot,
@@ -78,3 +79,7 @@ TrendLayout LayoutTrend(const std::vector<TrendPoint>& points, const TrendRect& 
 // The x of point index in both plots, and the y of a value in tenths on a plot.
 int TrendPointX(const TrendLayout& layout, int index);
 int TrendValueY(const TrendRect& plot, const TrendScale& scale, int32_t tenths);
+
+// The index of the point whose x is nearest to x (the first of two as near), or -1
+// without points.
+int TrendNearestPoint(const TrendLayout& layout, int x);

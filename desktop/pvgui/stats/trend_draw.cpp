@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "record_readings.h"
 #include "res_text.h"
 #include "resources/resource.h"
 #include "scorecard/card_gdi.h"
@@ -42,6 +43,11 @@ std::array<char, 32> DateText(uint32_t start) {
   std::array<char, 32> text{};
   FormatRecordDate(text.data(), static_cast<int>(text.size()), start);
   return text;
+}
+
+std::string TenthsText(int32_t tenths) {
+  const TenthsParts parts = SplitTenths(tenths);
+  return parts.whole + "." + parts.tenth;
 }
 
 std::array<char, 16> StrokesText(int32_t tenths) {
@@ -147,7 +153,7 @@ TrendLayout DrawTrendChart(HDC dc, const RECT& area, const std::vector<TrendPoin
     metrics.dateLabelWidth = std::max(metrics.dateLabelWidth, TextWidth(dc, DateText(points.back().startTime).data()));
     metrics.dateLabelWidth += TextWidth(dc, "0");
   }
-  const TrendLayout layout =
+  TrendLayout layout =
       LayoutTrend(points, TrendRect{area.left, area.top, area.right, area.bottom}, metrics);
 
   const int legendY = area.top + 8;
@@ -210,8 +216,44 @@ TrendLayout DrawTrendChart(HDC dc, const RECT& area, const std::vector<TrendPoin
 
   int x = layout.scores.left;
   x = LegendEntry(c, x, legendY, TREND_GROSS, true, IDS_TREND_GROSS);
-  LegendEntry(c, x, legendY, TREND_AVERAGE, false, IDS_TREND_AVERAGE);
+  layout.legendRight = LegendEntry(c, x, legendY, TREND_AVERAGE, false, IDS_TREND_AVERAGE);
   LeftOutNote(c, area, legendY, leftOut);
   SetBkMode(dc, oldMode);
   return layout;
+}
+
+void DrawTrendSelection(HDC dc, const RECT& area, const TrendLayout& layout,
+                        const std::vector<TrendPoint>& points, int index, HFONT font) {
+  if (index < 0 || index >= layout.count || static_cast<size_t>(index) >= points.size()) return;
+  const TrendPoint& p = points[static_cast<size_t>(index)];
+  const TrendRect& lowest = layout.hasDifferentials ? layout.differentials : layout.scores;
+  const int x = TrendPointX(layout, index);
+  {
+    PenHandle guide(CreatePen(PS_DOT, 1, TREND_AXIS));
+    SelectedObject pen(dc, guide.Get());
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    Line(dc, x, layout.scores.top, x, lowest.bottom);
+    SetBkMode(dc, oldMode);
+  }
+  constexpr char GAP[] = "    ";
+  std::array<char, 16> gross{};
+  std::snprintf(gross.data(), gross.size(), "%d", static_cast<int>(p.gross));
+  std::string text = std::string(DateText(p.startTime).data()) + GAP + GetResString(IDS_TREND_SCORE) + gross.data();
+  if (p.hasDifferential)
+    text += GAP + std::string(GetResString(IDS_TREND_DIFFERENTIAL_SHORT)) + TenthsText(p.differentialTenths);
+  if (p.hasAverage) text += GAP + std::string(GetResString(IDS_TREND_AVERAGE_SHORT)) + TenthsText(p.averageTenths);
+
+  SelectedObject selectedFont(dc, font);
+  SavedTextState saved(dc);
+  TEXTMETRICA tm{};
+  GetTextMetricsA(dc, &tm);
+  const int top = area.top + 8;
+  const RECT band{std::max<LONG>(area.left, layout.legendRight), top, area.right, top + tm.tmHeight + 1};
+  BrushHandle background(CreateSolidBrush(TREND_BACKGROUND));
+  FillRect(dc, &band, background.Get());
+  SetBkColor(dc, TREND_BACKGROUND);
+  SetTextColor(dc, TREND_TEXT);
+  RECT clip = band;
+  clip.right -= 8;
+  DrawTextA(dc, text.c_str(), -1, &clip, DT_RIGHT | DT_SINGLELINE | DT_NOPREFIX);
 }

@@ -23,3 +23,8 @@ constexpr int TREND_MARKER_SPACING = 7;
 // rounds without a complete score. Returns the layout that placed everything.
 TrendLayout DrawTrendChart(HDC dc, const RECT& area, const std::vector<TrendPoint>& points,
                            int leftOut, HFONT font);
+
+// Marks the point of the index over a chart drawn with the layout: a guide line through
+// it, and its date, score, differential and average at the right of the legend line.
+void DrawTrendSelection(HDC dc, const RECT& area, const TrendLayout& layout,
+                        const std::vector<TrendPoint>& points, int index, HFONT font);

@@ -1,5 +1,6 @@
 #include "stats/trend_window.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ struct TrendState {
   std::vector<TrendPoint> points;
   int leftOut = 0;
   TrendLayout layout;
+  int marked = -1;  // the point under the mouse or moved to by keys
 };
 TrendState g_trend;
 
@@ -64,6 +66,7 @@ void LoadPoints() {
     title += FieldText(player.fullName);
   }
   g_trend.leftOut = static_cast<int>(ids.size() - g_trend.points.size());
+  if (g_trend.marked >= static_cast<int>(g_trend.points.size())) g_trend.marked = -1;
   SetWindowTextA(g_trend.window, title.c_str());
 }
 
@@ -81,10 +84,35 @@ void Render() {
   g_trend.layout = DrawTrendChart(memory.Get(), client, g_trend.points, g_trend.leftOut, g_trend.font.Get());
 }
 
+// The chart, and over it the marked point.
 void CopyTo(HDC dc) {
   if (!g_trend.bitmap) return;
-  MemoryDc memory(dc, g_trend.bitmap.Get());
-  BitBlt(dc, 0, 0, g_trend.size.cx, g_trend.size.cy, memory.Get(), 0, 0, SRCCOPY);
+  {
+    MemoryDc memory(dc, g_trend.bitmap.Get());
+    BitBlt(dc, 0, 0, g_trend.size.cx, g_trend.size.cy, memory.Get(), 0, 0, SRCCOPY);
+  }
+  const RECT area{0, 0, g_trend.size.cx, g_trend.size.cy};
+  DrawTrendSelection(dc, area, g_trend.layout, g_trend.points, g_trend.marked, g_trend.font.Get());
+}
+
+void Mark(int index) {
+  if (g_trend.points.empty()) index = -1;
+  if (index == g_trend.marked) return;
+  g_trend.marked = index;
+  InvalidateRect(g_trend.window, nullptr, FALSE);
+}
+
+// Left and Right step through the points, Home and End go to the first and last.
+bool MarkByKey(WPARAM key) {
+  const int last = static_cast<int>(g_trend.points.size()) - 1;
+  const int at = g_trend.marked;
+  switch (key) {
+    case VK_LEFT: Mark(at < 0 ? last : std::max(0, at - 1)); return true;
+    case VK_RIGHT: Mark(at < 0 ? 0 : std::min(last, at + 1)); return true;
+    case VK_HOME: Mark(0); return true;
+    case VK_END: Mark(last); return true;
+    default: return false;
+  }
 }
 
 void OnChecksChanged() {
@@ -121,7 +149,11 @@ LRESULT CALLBACK TrendWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         DestroyWindow(window);
         return 0;
       }
+      if (MarkByKey(wParam)) return 0;
       break;
+    case WM_MOUSEMOVE:
+      Mark(TrendNearestPoint(g_trend.layout, static_cast<short>(LOWORD(lParam))));
+      return 0;
     case WM_DESTROY:
       StatsViewOnChecksChanged(nullptr);
       g_trend.window = nullptr;
@@ -129,6 +161,7 @@ LRESULT CALLBACK TrendWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       g_trend.font.Reset();
       g_trend.points.clear();
       g_trend.layout = TrendLayout{};
+      g_trend.marked = -1;
       return 0;
     default: break;
   }
@@ -177,3 +210,5 @@ HWND ShowTrendWindow(HWND owner) {
 HWND TrendWindow() { return g_trend.window; }
 
 TrendLayout TrendWindowLayout() { return g_trend.layout; }
+
+int TrendWindowMarkedPoint() { return g_trend.marked; }

@@ -16,3 +16,6 @@ HWND TrendWindow();
 
 // The layout of the chart as last drawn into the window.
 TrendLayout TrendWindowLayout();
+
+// The index of the point marked by the mouse or the arrow keys, or -1.
+int TrendWindowMarkedPoint();

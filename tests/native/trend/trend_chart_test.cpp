@@ -301,6 +301,25 @@ TEST(TrendPlaces, DateLabelsNeverCrowdOneAnother) {
   }
 }
 
+TEST(TrendPlaces, TheNearestPointToAnX) {
+  TrendLayout layout;
+  layout.scores = TrendRect{38, 27, 632, 220};  // points from 46 to 624
+  struct Case {
+    int count, x, index;
+  } cases[] = {
+      {0, 300, -1},  {1, 0, 0},     {1, 900, 0},
+      {3, 46, 0},    {3, 0, 0},     {3, 190, 0},   // 190 is 144 past the first, under half way
+      {3, 191, 1},   {3, 335, 1},   {3, 624, 2},   {3, 2000, 2},
+  };
+  for (const Case& c : cases) {
+    layout.count = c.count;
+    EXPECT_EQ(TrendNearestPoint(layout, c.x), c.index) << c.count << " points, x " << c.x;
+  }
+  // Every point is the nearest to its own place.
+  layout.count = 257;
+  for (int i = 0; i < layout.count; ++i) EXPECT_EQ(TrendNearestPoint(layout, TrendPointX(layout, i)), i);
+}
+
 namespace {
 class TrendDatabase : public ::testing::Test {
  protected:

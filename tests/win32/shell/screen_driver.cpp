@@ -9,7 +9,7 @@
 //   click ID     press the button ID of the open dialog
 //   choose ID N  select item N of the drop-down list ID of the open dialog
 //   choose-view ID N  the same in a view of the main window (the Statistics player box)
-//   escape-class C    Escape for the program's window of class C
+//   key-class C K     the virtual key K (a number) for the program's window of class C
 //   place X Y W H  move and resize the main window
 //   stats-click ROW...  click the check box of each row of the Statistics tab's rounds
 //   stats-split DX      drag the Statistics tab's divider DX pixels across
@@ -122,11 +122,11 @@ int main(int argc, char** argv) {
     if (!list) return 1;
     PostMessageA(list, CB_SETCURSEL, std::atoi(argv[3]), 0);
     PostMessageA(view, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-  } else if (std::strcmp(action, "escape-class") == 0 && argc > 2) {
-    // Escape for a window of the program that is no dialog, found by its class.
+  } else if (std::strcmp(action, "key-class") == 0 && argc > 3) {
+    // A key for a window of the program that is no dialog, found by its class.
     HWND window = FindWindowA(argv[2], nullptr);
     if (!window) return 1;
-    PostKey(window, VK_ESCAPE);
+    PostKey(window, static_cast<WPARAM>(std::atoi(argv[3])));
   } else if (std::strcmp(action, "close") == 0) {
     PostMessageA(main, WM_CLOSE, 0, 0);
   } else if (std::strcmp(action, "place") == 0 && argc > 5) {

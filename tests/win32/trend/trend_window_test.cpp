@@ -1,7 +1,7 @@
 // The score trend window on the real Statistics tab: the menu item and its help, the
 // window's owner, size and Escape, its points where its axes put them (read back from a
-// memory drawing context), check changes and player changes, and zero, one and two
-// thousand rounds.
+// memory drawing context), check changes and player changes, the point marked by mouse
+// and keys, and zero, one and two thousand rounds.
 #include <windows.h>
 
 #include <array>
@@ -78,6 +78,7 @@ class TrendWindowTest : public StatsViewTest {
     if (HasFatalFailure()) return;
     course_ = AddRatedCourse();
     ASSERT_NE(course_, 0);
+    SetCursorPos(0, 0);  // away from the window, so only the test marks a point
   }
   void TearDown() override {
     if (TrendWindow()) DestroyWindow(TrendWindow());
@@ -326,6 +327,44 @@ TEST_F(TrendWindowTest, SurvivesZeroOneAndTwoThousandRounds) {
     }
     DestroyWindow(window);
   }
+}
+
+TEST_F(TrendWindowTest, TheMouseAndTheArrowKeysMarkAPoint) {
+  for (int i = 0; i < 3; ++i) AddRound(course_, kSpring + i * kDay, {{OWNER_PLAYER_ID, 4 + i}});
+  StatsViewRefresh();
+  HWND window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(TrendWindowMarkedPoint(), -1);
+  const TrendLayout layout = TrendWindowLayout();
+  ASSERT_EQ(layout.count, 3);
+  ASSERT_TRUE(layout.hasDifferentials);
+  // The guide line crosses the gap between the plots, where nothing else is drawn.
+  const int x = TrendPointX(layout, 1);
+  const auto guideRows = [&] {
+    const Picture picture(window);
+    return picture.RowsOf(x, TREND_AXIS, layout.scores.bottom + 2, layout.differentials.top - 2).size();
+  };
+  EXPECT_EQ(guideRows(), 0u);
+  SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(x + 2, layout.scores.top + 5));
+  EXPECT_EQ(TrendWindowMarkedPoint(), 1);
+  EXPECT_GT(guideRows(), 2u);
+  const struct {
+    WPARAM key;
+    int marked;
+  } keys[] = {{VK_HOME, 0}, {VK_LEFT, 0}, {VK_RIGHT, 1}, {VK_END, 2}, {VK_RIGHT, 2}, {VK_LEFT, 1}};
+  for (const auto& k : keys) {
+    SendMessageA(window, WM_KEYDOWN, k.key, 0);
+    EXPECT_EQ(TrendWindowMarkedPoint(), k.marked) << k.key;
+  }
+  SendMessageA(window, WM_KEYDOWN, VK_END, 0);
+  // Fewer points than the mark: no mark.
+  SelectOnly({0});
+  Command(IDC_STATS_UNCHECK);
+  EXPECT_EQ(TrendWindowLayout().count, 2);
+  EXPECT_EQ(TrendWindowMarkedPoint(), -1);
+  Command(IDC_STATS_NONE);
+  SendMessageA(window, WM_KEYDOWN, VK_END, 0);
+  EXPECT_EQ(TrendWindowMarkedPoint(), -1);
 }
 
 TEST_F(TrendWindowTest, ClosingTheMainWindowTakesTheTrendWindowAlong) {
