@@ -51,6 +51,7 @@ struct TrendState {
   int leftOut = 0;
   TrendLayout layout;
   int marked = -1;  // the point under the mouse or moved to by keys
+  bool byMouse = false;  // the mark goes when the mouse leaves
 };
 TrendState g_trend;
 
@@ -149,10 +150,23 @@ LRESULT CALLBACK TrendWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         DestroyWindow(window);
         return 0;
       }
-      if (MarkByKey(wParam)) return 0;
+      if (MarkByKey(wParam)) {
+        g_trend.byMouse = false;  // stays when the mouse leaves
+        return 0;
+      }
       break;
-    case WM_MOUSEMOVE:
+    case WM_MOUSEMOVE: {
+      if (!g_trend.byMouse) {
+        TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, window, 0};
+        TrackMouseEvent(&leave);
+      }
+      g_trend.byMouse = true;
       Mark(TrendNearestPoint(g_trend.layout, static_cast<short>(LOWORD(lParam))));
+      return 0;
+    }
+    case WM_MOUSELEAVE:
+      if (g_trend.byMouse) Mark(-1);
+      g_trend.byMouse = false;
       return 0;
     case WM_DESTROY:
       StatsViewOnChecksChanged(nullptr);
@@ -162,6 +176,7 @@ LRESULT CALLBACK TrendWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       g_trend.points.clear();
       g_trend.layout = TrendLayout{};
       g_trend.marked = -1;
+      g_trend.byMouse = false;
       return 0;
     default: break;
   }

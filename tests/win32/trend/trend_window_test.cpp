@@ -348,6 +348,13 @@ TEST_F(TrendWindowTest, TheMouseAndTheArrowKeysMarkAPoint) {
   SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(x + 2, layout.scores.top + 5));
   EXPECT_EQ(TrendWindowMarkedPoint(), 1);
   EXPECT_GT(guideRows(), 2u);
+  // The mouse's mark goes with the mouse; a key's stays.
+  SendMessageA(window, WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(TrendWindowMarkedPoint(), -1);
+  EXPECT_EQ(guideRows(), 0u);
+  SendMessageA(window, WM_KEYDOWN, VK_RIGHT, 0);
+  SendMessageA(window, WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(TrendWindowMarkedPoint(), 0);
   const struct {
     WPARAM key;
     int marked;
