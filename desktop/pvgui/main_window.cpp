@@ -124,6 +124,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDC_STATS_ALL:
     case IDC_STATS_NONE:
     case IDC_STATS_SAVE_WEB:
+    case IDC_STATS_TREND:
       ForwardCommand(StatisticsTabView.commandWindow(), wParam, lParam);
       break;
     case IDC_ROUNDS_SAVE_WEB:

@@ -34,6 +34,8 @@ void MenuHelpText(UINT item, bool popup, char* text, int size) {
     if (item <= 3) LoadResText(IDS_HELP_POPUP_FILE + item, text, size);
   } else if (GetExtensionHelpText(item, text, size)) {
     return;
+  } else if (item == IDC_STATS_TREND) {
+    LoadResText(IDS_HELP_STATS_TREND, text, size);
   } else if (item < IDC_EXTENSION_FIRST) {
     LoadResText(IDS_HELP_BASE + item, text, size);
   }

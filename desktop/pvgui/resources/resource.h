@@ -171,3 +171,4 @@
 
 #include "courses_ids.h"
 #include "help_ids.h"
+#include "trend_ids.h"

@@ -22,6 +22,7 @@
 #include "stats/stats_report.h"
 #include "stats/stats_rounds_list.h"
 #include "stats/stats_tables.h"
+#include "stats/trend_window.h"
 #include "tab_view.h"
 
 namespace {
@@ -30,6 +31,11 @@ HWND g_dialog;
 int g_splitX;       // the divider's x, as stored or dragged
 int g_maxBoxWidth;  // the player box's width as created
 RECT g_divider;
+void (*g_checksChanged)();  // told after each reload and recount
+
+void TellChecksChanged() {
+  if (g_checksChanged) g_checksChanged();
+}
 
 HWND Item(int id) { return GetDlgItem(g_dialog, id); }
 
@@ -99,6 +105,7 @@ void FullReload(bool insertRows) {
   ShowCounts();
   RefreshPerfTable(Item(IDC_STATS_PERF), insertRows);
   RefreshScoreTable(Item(IDC_STATS_SCORES), insertRows);
+  TellChecksChanged();
 }
 
 void Recompute() {
@@ -115,6 +122,7 @@ void Recompute() {
 void ChangeChecksAndRecompute(CheckChange change) {
   ChangeChecks(Item(IDC_STATS_ROUNDS), change);
   Recompute();
+  TellChecksChanged();
 }
 
 void LayoutToClient() {
@@ -180,6 +188,7 @@ void OnCommand(WPARAM wParam) {
     case IDC_STATS_NONE:
     case IDC_STATS_NONE_BUTTON: ChangeChecksAndRecompute(UNCHECK_ALL); break;
     case IDC_STATS_SAVE_WEB: ExportStatsHtml(g_dialog); break;
+    case IDC_STATS_TREND: ShowTrendWindow(GetAncestor(g_dialog, GA_ROOT)); break;
     case IDC_VIEW_SPLIT: SplitFromKeyboard(); break;
     default: break;
   }
@@ -320,3 +329,22 @@ int StatsViewSelectedPlayer() {
   if (selected == CB_ERR) return 0;
   return static_cast<int>(SendMessageA(box, CB_GETITEMDATA, selected, 0));
 }
+
+std::vector<int32_t> StatsViewCheckedRounds() {
+  std::vector<int32_t> ids;
+  if (!g_dialog) return ids;
+  HWND list = Item(IDC_STATS_ROUNDS);
+  const int count = ListView_GetItemCount(list);
+  ids.reserve(static_cast<size_t>(count));
+  for (int row = 0; row < count; ++row) {
+    LVITEMA item{};
+    item.mask = LVIF_IMAGE;  // a list that asks for its rows keeps no item data
+    item.iItem = row;
+    const int id = RoundsListRoundId(row);
+    if (SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)) && item.iImage != 0 && id != 0)
+      ids.push_back(id);
+  }
+  return ids;
+}
+
+void StatsViewOnChecksChanged(void (*listener)()) { g_checksChanged = listener; }

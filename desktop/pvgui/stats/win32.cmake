@@ -7,4 +7,6 @@ target_sources(pvgui_win32 PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/stats/stats_tables.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/stats/stats_view.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/stats/stats_report.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/stats/trend_draw.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/stats/trend_window.cpp
 )

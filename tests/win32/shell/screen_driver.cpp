@@ -14,6 +14,8 @@
 //   stats-click ROW...  click the check box of each row of the Statistics tab's rounds
 //   stats-split DX      drag the Statistics tab's divider DX pixels across
 //   button C N   press button N of the open dialog whose caption is C
+//   choose-view ID N  the same in a view of the main window (the Statistics player box)
+//   key-class C K     the virtual key K (a number) for the program's window of class C
 #include <windows.h>
 #include <commctrl.h>
 
@@ -137,6 +139,18 @@ int main(int argc, char** argv) {
     }
     if (!list) return 1;
     PostKey(list, static_cast<WPARAM>(std::atoi(argv[2])));
+  } else if (std::strcmp(action, "choose-view") == 0 && argc > 3) {
+    const int id = std::atoi(argv[2]);
+    HWND view = nullptr, list = nullptr;
+    while (!list && (view = FindWindowExA(main, view, "#32770", nullptr)) != nullptr) list = GetDlgItem(view, id);
+    if (!list) return 1;
+    PostMessageA(list, CB_SETCURSEL, std::atoi(argv[3]), 0);
+    PostMessageA(view, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+  } else if (std::strcmp(action, "key-class") == 0 && argc > 3) {
+    // A key for a window of the program that is no dialog, found by its class.
+    HWND window = FindWindowA(argv[2], nullptr);
+    if (!window) return 1;
+    PostKey(window, static_cast<WPARAM>(std::atoi(argv[3])));
   } else if (std::strcmp(action, "close") == 0) {
     PostMessageA(main, WM_CLOSE, 0, 0);
   } else if (std::strcmp(action, "place") == 0 && argc > 5) {

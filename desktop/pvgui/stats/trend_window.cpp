@@ -1,0 +1,229 @@
+#include "stats/trend_window.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app_state.h"
+#include "bounded_text.h"
+#include "center_window.h"
+#include "lcwin.h"
+#include "res_text.h"
+#include "resources/resource.h"
+#include "scorecard/card_gdi.h"
+#include "scorecard/scorecard.h"
+#include "stats/stats_view.h"
+#include "stats/trend_draw.h"
+
+namespace {
+
+constexpr char CLASS_NAME[] = "PinvaleTrend";
+constexpr int START_WIDTH = 680;
+constexpr int START_HEIGHT = 440;
+constexpr int MIN_WIDTH = 360;
+constexpr int MIN_HEIGHT = 260;
+
+using BitmapHandle = GdiObject<HBITMAP>;
+
+// A memory drawing context with a bitmap selected for its lifetime.
+class MemoryDc {
+ public:
+  MemoryDc(HDC like, HBITMAP bitmap) : dc_{CreateCompatibleDC(like)}, selected_(dc_.dc, bitmap) {}
+  HDC Get() const { return dc_.dc; }
+
+ private:
+  struct Owned {
+    HDC dc;
+    ~Owned() {
+      if (dc) DeleteDC(dc);
+    }
+  };
+  Owned dc_;                 // deleted last,
+  SelectedObject selected_;  // after the bitmap is put back
+};
+
+struct TrendState {
+  HWND window = nullptr;
+  FontHandle font;
+  BitmapHandle bitmap;  // the chart as last drawn, the client's size
+  SIZE size{};
+  std::vector<TrendPoint> points;
+  int leftOut = 0;
+  TrendLayout layout;
+  int marked = -1;  // the point under the mouse or moved to by keys
+  bool byMouse = false;  // the mark goes when the mouse leaves
+};
+TrendState g_trend;
+
+// The checked rounds of the view's player, and the title with the player's name.
+void LoadPoints() {
+  const std::vector<int32_t> ids = StatsViewCheckedRounds();
+  PlayerRecord player{};
+  const int playerId = StatsViewSelectedPlayer();
+  std::string title = GetResString(IDS_TREND_TITLE);
+  g_trend.points.clear();
+  if (playerId != 0 && LcWinGetRecordByID(RECORD_PLAYER, &player, playerId)) {
+    g_trend.points = TrendPointsFor(player, ids);
+    title += FieldText(player.fullName);
+  }
+  g_trend.leftOut = static_cast<int>(ids.size() - g_trend.points.size());
+  if (g_trend.marked >= static_cast<int>(g_trend.points.size())) g_trend.marked = -1;
+  SetWindowTextA(g_trend.window, title.c_str());
+}
+
+// Draws the chart into a bitmap of the client's size; painting only copies it.
+void Render() {
+  RECT client{};
+  GetClientRect(g_trend.window, &client);
+  g_trend.bitmap.Reset();
+  g_trend.size = SIZE{client.right, client.bottom};
+  if (client.right <= 0 || client.bottom <= 0) return;
+  WindowDc screen(g_trend.window);
+  g_trend.bitmap.Reset(CreateCompatibleBitmap(screen.Get(), client.right, client.bottom));
+  if (!g_trend.bitmap) return;
+  MemoryDc memory(screen.Get(), g_trend.bitmap.Get());
+  g_trend.layout = DrawTrendChart(memory.Get(), client, g_trend.points, g_trend.leftOut, g_trend.font.Get());
+}
+
+// The chart, and over it the marked point.
+void CopyTo(HDC dc) {
+  if (!g_trend.bitmap) return;
+  {
+    MemoryDc memory(dc, g_trend.bitmap.Get());
+    BitBlt(dc, 0, 0, g_trend.size.cx, g_trend.size.cy, memory.Get(), 0, 0, SRCCOPY);
+  }
+  const RECT area{0, 0, g_trend.size.cx, g_trend.size.cy};
+  DrawTrendSelection(dc, area, g_trend.layout, g_trend.points, g_trend.marked, g_trend.font.Get());
+}
+
+void Mark(int index) {
+  if (g_trend.points.empty()) index = -1;
+  if (index == g_trend.marked) return;
+  g_trend.marked = index;
+  InvalidateRect(g_trend.window, nullptr, FALSE);
+}
+
+// Left and Right step through the points, Home and End go to the first and last.
+bool MarkByKey(WPARAM key) {
+  const int last = static_cast<int>(g_trend.points.size()) - 1;
+  const int at = g_trend.marked;
+  switch (key) {
+    case VK_LEFT: Mark(at < 0 ? last : std::max(0, at - 1)); return true;
+    case VK_RIGHT: Mark(at < 0 ? 0 : std::min(last, at + 1)); return true;
+    case VK_HOME: Mark(0); return true;
+    case VK_END: Mark(last); return true;
+    default: return false;
+  }
+}
+
+void OnChecksChanged() {
+  if (!g_trend.window) return;
+  LoadPoints();
+  Render();
+  InvalidateRect(g_trend.window, nullptr, FALSE);
+}
+
+LRESULT CALLBACK TrendWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window, &paint);
+      CopyTo(dc);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT: CopyTo(reinterpret_cast<HDC>(wParam)); return 0;
+    case WM_ERASEBKGND: return 1;  // the bitmap covers the client
+    case WM_SIZE:
+      if (g_trend.window) {
+        Render();
+        InvalidateRect(window, nullptr, FALSE);
+      }
+      return 0;
+    case WM_GETMINMAXINFO: {
+      auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+      limits->ptMinTrackSize = POINT{MIN_WIDTH, MIN_HEIGHT};
+      return 0;
+    }
+    case WM_KEYDOWN:
+      if (wParam == VK_ESCAPE) {
+        DestroyWindow(window);
+        return 0;
+      }
+      if (MarkByKey(wParam)) {
+        g_trend.byMouse = false;  // stays when the mouse leaves
+        return 0;
+      }
+      break;
+    case WM_MOUSEMOVE: {
+      if (!g_trend.byMouse) {
+        TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, window, 0};
+        TrackMouseEvent(&leave);
+      }
+      g_trend.byMouse = true;
+      Mark(TrendNearestPoint(g_trend.layout, static_cast<short>(LOWORD(lParam))));
+      return 0;
+    }
+    case WM_MOUSELEAVE:
+      if (g_trend.byMouse) Mark(-1);
+      g_trend.byMouse = false;
+      return 0;
+    case WM_DESTROY:
+      StatsViewOnChecksChanged(nullptr);
+      g_trend.window = nullptr;
+      g_trend.bitmap.Reset();
+      g_trend.font.Reset();
+      g_trend.points.clear();
+      g_trend.layout = TrendLayout{};
+      g_trend.marked = -1;
+      g_trend.byMouse = false;
+      return 0;
+    default: break;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+bool RegisterTrendClass() {
+  WNDCLASSA existing{};
+  if (GetClassInfoA(AppInstance(), CLASS_NAME, &existing)) return true;
+  WNDCLASSA wc{};
+  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = TrendWindowProc;
+  wc.hInstance = AppInstance();
+  wc.hIcon = LoadIconA(AppInstance(), MAKEINTRESOURCEA(IDI_PINVALE));
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.lpszClassName = CLASS_NAME;
+  return RegisterClassA(&wc) != 0;
+}
+
+}  // namespace
+
+HWND ShowTrendWindow(HWND owner) {
+  if (g_trend.window) {
+    if (IsIconic(g_trend.window)) ShowWindow(g_trend.window, SW_RESTORE);
+    SetForegroundWindow(g_trend.window);
+    SetFocus(g_trend.window);
+    return g_trend.window;
+  }
+  if (!RegisterTrendClass()) return nullptr;
+  HWND window = CreateWindowExA(0, CLASS_NAME, GetResString(IDS_TREND_TITLE), WS_OVERLAPPEDWINDOW,
+                                CW_USEDEFAULT, CW_USEDEFAULT, START_WIDTH, START_HEIGHT, owner, nullptr,
+                                AppInstance(), nullptr);
+  if (!window) return nullptr;
+  g_trend.window = window;
+  g_trend.font.Reset(CreateCardFont());
+  CenterOverOwner(window);
+  StatsViewOnChecksChanged(OnChecksChanged);
+  LoadPoints();
+  Render();
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  SetFocus(window);
+  return window;
+}
+
+HWND TrendWindow() { return g_trend.window; }
+
+TrendLayout TrendWindowLayout() { return g_trend.layout; }
+
+int TrendWindowMarkedPoint() { return g_trend.marked; }
