@@ -23,12 +23,12 @@ PrintJobState g_job;
 bool g_ownsDevice;    // a job of the dialog (not a layout job): document and device are ours
 bool g_documentOpen;
 
-struct FontSpec {
+struct FontStyle {
   int points;
   int weight;
   bool italic;
 };
-constexpr std::array<FontSpec, 5> FONT_SPECS = {{
+constexpr std::array<FontStyle, 5> FONT_STYLES = {{
     {10, FW_NORMAL, false},  // text
     {10, FW_NORMAL, true},   // italic
     {10, FW_BOLD, false},    // bold
@@ -36,11 +36,11 @@ constexpr std::array<FontSpec, 5> FONT_SPECS = {{
     {8, FW_BOLD, false},     // small
 }};
 
-HFONT MakeFont(const FontSpec& spec, int dpiY) {
+HFONT MakeFont(const FontStyle& style, int dpiY) {
   LOGFONTA description{};
-  description.lfHeight = -MulDiv(spec.points, dpiY, 72);
-  description.lfWeight = spec.weight;
-  description.lfItalic = spec.italic ? TRUE : FALSE;
+  description.lfHeight = -MulDiv(style.points, dpiY, 72);
+  description.lfWeight = style.weight;
+  description.lfItalic = style.italic ? TRUE : FALSE;
   description.lfCharSet = ANSI_CHARSET;
   description.lfOutPrecision = OUT_DEFAULT_PRECIS;
   description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
@@ -50,7 +50,7 @@ HFONT MakeFont(const FontSpec& spec, int dpiY) {
   return CreateFontIndirectA(&description);
 }
 
-// The job's fonts in the order of FONT_SPECS.
+// The job's fonts in the order of FONT_STYLES.
 std::array<HFONT*, 5> FontSlots() {
   return {&g_job.textFont, &g_job.italicFont, &g_job.boldFont, &g_job.titleFont, &g_job.smallFont};
 }
@@ -76,7 +76,7 @@ void PrepareJob(const char* name, const PageMetrics& page) {
   CopyText(g_job.documentName, sizeof g_job.documentName, name ? name : "");
   g_job.page = page;
   const auto fonts = FontSlots();
-  for (size_t i = 0; i < FONT_SPECS.size(); ++i) *fonts[i] = MakeFont(FONT_SPECS[i], page.dpiY);
+  for (size_t i = 0; i < FONT_STYLES.size(); ++i) *fonts[i] = MakeFont(FONT_STYLES[i], page.dpiY);
   g_job.textLineHeight = LineHeight(g_job.dc, g_job.textFont);
   g_job.titleLineHeight = LineHeight(g_job.dc, g_job.titleFont);
   g_job.smallLineHeight = LineHeight(g_job.dc, g_job.smallFont);

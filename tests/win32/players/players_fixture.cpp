@@ -65,14 +65,14 @@ void PlayersTest::SetUp() {
   ClickTab(TAB_PLAYERS);
 }
 
-int PlayersTest::AddPlayer(const PlayerSpec& spec) {
+int PlayersTest::AddPlayer(const PlayerFields& fields) {
   PlayerRecord player{};
-  SetFieldText(player.fullName, spec.fullName);
-  SetFieldText(player.shortName, spec.shortName);
-  player.handicapKind = spec.kind;
-  player.handicapValue = spec.value;
-  player.sex = spec.sex;
-  player.syncFlag = spec.sync;
+  SetFieldText(player.fullName, fields.fullName);
+  SetFieldText(player.shortName, fields.shortName);
+  player.handicapKind = fields.kind;
+  player.handicapValue = fields.value;
+  player.sex = fields.sex;
+  player.syncFlag = fields.sync;
   return LcWinNewRecord(RECORD_PLAYER, &player) ? player.recordId : 0;
 }
 

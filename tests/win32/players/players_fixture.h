@@ -8,7 +8,7 @@
 #include "main_window_fixture.h"
 #include "records.h"
 
-struct PlayerSpec {
+struct PlayerFields {
   const char* fullName;
   const char* shortName;
   int32_t kind;
@@ -42,7 +42,7 @@ class PlayersTest : public MainWindowTest {
   void SetUp() override;
 
   // Adds a player through the library; its id, or 0.
-  static int AddPlayer(const PlayerSpec& spec);
+  static int AddPlayer(const PlayerFields& fields);
   static bool ReadPlayer(int id, PlayerRecord* player);
   static int CountPlayers();
   // Adds a round on a new course with the given players in its slots; the round's id.

@@ -14,7 +14,7 @@
 
 TEST_F(PlayersTest, RowsShowNamesHandicapTextsAndTheSyncPicture) {
   struct Case {
-    PlayerSpec spec;
+    PlayerFields fields;
     const char* handicap;
   } cases[] = {
       {{"Ann Archer", "Ann", HANDICAP_KIND_HANDICAP, 10}, "Handicap: 10"},
@@ -28,22 +28,22 @@ TEST_F(PlayersTest, RowsShowNamesHandicapTextsAndTheSyncPicture) {
       {{"Ivy Irwin", "Ivy", 5, 12}, ""},
       {{"Jo Jones", "Jo", 3, 12, 0, 0}, ""},
   };
-  for (const Case& c : cases) ASSERT_NE(AddPlayer(c.spec), 0) << c.spec.fullName;
+  for (const Case& c : cases) ASSERT_NE(AddPlayer(c.fields), 0) << c.fields.fullName;
   PlayersTabView.refresh();
   ASSERT_EQ(ListView_GetItemCount(List()), 1 + static_cast<int>(std::size(cases)));
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.spec.fullName);
+    SCOPED_TRACE(c.fields.fullName);
     LVFINDINFOA find{};
     find.flags = LVFI_STRING;
-    find.psz = c.spec.fullName;
+    find.psz = c.fields.fullName;
     const int row = ListView_FindItem(List(), -1, &find);
     ASSERT_GE(row, 0);
-    EXPECT_EQ(Cell(row, 1), c.spec.shortName);
+    EXPECT_EQ(Cell(row, 1), c.fields.shortName);
     EXPECT_EQ(Cell(row, 2), c.handicap);
-    EXPECT_EQ(ImageOf(row) == 0, c.spec.sync != 0);
+    EXPECT_EQ(ImageOf(row) == 0, c.fields.sync != 0);
     PlayerRecord stored{};
     ASSERT_TRUE(ReadPlayer(RowId(row), &stored));
-    EXPECT_STREQ(stored.fullName, c.spec.fullName);
+    EXPECT_STREQ(stored.fullName, c.fields.fullName);
   }
 }
 

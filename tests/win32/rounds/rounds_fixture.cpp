@@ -36,15 +36,15 @@ int AddPlayerNamed(const char* fullName, const char* shortName) {
   return player.recordId;
 }
 
-int AddRoundRecord(const RoundSpec& spec) {
+int AddRoundRecord(const RoundFields& fields) {
   RoundRecord round{};
-  round.courseId = spec.courseId;
-  round.startTime = spec.start;
-  round.finishTime = spec.finish;
-  round.syncFlag = spec.sync;
-  for (size_t slot = 0; slot < spec.players.size() && slot < ROUND_MAX_PLAYERS; ++slot)
-    round.players[slot].playerId = spec.players[slot];
-  for (int h = 0; h < HOLE_COUNT; ++h) round.players[0].strokes[h] = spec.strokesPerHole;
+  round.courseId = fields.courseId;
+  round.startTime = fields.start;
+  round.finishTime = fields.finish;
+  round.syncFlag = fields.sync;
+  for (size_t slot = 0; slot < fields.players.size() && slot < ROUND_MAX_PLAYERS; ++slot)
+    round.players[slot].playerId = fields.players[slot];
+  for (int h = 0; h < HOLE_COUNT; ++h) round.players[0].strokes[h] = fields.strokesPerHole;
   if (!LcWinNewRecord(RECORD_ROUND, &round)) return 0;
   return round.recordId;
 }

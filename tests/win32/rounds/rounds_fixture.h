@@ -17,14 +17,14 @@ RecordTime MakeTime(int year, int month, int day, int hour = 0, int minute = 0);
 SYSTEMTIME ToSystemTime(RecordTime t);
 
 int AddPlayerNamed(const char* fullName, const char* shortName);
-struct RoundSpec {
+struct RoundFields {
   int courseId = 0;
   std::vector<int> players;  // one per slot, 0 for an empty slot
   RecordTime start = 0, finish = 0;
   int strokesPerHole = 4;    // slot 0's strokes on every hole
   int sync = 0;
 };
-int AddRoundRecord(const RoundSpec& spec);
+int AddRoundRecord(const RoundFields& fields);
 RoundRecord ReadRound(int id);
 
 class RoundsTest : public MainWindowTest {

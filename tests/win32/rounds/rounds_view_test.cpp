@@ -31,7 +31,7 @@ TEST_F(RoundsTest, RowsShowDateScoreCourseAndPlayersFromTheRecords) {
   const int ann = AddPlayerNamed("Ann Able", "Ann");
   const int bo = AddPlayerNamed("", "Bo");  // no full name: the short one is shown
   struct Case {
-    RoundSpec spec;
+    RoundFields fields;
     const char* course;
     std::string players;
   };
@@ -46,18 +46,18 @@ TEST_F(RoundsTest, RowsShowDateScoreCourseAndPlayersFromTheRecords) {
       {{course, {}, MakeTime(1998, 2, 1, 9, 0), 0, 0, 1}, "Pine Hollow", ""},
   }};
   std::vector<int> ids;
-  for (const Case& c : cases) ids.push_back(AddRoundRecord(c.spec));
+  for (const Case& c : cases) ids.push_back(AddRoundRecord(c.fields));
   Refill();
   ASSERT_EQ(ListView_GetItemCount(List()), 4);
   for (size_t i = 0; i < cases.size(); ++i) {  // newest first: the order of the table
     SCOPED_TRACE(i);
     const Case& c = cases[i];
     EXPECT_EQ(IdAt(static_cast<int>(i)), ids[i]);
-    EXPECT_EQ(Text(static_cast<int>(i), 0), DateText(c.spec.start));
-    EXPECT_EQ(Text(static_cast<int>(i), 1), std::to_string(c.spec.strokesPerHole * 18));
+    EXPECT_EQ(Text(static_cast<int>(i), 0), DateText(c.fields.start));
+    EXPECT_EQ(Text(static_cast<int>(i), 1), std::to_string(c.fields.strokesPerHole * 18));
     EXPECT_EQ(Text(static_cast<int>(i), 2), c.course);
     EXPECT_EQ(Text(static_cast<int>(i), 3), c.players);
-    EXPECT_EQ(ImageAt(static_cast<int>(i)), c.spec.sync ? 0 : I_IMAGENONE);
+    EXPECT_EQ(ImageAt(static_cast<int>(i)), c.fields.sync ? 0 : I_IMAGENONE);
   }
   EXPECT_EQ(StatusPart(0), "4 Rounds");
 }
