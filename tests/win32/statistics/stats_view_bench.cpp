@@ -1,4 +1,4 @@
-// Statistics tab benchmark, run by scripts/bench-statistics.sh on a copy of a demo
+// Statistics tab benchmark, run by scripts/bench-view.sh stats_view_bench on a copy of a demo
 // database of 10,000 rounds: one player is put into 2,000 of them, then the real view
 // reloads when he is chosen and recounts after one check click. Each is set against
 // the floor of counting the same rounds with StatsAddRound alone, in the same run.

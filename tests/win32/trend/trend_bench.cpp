@@ -1,4 +1,4 @@
-// Trend window benchmark, run by scripts/bench-trend.sh on a copy of a demo database of
+// Trend window benchmark, run by scripts/bench-view.sh trend_bench on a copy of a demo database of
 // 10,000 rounds: the real Statistics view on the owner's rounds, the trend window open
 // over them; a check click's recount with the window open and closed, a redraw at a
 // large size, and the points alone. Not a test.

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# The Statistics tab benchmark under Wine: writes a demo database of 10,000 rounds with
-# the native demo tool, then runs stats_view_bench.exe (the real view) on a copy of it.
+# A view benchmark under Wine on a 10,000-round demo database written by the native demo
+# tool: bench-view.sh stats_view_bench (the Statistics tab) or bench-view.sh trend_bench
+# (the trend window).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+bench=${1:?usage: bench-view.sh stats_view_bench|trend_bench}
 release="${PINVALE_RELEASE_TREE:-$here/build/release}"
 tree="${PINVALE_TREE:-$here/build/win32}"
 [ -f "$release/build.ninja" ] ||
   cmake -S "$here" -B "$release" -G Ninja -DPV_RELEASE=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$release" --target pinvale-demo >/dev/null
 [ -f "$tree/build.ninja" ] || "$here/scripts/build.sh" win32
-cmake --build "$tree" --target stats_view_bench >/dev/null
+cmake --build "$tree" --target "$bench" >/dev/null
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 "$release/bin/pinvale-demo" --out "$data/demo.gdb" --rounds 10000 --seed 7 >/dev/null
 . "$here/scripts/wine-env.sh"
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  wine "$tree/bin/stats_view_bench.exe" "$(printf 'Z:%s' "$data/demo.gdb" | tr / '\\')"
+  wine "$tree/bin/$bench.exe" "$(printf 'Z:%s' "$data/demo.gdb" | tr / '\\')"
