@@ -15,7 +15,7 @@
 #include "bounded_text.h"
 #include "demo_database.h"
 #include "demo_generator.h"
-#include "exchange_text.h"
+#include "core/exchange_text.h"
 #include "lcwin.h"
 #include "sqlite3.h"
 

@@ -7,11 +7,11 @@
 #include "extensions/extension_list.h"
 #include "extensions/foreign_call.h"
 #include "extensions/records/export_builders.h"
-#include "message_box.h"
-#include "res_text.h"
+#include "kit/message_box.h"
+#include "kit/res_text.h"
 #include "resources/resource.h"
-#include "rounds_view.h"
-#include "tab_view.h"
+#include "rounds/rounds_view.h"
+#include "shell/tab_view.h"
 #include "pattern_text.h"
 
 namespace {

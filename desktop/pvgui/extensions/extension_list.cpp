@@ -9,7 +9,7 @@
 
 #include "extension_hooks.h"
 #include "extensions/foreign_call.h"
-#include "fault_guard.h"
+#include "kit/fault_guard.h"
 
 namespace {
 constexpr std::array<uint16_t, 2> OFFERED_VERSIONS = {200, 100};

@@ -1,6 +1,6 @@
 #include "foreign_call.h"
 
-#include "fault_guard.h"
+#include "kit/fault_guard.h"
 
 // The thunk keeps the caller's stack pointer in esi, which both conventions preserve,
 // and puts it back after the call whatever the callee popped.

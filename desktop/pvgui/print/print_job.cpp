@@ -7,11 +7,11 @@
 #include <array>
 #include <cstring>
 
-#include "app_state.h"
+#include "shell/app_state.h"
 #include "bounded_text.h"
 #include "locale_text.h"
 #include "print_layout.h"
-#include "res_text.h"
+#include "kit/res_text.h"
 #include "resources/resource.h"
 
 static_assert(sizeof(PRINTDLGA) == 66, "the classic print dialog structure");

@@ -6,7 +6,7 @@
 #include "bounded_text.h"
 #include "print_job.h"
 #include "print_layout.h"
-#include "res_text.h"
+#include "kit/res_text.h"
 #include "resources/resource.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include "lcwin.h"
 #include "print_job.h"
 #include "print_layout.h"
-#include "res_text.h"
+#include "kit/res_text.h"
 #include "resources/resource.h"
 #include "scorecard/card_gdi.h"
 #include "scorecard/scorecard.h"
-#include "util.h"
+#include "core/util.h"
 
 namespace {
 

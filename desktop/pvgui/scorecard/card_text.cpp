@@ -7,7 +7,7 @@
 #include "bounded_text.h"
 #include "games/game_engine.h"
 #include "lcwin.h"
-#include "res_text.h"
+#include "kit/res_text.h"
 #include "resources/resource.h"
 
 CardResText CardText(unsigned id) {

@@ -5,11 +5,11 @@
 #include "card_text.h"
 #include "lcwin.h"
 #include "records.h"
-#include "res_text.h"
+#include "kit/res_text.h"
 #include "resources/resource.h"
 #include "scorecard.h"
 #include "scorecard_page.h"
-#include "util.h"
+#include "core/util.h"
 
 namespace {
 HWND Card(HWND panel) { return GetDlgItem(panel, IDC_PANEL_CARD); }

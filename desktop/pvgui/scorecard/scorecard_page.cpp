@@ -1,6 +1,6 @@
 #include "scorecard_page.h"
 
-#include "page_file.h"
+#include "kit/page_file.h"
 #include "resources/resource.h"
 #include "scorecard_page_text.h"
 

@@ -10,7 +10,7 @@
 #include "lcwin.h"
 #include "pattern_text.h"
 #include "records.h"
-#include "util.h"
+#include "core/util.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "html_writer.h"
+#include "core/html_writer.h"
 
 // The whole page as written to the file. A seat outside 0..3 is seat 0.
 std::string ScorecardPageText(int roundId, int courseId, int seat, const PageTexts& texts);

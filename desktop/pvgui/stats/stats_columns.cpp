@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "res_text.h"
+#include "kit/res_text.h"
 #include "resources/resource.h"
 
 const StatsColumn RoundsColumns[STATS_ROUNDS_COLUMNS] = {

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "records.h"
-#include "util.h"
+#include "core/util.h"
 
 // Index of a counter: par-3 holes, par-4 holes, par 5 or more, all holes.
 enum ParClass : int {

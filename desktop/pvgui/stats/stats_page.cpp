@@ -1,7 +1,7 @@
 #include "stats_page.h"
 
 #include "locale_text.h"
-#include "page_file.h"
+#include "kit/page_file.h"
 #include "resources/resource.h"
 #include "stats_page_text.h"
 #include "stats_view.h"

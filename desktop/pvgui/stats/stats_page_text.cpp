@@ -7,7 +7,7 @@
 #include "lcwin.h"
 #include "pattern_text.h"
 #include "stats_compute.h"
-#include "util.h"
+#include "core/util.h"
 
 namespace {
 

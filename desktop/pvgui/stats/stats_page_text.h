@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "html_writer.h"
+#include "core/html_writer.h"
 
 // playerId: the player chosen in the view (0 = none); today: the date of the report.
 std::string StatsPageText(int playerId, std::string_view today, const PageTexts& texts);

@@ -12,11 +12,11 @@
 
 #include "bounded_text.h"
 #include "lcwin.h"
-#include "main_window.h"
+#include "shell/main_window.h"
 #include "locale_text.h"
 #include "print/print_job.h"
 #include "print/print_layout.h"
-#include "res_text.h"
+#include "kit/res_text.h"
 #include "resources/resource.h"
 #include "scorecard/card_gdi.h"
 #include "stats_columns.h"

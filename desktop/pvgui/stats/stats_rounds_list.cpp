@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "app_state.h"
+#include "shell/app_state.h"
 #include "bounded_text.h"
 #include "lcwin.h"
-#include "res_text.h"
+#include "kit/res_text.h"
 #include "resources/resource.h"
 #include "stats/stats_columns.h"
 #include "stats/stats_compute.h"
-#include "util.h"
+#include "core/util.h"
 
 namespace {
 

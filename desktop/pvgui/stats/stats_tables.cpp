@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "bounded_text.h"
-#include "res_text.h"
+#include "kit/res_text.h"
 #include "resources/resource.h"
 #include "stats/stats_columns.h"
 #include "stats/stats_compute.h"

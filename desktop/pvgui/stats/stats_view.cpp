@@ -9,13 +9,13 @@
 #include <array>
 #include <cstdio>
 
-#include "app_state.h"
+#include "shell/app_state.h"
 #include "bounded_text.h"
 #include "lcreg.h"
 #include "lcwin.h"
-#include "main_window.h"
+#include "shell/main_window.h"
 #include "resources/resource.h"
-#include "splitter.h"
+#include "kit/splitter.h"
 #include "stats/stats_compute.h"
 #include "stats/stats_layout.h"
 #include "stats/stats_page.h"
@@ -23,7 +23,7 @@
 #include "stats/stats_rounds_list.h"
 #include "stats/stats_tables.h"
 #include "stats/trend_window.h"
-#include "tab_view.h"
+#include "shell/tab_view.h"
 
 namespace {
 

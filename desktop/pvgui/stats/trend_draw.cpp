@@ -6,10 +6,10 @@
 #include <string>
 
 #include "record_readings.h"
-#include "res_text.h"
+#include "kit/res_text.h"
 #include "resources/resource.h"
 #include "scorecard/card_gdi.h"
-#include "util.h"
+#include "core/util.h"
 
 namespace {
 

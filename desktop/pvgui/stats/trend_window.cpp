@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app_state.h"
+#include "shell/app_state.h"
 #include "bounded_text.h"
-#include "center_window.h"
+#include "kit/center_window.h"
 #include "lcwin.h"
-#include "res_text.h"
+#include "kit/res_text.h"
 #include "resources/resource.h"
 #include "scorecard/card_gdi.h"
 #include "scorecard/scorecard.h"

@@ -5,7 +5,7 @@
 #include <climits>
 #include <string>
 
-#include "handicap_entry.h"
+#include "core/handicap_entry.h"
 #include "record_readings.h"
 
 TEST(ParseUsgaIndexText, ReadsTenthsFromTheStartOfTheText) {

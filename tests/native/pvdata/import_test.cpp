@@ -8,7 +8,7 @@
 #include "bounded_text.h"
 #include "demo_generator.h"
 #include "exchange_reader.h"
-#include "exchange_text.h"
+#include "core/exchange_text.h"
 #include "lcwin.h"
 #include "pvdata_batch.h"
 #include "pvdata_test_util.h"

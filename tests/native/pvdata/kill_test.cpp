@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bounded_text.h"
-#include "exchange_text.h"
+#include "core/exchange_text.h"
 #include "lcwin.h"
 #include "pvdata_batch.h"
 #include "pvdata_test_util.h"

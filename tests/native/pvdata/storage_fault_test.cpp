@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "bounded_text.h"
-#include "exchange_text.h"
+#include "core/exchange_text.h"
 #include "fault_vfs.h"
 #include "lcwin.h"
 #include "pvdata_batch.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "locale_text.h"
-#include "util.h"
+#include "core/util.h"
 
 namespace {
 

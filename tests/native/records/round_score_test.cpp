@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "util.h"
+#include "core/util.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "html_writer.h"
+#include "core/html_writer.h"
 #include "pattern_text.h"
 
 namespace {

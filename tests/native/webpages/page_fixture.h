@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "html_writer.h"
+#include "core/html_writer.h"
 #include "lcwin.h"
 #include "pvdata/pvdata_test_util.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "course_editor.h"
+#include "courses/course_editor.h"
 #include "courses_test_support.h"
 #include "lcreg.h"
 #include "main_window_fixture.h"
 #include "resources/resource.h"
-#include "tee_editor.h"
+#include "courses/tee_editor.h"
 
 namespace {
 using Names = std::vector<std::string>;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "course_list.h"
+#include "courses/course_list.h"
 #include "demo_generator.h"
 #include "lcwin.h"
 #include "main_window_fixture.h"

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "bounded_text.h"
-#include "course_import.h"
+#include "courses/course_import.h"
 #include "courses_test_support.h"
-#include "courses_view.h"
+#include "courses/courses_view.h"
 #include "lcreg.h"
 #include "main_window_fixture.h"
 #include "resources/resource.h"
 #include "scorecard/scorecard.h"
-#include "splitter.h"
+#include "kit/splitter.h"
 #include "stats/stats_view.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "bounded_text.h"
 #include "lcwin.h"
-#include "round_editor.h"
-#include "scores_editor.h"
+#include "rounds/round_editor.h"
+#include "rounds/scores_editor.h"
 
 CourseRecord MakeCourse(const char* name, int tees) {
   CourseRecord course{};

@@ -12,7 +12,7 @@
 #include "editor_fixture.h"
 #include "lcwin.h"
 #include "resources/resource.h"
-#include "round_editor.h"
+#include "rounds/round_editor.h"
 
 namespace {
 

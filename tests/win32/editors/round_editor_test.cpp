@@ -7,13 +7,13 @@
 #include <string>
 
 #include "bounded_text.h"
-#include "course_combo.h"
+#include "courses/course_combo.h"
 #include "editor_fixture.h"
 #include "lcwin.h"
 #include "record_readings.h"
 #include "resources/resource.h"
-#include "round_editor.h"
-#include "util.h"
+#include "rounds/round_editor.h"
+#include "core/util.h"
 
 namespace {
 

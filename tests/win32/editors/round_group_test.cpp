@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "decimal_text.h"
+#include "core/decimal_text.h"
 #include "records.h"
-#include "round_group.h"
+#include "core/round_group.h"
 
 namespace {
 

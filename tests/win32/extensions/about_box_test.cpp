@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "about_box.h"
-#include "extension_hooks.h"
+#include "shell/about_box.h"
+#include "extensions/extension_hooks.h"
 #include "extensions_test_support.h"
 #include "resources/resource.h"
 

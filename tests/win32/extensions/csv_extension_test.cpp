@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "extension_hooks.h"
+#include "extensions/extension_hooks.h"
 #include "extensions/csv/csv_rows.h"
 #include "extensions/extension_list.h"
 #include "extensions/records/export_builders.h"
 #include "extensions_test_support.h"
 #include "resources/resource.h"
-#include "rounds_view.h"
+#include "rounds/rounds_view.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "extension_hooks.h"
+#include "extensions/extension_hooks.h"
 #include "extensions/extension_list.h"
 #include "records.h"
 #include "resources/resource.h"
-#include "rounds_view.h"
-#include "tab_view.h"
+#include "rounds/rounds_view.h"
+#include "shell/tab_view.h"
 
 namespace {
 std::string BaseOf(const std::string& fileName) {

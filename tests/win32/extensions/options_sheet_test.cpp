@@ -8,7 +8,7 @@
 #include <string>
 
 #include "extensions_test_support.h"
-#include "options_sheet.h"
+#include "shell/options_sheet.h"
 #include "resources/resource.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "help.h"
+#include "shell/help.h"
 #include "main_window_fixture.h"
 #include "resources/resource.h"
 

@@ -2,7 +2,7 @@
 // the value box with a note of how it was found, or a note of why there is none.
 #include "bounded_text.h"
 #include "lcwin.h"
-#include "player_editor.h"
+#include "players/player_editor.h"
 #include "players_fixture.h"
 #include "resources/resource.h"
 

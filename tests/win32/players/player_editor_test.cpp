@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "bounded_text.h"
-#include "player_editor.h"
+#include "players/player_editor.h"
 #include "players_fixture.h"
 #include "resources/resource.h"
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app_state.h"
+#include "shell/app_state.h"
 #include "bounded_text.h"
 #include "demo_generator.h"
 #include "lcreg.h"
 #include "lcwin.h"
-#include "main_window.h"
-#include "record_list.h"
+#include "shell/main_window.h"
+#include "kit/record_list.h"
 #include "record_readings.h"
 #include "resources/resource.h"
 #include "shell_test_support.h"

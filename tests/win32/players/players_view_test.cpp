@@ -7,9 +7,9 @@
 #include "lcreg.h"
 #include "lcwin.h"
 #include "players_fixture.h"
-#include "players_view.h"
+#include "players/players_view.h"
 #include "resources/resource.h"
-#include "splitter.h"
+#include "kit/splitter.h"
 #include "stats/stats_view.h"
 
 TEST_F(PlayersTest, RowsShowNamesHandicapTextsAndTheSyncPicture) {

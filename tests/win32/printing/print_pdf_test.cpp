@@ -23,13 +23,13 @@
 #include "locale_text.h"
 #include "print/print_job.h"
 #include "printed_pdf.h"
-#include "res_text.h"
+#include "kit/res_text.h"
 #include "resources/resource.h"
 #include "scorecard/scorecard.h"
 #include "shell_test_support.h"
 #include "stats/stats_compute.h"
 #include "stats/stats_report.h"
-#include "util.h"
+#include "core/util.h"
 
 namespace {
 

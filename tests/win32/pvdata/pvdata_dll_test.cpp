@@ -12,7 +12,7 @@
 
 #include "bounded_text.h"
 #include "demo_generator.h"
-#include "exchange_text.h"
+#include "core/exchange_text.h"
 #include "lcwin.h"
 #include "records.h"
 

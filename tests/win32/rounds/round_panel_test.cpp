@@ -7,7 +7,7 @@
 
 #include "bounded_text.h"
 #include "lcwin.h"
-#include "res_text.h"
+#include "kit/res_text.h"
 #include "rounds_fixture.h"
 #include "scorecard/round_panel.h"
 #include "scorecard/scorecard.h"

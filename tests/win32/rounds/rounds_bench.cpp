@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "app_state.h"
+#include "shell/app_state.h"
 #include "bounded_text.h"
 #include "lcreg.h"
 #include "lcwin.h"
-#include "main_window.h"
+#include "shell/main_window.h"
 #include "record_readings.h"
-#include "res_text.h"
+#include "kit/res_text.h"
 #include "resources/resource.h"
 #include "shell_test_support.h"
-#include "util.h"
+#include "core/util.h"
 
 namespace {
 double Now() {

@@ -10,7 +10,7 @@
 #include "lcwin.h"
 #include "resources/resource.h"
 #include "rounds_fixture.h"
-#include "rounds_view.h"
+#include "rounds/rounds_view.h"
 
 namespace {
 class RoundsCommandTest : public RoundsTest {

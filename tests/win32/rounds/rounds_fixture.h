@@ -9,7 +9,7 @@
 
 #include "main_window_fixture.h"
 #include "records.h"
-#include "util.h"
+#include "core/util.h"
 
 // Local wall-clock time as a record time.
 RecordTime MakeTime(int year, int month, int day, int hour = 0, int minute = 0);

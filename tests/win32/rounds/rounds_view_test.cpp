@@ -9,7 +9,7 @@
 #include "bounded_text.h"
 #include "lcwin.h"
 #include "rounds_fixture.h"
-#include "rounds_view.h"
+#include "rounds/rounds_view.h"
 
 namespace {
 std::string DateText(RecordTime t) {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "util.h"
+#include "core/util.h"
 
 namespace {
 

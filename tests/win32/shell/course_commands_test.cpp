@@ -1,7 +1,7 @@
 // Import and Copy of courses through their dialogs and the clipboard.
 #include <string>
 
-#include "course_import.h"
+#include "courses/course_import.h"
 #include "resources/resource.h"
 #include "main_window_fixture.h"
 

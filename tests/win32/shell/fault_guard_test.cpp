@@ -7,13 +7,13 @@
 #include <cstring>
 #include <string>
 
-#include "app_state.h"
-#include "fault_guard.h"
+#include "shell/app_state.h"
+#include "kit/fault_guard.h"
 #include "lcwin.h"
-#include "main_window.h"
+#include "shell/main_window.h"
 #include "records.h"
 #include "shell_test_support.h"
-#include "startup.h"
+#include "shell/startup.h"
 
 namespace {
 constexpr UINT FAULT_ACCESS = WM_APP + 1;

@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <commdlg.h>
 
-#include "file_commands.h"
+#include "shell/file_commands.h"
 #include "lcreg.h"
 #include "main_window_fixture.h"
 #include "bounded_text.h"

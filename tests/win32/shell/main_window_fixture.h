@@ -8,12 +8,12 @@
 
 #include <string>
 
-#include "app_state.h"
+#include "shell/app_state.h"
 #include "lcwin.h"
-#include "main_window.h"
+#include "shell/main_window.h"
 #include "shell_test_support.h"
-#include "status_bar.h"
-#include "toolbar.h"
+#include "shell/status_bar.h"
+#include "shell/toolbar.h"
 
 class MainWindowTest : public ::testing::Test {
  protected:

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "res_text.h"
+#include "kit/res_text.h"
 
 TEST(ResText, SharedBufferGivesTheTextOrNothing) {
   EXPECT_STREQ(GetResString(1), "Player %d");

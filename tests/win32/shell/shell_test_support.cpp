@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "bounded_text.h"
-#include "exchange_text.h"
+#include "core/exchange_text.h"
 #include "lcwin.h"
 #include "records.h"
 

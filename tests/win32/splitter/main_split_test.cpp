@@ -5,7 +5,7 @@
 #include "lcreg.h"
 #include "main_window_fixture.h"
 #include "resources/resource.h"
-#include "splitter.h"
+#include "kit/splitter.h"
 
 namespace {
 constexpr DWORD MISSING = 0xDEADBEEF;

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "splitter.h"
+#include "kit/splitter.h"
 
 namespace {
 constexpr int CLIENT = 400;

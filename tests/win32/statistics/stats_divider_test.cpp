@@ -2,7 +2,7 @@
 // read, the narrow window, the drag and the Split command, and what the registry keeps.
 #include "lcreg.h"
 #include "resources/resource.h"
-#include "splitter.h"
+#include "kit/splitter.h"
 #include "stats/stats_layout.h"
 #include "stats_view_fixture.h"
 

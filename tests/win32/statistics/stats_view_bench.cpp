@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "app_state.h"
+#include "shell/app_state.h"
 #include "bounded_text.h"
 #include "lcwin.h"
-#include "main_window.h"
+#include "shell/main_window.h"
 #include "resources/resource.h"
 #include "shell_test_support.h"
 #include "stats/stats_compute.h"
-#include "tab_view.h"
+#include "shell/tab_view.h"
 
 namespace {
 

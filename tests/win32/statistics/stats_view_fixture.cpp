@@ -6,7 +6,7 @@
 #include "bounded_text.h"
 #include "resources/resource.h"
 #include "stats/stats_rounds_list.h"
-#include "tab_view.h"
+#include "shell/tab_view.h"
 
 void StatsViewTest::SetUp() {
   MainWindowTest::SetUp();

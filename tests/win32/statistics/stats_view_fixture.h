@@ -10,9 +10,9 @@
 
 #include "main_window_fixture.h"
 #include "records.h"
-#include "res_text.h"
+#include "kit/res_text.h"
 #include "stats/stats_view.h"
-#include "util.h"
+#include "core/util.h"
 
 // One player's slot in a test round.
 struct Seat {

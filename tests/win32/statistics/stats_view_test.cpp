@@ -8,7 +8,7 @@
 #include "stats/stats_compute.h"
 #include "stats/stats_view.h"
 #include "stats_view_fixture.h"
-#include "util.h"
+#include "core/util.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "lcwin.h"
-#include "page_file.h"
+#include "kit/page_file.h"
 #include "records.h"
 #include "scorecard/scorecard_page_text.h"
 #include "stats/stats_compute.h"

@@ -8,7 +8,7 @@
 #include "bounded_text.h"
 #include "locale_text.h"
 #include "main_window_fixture.h"
-#include "page_file.h"
+#include "kit/page_file.h"
 #include "scorecard/scorecard_page.h"
 #include "scorecard/scorecard_page_text.h"
 #include "stats/stats_compute.h"
@@ -16,7 +16,7 @@
 #include "stats/stats_page_text.h"
 #include "stats/stats_view.h"
 #include "resources/resource.h"
-#include "tab_view.h"
+#include "shell/tab_view.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "lcwin.h"
 #include "locale_text.h"
 #include "record_readings.h"
-#include "util.h"
+#include "core/util.h"
 
 namespace {
 

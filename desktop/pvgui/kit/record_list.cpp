@@ -1,0 +1,76 @@
+#include "record_list.h"
+
+#include <commctrl.h>
+
+#include <array>
+
+#include "shell/app_state.h"
+#include "res_text.h"
+#include "resources/resource.h"
+#include "trace.h"
+
+namespace {
+constexpr int MAX_COLUMNS = 8;
+}
+
+HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int count,
+                      DWORD extraStyle) {
+  if (count > MAX_COLUMNS) count = MAX_COLUMNS;
+  std::array<int32_t, MAX_COLUMNS> widths{};
+  for (int i = 0; i < count; ++i) widths[i] = columns[i].width;
+  SettingsReadColumnWidths(kind, widths.data(), count);
+
+  HWND list = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
+                              WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | extraStyle,
+                              0, 0, 0, 0,
+                              parent, nullptr, AppInstance(), nullptr);
+  if (!list) {
+    TraceError("desktop\\pvgui\\record_list", __LINE__, 0);
+    return nullptr;
+  }
+  ListView_SetExtendedListViewStyle(
+      list, ListView_GetExtendedListViewStyle(list) | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+  // The list owns its image list and destroys it with itself.
+  HIMAGELIST images = ImageList_LoadImageA(AppInstance(), MAKEINTRESOURCEA(IDB_SYNC), 18, 0,
+                                           RGB(0, 255, 0), IMAGE_BITMAP, 0);
+  if (images) ListView_SetImageList(list, images, LVSIL_SMALL);
+
+  for (int i = 0; i < count; ++i) {
+    std::array<char, 64> title;
+    LoadResText(columns[i].titleId, title.data(), static_cast<int>(title.size()));
+    LVCOLUMNA column{};
+    column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+    column.fmt = LVCFMT_LEFT;
+    column.cx = widths[i];
+    column.pszText = title.data();
+    column.iSubItem = i;
+    SendMessageA(list, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
+  }
+  return list;
+}
+
+void StoreRecordListWidths(HWND list, ListKind kind, int count) {
+  if (!list || count > MAX_COLUMNS) return;
+  std::array<int32_t, MAX_COLUMNS> widths{};
+  for (int i = 0; i < count; ++i) widths[i] = ListView_GetColumnWidth(list, i);
+  SettingsWriteColumnWidths(kind, widths.data(), count);
+}
+
+int ListSelectedCount(HWND list) {
+  return list ? static_cast<int>(ListView_GetSelectedCount(list)) : 0;
+}
+
+int ListItemCount(HWND list) { return list ? ListView_GetItemCount(list) : 0; }
+
+int ListSelectedIds(HWND list, int* ids, int maxCount) {
+  if (!list || !ids || maxCount <= 0) return 0;
+  int count = 0;
+  for (int item = ListView_GetNextItem(list, -1, LVNI_SELECTED); item >= 0 && count < maxCount;
+       item = ListView_GetNextItem(list, item, LVNI_SELECTED)) {
+    LVITEMA row{};
+    row.mask = LVIF_PARAM;
+    row.iItem = item;
+    if (ListView_GetItem(list, &row)) ids[count++] = static_cast<int>(row.lParam);
+  }
+  return count;
+}

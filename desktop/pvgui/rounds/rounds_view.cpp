@@ -1,0 +1,438 @@
+// Rounds view: the rounds list above the round panel. The list is an owner-data list
+// over the view's rows (read once per fill): ten thousand rounds are one item count,
+// and selecting them all is one change notification. A row inserted into the list from
+// outside the view (with its id as item data) is kept as a row of its own, so the
+// list answers like any other: each row holds its round's id.
+#include "rounds_view.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "shell/app_state.h"
+#include "bounded_text.h"
+#include "lcreg.h"
+#include "lcwin.h"
+#include "kit/list_pane.h"
+#include "shell/main_window.h"
+#include "kit/message_box.h"
+#include "print/print_job.h"
+#include "kit/record_list.h"
+#include "kit/res_text.h"
+#include "resources/resource.h"
+#include "round_editor.h"
+#include "round_rows.h"
+#include "scorecard/round_panel.h"
+#include "kit/splitter.h"
+#include "stats/stats_view.h"
+#include "shell/status_bar.h"
+#include "shell/toolbar.h"
+
+namespace {
+constexpr ListColumn COLUMNS[] = {
+    {IDS_DATE, 90}, {IDS_SCORE, 40}, {IDS_COURSE, 200}, {IDS_COL_PLAYERS, 300}};
+constexpr int COLUMN_COUNT = sizeof COLUMNS / sizeof COLUMNS[0];
+constexpr int DEFAULT_SPLIT = 333;
+
+HWND g_list, g_panel;
+WNDPROC g_listProc;        // the list control's own procedure
+int g_split = DEFAULT_SPLIT;
+int g_sortColumn = ROUND_COL_DATE;
+int g_sortDirection = 1;
+std::vector<RoundRow> g_rows;
+std::vector<int> g_order;  // list position -> index into g_rows
+RoundRecord g_buffer;      // the editors' round
+bool g_quiet;              // selection changes the view makes itself reach no one
+int g_panelRound = -1;     // round the panel shows (0 none, -1 not known)
+RoundEditorFunction g_editor = RoundEditorDialog;
+
+const RoundRow* RowAt(int item) {
+  if (item < 0 || item >= static_cast<int>(g_order.size())) return nullptr;
+  return &g_rows[static_cast<size_t>(g_order[static_cast<size_t>(item)])];
+}
+
+// The round id a list row holds; 0 when there is no such row.
+int IdAt(int item) {
+  const RoundRow* row = RowAt(item);
+  return row ? row->recordId : 0;
+}
+
+int RowCount() { return static_cast<int>(g_order.size()); }
+
+void ShowInPanel(int roundId, int courseId) {
+  ShowRoundInPanel(g_panel, roundId, courseId);
+  g_panelRound = roundId;
+}
+
+// Selection changes made by the view itself (refill, sort) reach no one; the bars are
+// brought up to date once afterwards.
+class QuietSelection {
+ public:
+  QuietSelection() : was_(g_quiet) { g_quiet = true; }
+  ~QuietSelection() {
+    g_quiet = was_;
+    if (!was_ && MainWindow()) {
+      UpdateStatusText();
+      UpdateToolbarButtons();
+    }
+  }
+  QuietSelection(const QuietSelection&) = delete;
+  QuietSelection& operator=(const QuietSelection&) = delete;
+
+ private:
+  bool was_;
+};
+
+std::vector<int> SelectedItems() {
+  std::vector<int> items;
+  if (!g_list) return items;
+  for (int item = ListView_GetNextItem(g_list, -1, LVNI_SELECTED); item >= 0;
+       item = ListView_GetNextItem(g_list, item, LVNI_SELECTED))
+    items.push_back(item);
+  return items;
+}
+
+void IdentityOrder() {
+  g_order.resize(g_rows.size());
+  for (size_t i = 0; i < g_order.size(); ++i) g_order[i] = static_cast<int>(i);
+}
+
+void Fill() {
+  if (!g_list) return;
+  QuietSelection quiet;
+  // Deleting the rows drops their selection without a notification per row.
+  const size_t before = g_rows.size();
+  CallWindowProcA(g_listProc, g_list, LVM_DELETEALLITEMS, 0, 0);
+  g_rows = ReadAllRoundRows(before + before / 8);
+  IdentityOrder();
+  SortRoundRows(g_rows, g_order, g_sortColumn, g_sortDirection);
+  ListView_SetItemCountEx(g_list, RowCount(), 0);
+  InvalidateRect(g_list, nullptr, TRUE);
+}
+
+void SelectItem(int item) {
+  if (item < 0 || item >= ListView_GetItemCount(g_list)) return;
+  ListView_SetItemState(g_list, item, LVIS_SELECTED, LVIS_SELECTED);
+  ListView_EnsureVisible(g_list, item, FALSE);
+}
+
+void SelectById(int id) {
+  for (int item = 0; item < RowCount(); ++item) {
+    if (id == -1 || IdAt(item) == id) {
+      SelectItem(item);
+      return;
+    }
+  }
+}
+
+void SelectionChanged() {
+  if (!g_list) return;
+  if (ListView_GetSelectedCount(g_list) == 1) {
+    const int item = ListView_GetNextItem(g_list, -1, LVNI_SELECTED);
+    RoundRecord round{};
+    if (LcWinGetRecordByID(RECORD_ROUND, &round, IdAt(item))) ShowInPanel(round.recordId, round.courseId);
+    return;
+  }
+  if (g_panelRound != 0) ShowInPanel(0, 0);  // already empty: nothing to redo
+}
+
+// The texts and image of a row, asked for by the list.
+void DisplayInfo(NMLVDISPINFOA* info) {
+  LVITEMA& item = info->item;
+  const RoundRow* row = RowAt(item.iItem);
+  if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
+    const bool column = row && item.iSubItem >= 0 && item.iSubItem < ROUND_COL_COUNT;
+    CopyText(item.pszText, static_cast<size_t>(item.cchTextMax),
+             column ? std::string_view(row->text[item.iSubItem]) : std::string_view());
+  }
+  if (item.mask & LVIF_IMAGE)
+    item.iImage = (row && row->synced && item.iSubItem == 0) ? 0 : I_IMAGENONE;
+}
+
+int OwnNotify(const NMHDR* header, LRESULT* result) {
+  if (!g_list || header->hwndFrom != g_list) return 0;
+  switch (header->code) {
+    case LVN_GETDISPINFOA:
+      DisplayInfo(reinterpret_cast<NMLVDISPINFOA*>(const_cast<NMHDR*>(header)));
+      *result = 0;
+      return 1;
+    case LVN_ITEMCHANGED: {
+      if (g_quiet) {
+        *result = 0;
+        return 1;
+      }
+      // The shell follows rows that become selected; rows that become unselected
+      // change the panel too (one of two left selected shows that one).
+      const NMLISTVIEW* change = reinterpret_cast<const NMLISTVIEW*>(header);
+      if ((change->uChanged & LVIF_STATE) && (change->uOldState & LVIS_SELECTED) &&
+          !(change->uNewState & LVIS_SELECTED))
+        SelectionChanged();
+      return 0;
+    }
+    case LVN_ODSTATECHANGED:
+      // A range of rows (shift-click) changed at once.
+      if (!g_quiet) {
+        UpdateStatusText();
+        UpdateToolbarButtons();
+        SelectionChanged();
+      }
+      *result = 0;
+      return 1;
+    default: return 0;
+  }
+}
+
+// The owner-data list keeps no item data of its own: the view answers for it, and keeps
+// rows put into the list from outside as rows of their own.
+LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case LVM_INSERTITEMA:
+    case LVM_INSERTITEMW: {
+      const auto* item = reinterpret_cast<const LVITEMA*>(lParam);
+      if (!item) break;
+      RoundRow row;
+      row.readable = false;
+      if (item->mask & LVIF_PARAM) row.recordId = static_cast<int32_t>(item->lParam);
+      if (message == LVM_INSERTITEMA && (item->mask & LVIF_TEXT) && item->pszText &&
+          item->pszText != LPSTR_TEXTCALLBACKA)
+        row.text[0] = item->pszText;
+      const int at = std::clamp(item->iItem, 0, RowCount());
+      g_rows.push_back(std::move(row));
+      g_order.insert(g_order.begin() + at, static_cast<int>(g_rows.size() - 1));
+      CallWindowProcA(g_listProc, list, message, wParam, lParam);
+      return at;
+    }
+    case LVM_DELETEITEM:
+      if (static_cast<int>(wParam) >= 0 && static_cast<int>(wParam) < RowCount())
+        g_order.erase(g_order.begin() + static_cast<int>(wParam));
+      break;
+    case LVM_DELETEALLITEMS:
+      g_rows.clear();
+      g_order.clear();
+      break;
+    case LVM_GETITEMA:
+    case LVM_GETITEMW: {
+      const LRESULT got = CallWindowProcA(g_listProc, list, message, wParam, lParam);
+      auto* item = reinterpret_cast<LVITEMA*>(lParam);
+      if (item && (item->mask & LVIF_PARAM)) item->lParam = IdAt(item->iItem);
+      return got && item && item->iItem >= 0 && item->iItem < RowCount();
+    }
+    default: break;
+  }
+  return CallWindowProcA(g_listProc, list, message, wParam, lParam);
+}
+
+// --- the TabView operations -----------------------------------------------------
+int Create(HINSTANCE instance, HWND mainWindow) {
+  g_list = CreateRecordList(mainWindow, LIST_ROUNDS, COLUMNS, COLUMN_COUNT, LVS_OWNERDATA);
+  CreateRoundPanel(instance, mainWindow, &g_panel);
+  if (!g_list || !g_panel) return 0;
+  g_listProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(g_list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ListProc)));
+  // The sort state is not kept between runs of the view.
+  g_sortColumn = ROUND_COL_DATE;
+  g_sortDirection = 1;
+  ShowInPanel(0, 0);
+  Fill();
+  g_split = ReadSplitSetting(SETTING_ROUND_SPLIT, DEFAULT_SPLIT);
+  return 1;
+}
+
+void Destroy() {
+  if (g_list) {
+    StoreRecordListWidths(g_list, LIST_ROUNDS, COLUMN_COUNT);
+    DestroyWindow(g_list);
+  }
+  if (g_panel) DestroyWindow(g_panel);
+  g_list = g_panel = nullptr;
+  g_rows.clear();
+  g_order.clear();
+}
+
+void Show() {
+  if (g_panel) ShowWindow(g_panel, SW_SHOW);
+  ShowListPane(g_list);
+  SetSplitterBarBelow(g_list);
+}
+
+void Hide() {
+  if (g_list) ShowWindow(g_list, SW_HIDE);
+  if (g_panel) ShowWindow(g_panel, SW_HIDE);
+}
+
+void Layout(int left, int top, int right, int bottom, int header) {
+  LayoutTwoPanes(g_list, g_panel, g_split, left, top, right, bottom, header);
+}
+
+void Refresh() {
+  ShowInPanel(0, 0);
+  Fill();
+}
+
+void NewSplit(int perMille) { g_split = ClampSplitPerMille(perMille); }
+
+// Runs the editor until the round is stored or the user cancels. When the library
+// refuses it, the user is told and the editor opens again on what he entered.
+int EditAndStore(bool adding) {
+  HWND owner = MainWindow();
+  int addMode = adding ? 1 : 0;
+  while (g_editor(owner, &g_buffer, addMode)) {
+    const int stored = adding ? LcWinNewRecord(RECORD_ROUND, &g_buffer)
+                              : LcWinUpdateRecord(RECORD_ROUND, &g_buffer, 1);
+    if (stored) return 1;
+    ShowResMessage(owner, adding ? IDS_ROUND_NOT_ADDED : IDS_ROUND_NOT_UPDATED,
+                   MB_OK | MB_ICONWARNING);
+    addMode = 0;  // keep the buffer as entered
+  }
+  return 0;
+}
+
+void AfterStore(int id) {
+  Fill();
+  SelectById(id);
+  StatsViewRefresh();
+}
+
+void Add() {
+  if (EditAndStore(true)) AfterStore(g_buffer.recordId);
+}
+
+void Edit() {
+  if (!g_list) return;
+  const int item = ListView_GetNextItem(g_list, -1, LVNI_SELECTED);
+  if (item < 0) return;
+  if (!LcWinGetRecordByID(RECORD_ROUND, &g_buffer, IdAt(item))) return;
+  const int id = g_buffer.recordId;
+  if (EditAndStore(false)) AfterStore(id);
+}
+
+void Remove() {
+  const std::vector<int> items = SelectedItems();
+  if (items.empty()) return;
+  if (SettingsReadConfirmDeletes()) {
+    const UINT question = items.size() == 1 ? IDS_ASK_DELETE_ROUND : IDS_ASK_DELETE_ROUNDS;
+    if (ShowResMessage(g_list, question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  }
+  for (int item : items) LcWinMarkRecordDeleted(RECORD_ROUND, IdAt(item));
+  Fill();
+  int position = items.back();
+  if (position >= ListView_GetItemCount(g_list)) --position;
+  SelectItem(position);
+  SelectionChanged();
+  StatsViewRefresh();
+}
+
+void ToggleSync() {
+  RoundRecord round{};
+  for (int item : SelectedItems()) {
+    if (!LcWinGetRecordByID(RECORD_ROUND, &round, IdAt(item))) return;
+    round.syncFlag = round.syncFlag ? 0 : 1;
+    if (!LcWinUpdateRecord(RECORD_ROUND, &round, 1)) continue;
+    g_rows[static_cast<size_t>(g_order[static_cast<size_t>(item)])].synced = round.syncFlag != 0;
+    RECT icon{};
+    icon.left = LVIR_ICON;
+    if (SendMessageA(g_list, LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&icon)))
+      InvalidateRect(g_list, &icon, TRUE);
+  }
+}
+
+void Print() {
+  if (!g_list) return;
+  int selectionOnly = 0;
+  if (!BeginPrintJob(MainWindow(), GetResString(IDS_PRINT_ROUNDS), ListView_GetSelectedCount(g_list),
+                     &selectionOnly))
+    return;
+  const std::vector<int> items = SelectedItems();
+  RoundRecord round{};
+  const auto print = [&](int item) {
+    if (LcWinGetRecordByID(RECORD_ROUND, &round, IdAt(item))) PrintRound(round);
+  };
+  if (selectionOnly) {
+    for (int item : items) print(item);
+  } else {
+    for (int item = 0; item < RowCount(); ++item) print(item);
+  }
+  EndPrintJob();
+}
+
+void Sort(int column) {
+  if (!g_list || column < 0 || column >= ROUND_COL_COUNT) return;
+  if (column == g_sortColumn)
+    g_sortDirection = -g_sortDirection;
+  else
+    g_sortColumn = column;  // the direction stays as it was
+  // The selection and the focus belong to the rounds, not to the positions.
+  QuietSelection quiet;
+  const std::vector<int> items = SelectedItems();
+  const int focusedItem = ListView_GetNextItem(g_list, -1, LVNI_FOCUSED);
+  const int focusedRow = RowAt(focusedItem) ? g_order[static_cast<size_t>(focusedItem)] : -1;
+  const bool all = !items.empty() && static_cast<int>(items.size()) == RowCount();
+  std::vector<char> selected(g_rows.size(), 0);
+  for (int item : items)
+    if (RowAt(item)) selected[static_cast<size_t>(g_order[static_cast<size_t>(item)])] = 1;
+  SendMessageA(g_list, WM_SETREDRAW, FALSE, 0);
+  if (!items.empty() && !all) ListView_SetItemState(g_list, -1, 0, LVIS_SELECTED);
+  RecheckRoundRows(g_rows);
+  SortRoundRows(g_rows, g_order, g_sortColumn, g_sortDirection);
+  if (!all) {
+    for (int item = 0; item < RowCount(); ++item)
+      if (selected[static_cast<size_t>(g_order[static_cast<size_t>(item)])])
+        ListView_SetItemState(g_list, item, LVIS_SELECTED, LVIS_SELECTED);
+  }
+  if (focusedRow >= 0) {
+    const auto at = std::find(g_order.begin(), g_order.end(), focusedRow);
+    ListView_SetItemState(g_list, static_cast<int>(at - g_order.begin()), LVIS_FOCUSED, LVIS_FOCUSED);
+  }
+  SendMessageA(g_list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(g_list, nullptr, TRUE);
+}
+
+int SelectedCount() { return ListSelectedCount(g_list); }
+int ItemCount() { return ListItemCount(g_list); }
+HWND List() { return g_list; }
+HWND CommandWindow() { return g_panel; }
+
+TabView Operations() {
+  TabView view{};
+  view.create = Create;
+  view.destroy = Destroy;
+  view.show = Show;
+  view.hide = Hide;
+  view.layout = Layout;
+  view.refresh = Refresh;
+  view.add = Add;
+  view.edit = Edit;
+  view.remove = Remove;
+  view.toggleSync = ToggleSync;
+  view.print = Print;
+  view.sort = Sort;
+  view.selectionChanged = SelectionChanged;
+  view.selectedCount = SelectedCount;
+  view.itemCount = ItemCount;
+  view.doubleClick = Edit;
+  view.list = List;
+  view.commandWindow = CommandWindow;
+  view.newSplit = NewSplit;
+  view.ownNotify = OwnNotify;
+  return view;
+}
+}  // namespace
+
+const TabView RoundsTabView = Operations();
+
+int RoundsNextSelected(int after, int* recordId) {
+  if (recordId) *recordId = 0;
+  if (!g_list) return -1;
+  const int item = ListView_GetNextItem(g_list, after, LVNI_SELECTED);
+  if (item < 0) return -1;
+  if (recordId) *recordId = IdAt(item);
+  return item;
+}
+
+RoundEditorFunction SetRoundsViewEditor(RoundEditorFunction editor) {
+  const RoundEditorFunction previous = g_editor;
+  g_editor = editor ? editor : RoundEditorDialog;
+  return previous;
+}
