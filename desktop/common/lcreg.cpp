@@ -171,6 +171,15 @@ WindowRect SettingsReadWindowRect() {
   return rect;
 }
 
+int SettingsHasWindowRect() {
+  constexpr int32_t NONE = INT32_MIN;
+  static constexpr const char* NAMES[] = {"Window Rect Top", "Window Rect Bottom",
+                                          "Window Rect Left", "Window Rect Right"};
+  for (const char* name : NAMES)
+    if (SettingsReadInt(name, NONE) == NONE) return 0;
+  return 1;
+}
+
 int SettingsWriteWindowRect(const WindowRect& rect) {
   int ok = SettingsWriteInt("Window Rect Top", rect.top);
   ok &= SettingsWriteInt("Window Rect Bottom", rect.bottom);

@@ -35,6 +35,8 @@ struct WindowRect {
 };
 // Defaults 0,0,600,400; a side shorter than 100 pixels is replaced by the default span.
 WindowRect SettingsReadWindowRect();
+// Whether a window rectangle was ever stored (a first start has none).
+int SettingsHasWindowRect();
 int SettingsWriteWindowRect(const WindowRect& rect);
 
 int32_t SettingsReadTabIndex();

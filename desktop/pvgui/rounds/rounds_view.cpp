@@ -15,6 +15,7 @@
 #include "bounded_text.h"
 #include "lcreg.h"
 #include "lcwin.h"
+#include "kit/dialog_dpi.h"
 #include "kit/list_pane.h"
 #include "shell/main_window.h"
 #include "kit/message_box.h"
@@ -273,6 +274,11 @@ void Refresh() {
 
 void NewSplit(int perMille) { g_split = ClampSplitPerMille(perMille); }
 
+void DpiChanged(UINT fromDpi, UINT toDpi) {
+  RecordListDpiChanged(g_list, fromDpi, toDpi);
+  RescaleChildDialog(g_panel, fromDpi, toDpi);
+}
+
 // Runs the editor until the round is stored or the user cancels. When the library
 // refuses it, the user is told and the editor opens again on what he entered.
 int EditAndStore(bool adding) {
@@ -416,6 +422,7 @@ TabView Operations() {
   view.commandWindow = CommandWindow;
   view.newSplit = NewSplit;
   view.ownNotify = OwnNotify;
+  view.dpiChanged = DpiChanged;
   return view;
 }
 }  // namespace

@@ -29,9 +29,9 @@ int ScoreCardExtent(int roundId, int courseId, int seat, int cw, int ch, int wit
                     int* width, int* height);
 int GamesPanelExtent(int roundId, int cw, int ch, int* width, int* height);
 
-// The card font from the system's message font; nullptr when it cannot be made.
+// The card font from the system's message font at dpi; nullptr when it cannot be made.
 // The caller deletes it.
-HFONT CreateCardFont();
+HFONT CreateCardFont(UINT dpi = 0);  // 0: the system's dpi
 
 // --- The window --------------------------------------------------------------------
 int RegisterScoreCardClass(HINSTANCE instance);

@@ -6,6 +6,7 @@
 
 #include "shell/app_state.h"
 #include "bounded_text.h"
+#include "kit/dpi_scale.h"
 #include "kit/center_window.h"
 #include "lcwin.h"
 #include "kit/res_text.h"
@@ -142,7 +143,7 @@ LRESULT CALLBACK TrendWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       return 0;
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-      limits->ptMinTrackSize = POINT{MIN_WIDTH, MIN_HEIGHT};
+      limits->ptMinTrackSize = POINT{ScaleForWindow(window, MIN_WIDTH), ScaleForWindow(window, MIN_HEIGHT)};
       return 0;
     }
     case WM_KEYDOWN:
@@ -206,12 +207,14 @@ HWND ShowTrendWindow(HWND owner) {
     return g_trend.window;
   }
   if (!RegisterTrendClass()) return nullptr;
+  // Sizes at 96 dpi, for the screen of the window it opens over.
+  const UINT dpi = WindowDpi(owner);
   HWND window = CreateWindowExA(0, CLASS_NAME, GetResString(IDS_TREND_TITLE), WS_OVERLAPPEDWINDOW,
-                                CW_USEDEFAULT, CW_USEDEFAULT, START_WIDTH, START_HEIGHT, owner, nullptr,
-                                AppInstance(), nullptr);
+                                CW_USEDEFAULT, CW_USEDEFAULT, ScaleToDpi(START_WIDTH, dpi),
+                                ScaleToDpi(START_HEIGHT, dpi), owner, nullptr, AppInstance(), nullptr);
   if (!window) return nullptr;
   g_trend.window = window;
-  g_trend.font.Reset(CreateCardFont());
+  g_trend.font.Reset(CreateCardFont(WindowDpi(window)));
   CenterOverOwner(window);
   StatsViewOnChecksChanged(OnChecksChanged);
   LoadPoints();
