@@ -56,6 +56,7 @@ TEST_F(DpiWindowTest, EveryPixelSizeFollowsTheScreensDpiAndComesBack) {
   HWND main = MainWindow();
   const UINT start = WindowDpi(main);
   ASSERT_EQ(start, SystemDpi());
+  MoveWindow(main, 0, 0, 600, 450, TRUE);  // twice that still fits the suites' screen
   ClickTab(TAB_STATISTICS);
   const int columnAt96 = ListView_GetColumnWidth(RoundsTabView.list(), 2);
   const int tableColumn = ListView_GetColumnWidth(StatsItem(IDC_STATS_SCORES), 1);

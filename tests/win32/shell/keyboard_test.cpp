@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "records.h"
 #include "resources/resource.h"
 #include "shell/keyboard.h"
 #include "stats/stats_view.h"
@@ -53,6 +54,16 @@ class KeyboardTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
+    // One round of the owner, selected, so the round panel has its player box to offer.
+    RoundRecord round{};
+    round.courseId = AddCourse("Pine Hill", "Austin");
+    round.startTime = 3900000000u;
+    round.players[0].playerId = OWNER_PLAYER_ID;
+    ASSERT_TRUE(LcWinNewRecord(RECORD_ROUND, &round));
+    RefreshAllViews();
+    ClickTab(TAB_ROUNDS);
+    ListView_SetItemState(RoundsTabView.list(), 0, LVIS_SELECTED | LVIS_FOCUSED,
+                          LVIS_SELECTED | LVIS_FOCUSED);
     LoadMainWindowKeys(GetModuleHandleA(nullptr));
     SetForegroundWindow(MainWindow());
     SetActiveWindow(MainWindow());
@@ -86,7 +97,6 @@ TEST_F(KeyboardTest, TabWalksEveryControlOfTheShownTabAndShiftTabWalksBack) {
     int tab;
     std::vector<int> statsControls;  // controls of the Statistics dialog the walk must reach
   };
-  AddCourse("Pine Hill", "Austin");
   const Case cases[] = {
       {TAB_ROUNDS, {}},
       {TAB_STATISTICS,
@@ -105,8 +115,9 @@ TEST_F(KeyboardTest, TabWalksEveryControlOfTheShownTabAndShiftTabWalksBack) {
     if (const TabView* view = CurrentView(); view->list && view->list())
       EXPECT_TRUE(Contains(forward, view->list()));
     if (c.tab == TAB_ROUNDS) {
-      HWND panel = RoundsTabView.commandWindow();
-      EXPECT_TRUE(Contains(forward, GetDlgItem(panel, IDC_PANEL_PLAYERS)));
+      HWND players = GetDlgItem(RoundsTabView.commandWindow(), IDC_PANEL_PLAYERS);
+      ASSERT_TRUE(IsWindowEnabled(players));
+      EXPECT_TRUE(Contains(forward, players));
     }
     for (int id : c.statsControls)
       EXPECT_TRUE(Contains(forward, GetDlgItem(StatisticsTabView.commandWindow(), id))) << id;
