@@ -273,11 +273,11 @@ void LayoutMainWindow() {
   RECT client{};
   GetClientRect(g_main, &client);
   const int width = client.right, height = client.bottom;
-  const int toolbarHeight = ToolbarHeight();
+  const int toolbarHeight = ToolbarHeight() + ScaleForWindow(g_main, 2);
   int top = 0, bottom = height;
   if (toolbar) {
-    MoveWindow(toolbar, 0, 0, width, toolbarHeight + 2, TRUE);
-    if (ToolbarShown()) top = toolbarHeight + 2;
+    MoveWindow(toolbar, 0, 0, width, toolbarHeight, TRUE);
+    if (ToolbarShown()) top = toolbarHeight;
     ShowWindow(toolbar, ToolbarShown() ? SW_SHOW : SW_HIDE);
   }
   if (status) {
