@@ -53,8 +53,7 @@ HandicapRound Counted(int32_t id, uint32_t day, int32_t differential) {
   HandicapRound r;
   r.roundId = id;
   r.startTime = day * SECONDS_PER_DAY;
-  r.courseName = "Quarry Oaks";
-  r.teeName = "White";
+  r.courseId = 7;
   r.gross = 95;
   r.adjustedGross = 93;
   r.ratingTenths = 714;
@@ -85,6 +84,8 @@ TEST(HandicapCapText, TheCapInWords) {
 
 TEST(HandicapRecordViewOf, SummaryAndTablesNewestFirst) {
   HandicapRecord record;
+  record.courses[7].name = "Quarry Oaks";
+  record.courses[7].tees[0] = "White";
   record.counting.push_back(Counted(1, 45000, 150));
   record.counting.push_back(Counted(2, 45001, 142));
   record.counting.back().used = 1;

@@ -139,6 +139,25 @@ int main(int argc, char** argv) {
     }
     if (!list) return 1;
     PostKey(list, static_cast<WPARAM>(std::atoi(argv[2])));
+  } else if (std::strcmp(action, "select-id") == 0 && argc > 2) {
+    // The row of the visible list whose record id is the one given, alone selected.
+    HWND list = nullptr;
+    while ((list = FindWindowExA(main, list, WC_LISTVIEWA, nullptr)) && !IsWindowVisible(list)) {
+    }
+    if (!list) return 1;
+    const LPARAM id = std::atoi(argv[2]);
+    const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      LVITEMA row{};
+      row.mask = LVIF_PARAM;
+      row.iItem = i;
+      SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&row));
+      LVITEMA state{};
+      state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+      state.state = row.lParam == id ? LVIS_SELECTED | LVIS_FOCUSED : 0;
+      SendMessageA(list, LVM_SETITEMSTATE, i, reinterpret_cast<LPARAM>(&state));
+      if (row.lParam == id) SendMessageA(list, LVM_ENSUREVISIBLE, i, FALSE);
+    }
   } else if (std::strcmp(action, "choose-view") == 0 && argc > 3) {
     const int id = std::atoi(argv[2]);
     HWND view = nullptr, list = nullptr;
