@@ -24,7 +24,7 @@ std::string Texts(int id) {
       {IDS_HREC_BEST, "best %d of the last %d counting rounds"},
       {IDS_HREC_BEST_LESS, "best %d of the last %d counting rounds, less %s"},
       {IDS_HREC_USED, "used"},
-      {IDS_HREC_EXCEPTIONAL, "(exceptional score: %s)"},
+      {IDS_HREC_EXCEPTIONAL, "(exceptional %s)"},
       {IDS_HREC_RECENT, "Recent"},
       {IDS_HREC_REVISIONS, "Revisions"},
       {IDS_HREC_LEFT_OUT, "Left out"},
@@ -108,7 +108,7 @@ TEST(HandicapRecordViewOf, SummaryAndTablesNewestFirst) {
   const RecordTable& recent = view.tables[RECORD_TABLE_RECENT];
   ASSERT_EQ(recent.rows.size(), 2u);
   EXPECT_EQ(recent.rows[0], (std::vector<std::string>{Date(45001), "Quarry Oaks", "White", "95", "93", "71.4 / 131",
-                                                      "14.2", "used", "-2.0 (exceptional score: -1.0)"}));
+                                                      "14.2", "used", "-2.0 (exceptional -1.0)"}));
   EXPECT_EQ(recent.rows[1][6], "15.0");
   EXPECT_EQ(recent.rows[1][7], "");
   EXPECT_EQ(recent.rows[1][8], "");
