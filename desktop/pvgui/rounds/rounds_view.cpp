@@ -121,36 +121,42 @@ void Fill() {
   ShowRows();
 }
 
-// After one round was stored or deleted by the view: only its row is read again (or
-// dropped), and the list is shown as a fill would show it. A new round has the largest
-// id, so its row goes last in the library's order.
+// After the view stored or deleted rounds: only their rows are read again, added (in the
+// library's order, by id) or dropped, and the list is shown as a fill would show it.
 void FillChanged(const std::vector<int>& ids) {
   if (!g_list) return;
+  // Rows read from the library are in ascending id; a row put in from outside is not,
+  // and is looked for from one end to the other.
+  const auto find = [](int id) {
+    const auto at = std::lower_bound(g_rows.begin(), g_rows.end(), id,
+                                     [](const RoundRow& row, int value) { return row.recordId < value; });
+    if (at != g_rows.end() && at->recordId == id) return at;
+    return std::find_if(g_rows.begin(), g_rows.end(), [id](const RoundRow& row) { return row.recordId == id; });
+  };
   std::vector<char> gone(g_rows.size(), 0);
+  std::vector<RoundRow> added;
   RoundRowReader reader;
   RoundRecord round{};
   for (int id : ids) {
     const bool readable = LcWinGetRecordByID(RECORD_ROUND, &round, id) != 0;
-    const auto at = std::find_if(g_rows.begin(), g_rows.end(),
-                                 [id](const RoundRow& row) { return row.recordId == id; });
-    const auto index = static_cast<size_t>(at - g_rows.begin());
+    const auto at = find(id);
     if (at == g_rows.end()) {
-      if (!readable) continue;
-      const auto after = std::find_if(g_rows.begin(), g_rows.end(),
-                                      [id](const RoundRow& row) { return row.recordId > id; });
-      const auto place = static_cast<size_t>(after - g_rows.begin());
-      g_rows.insert(after, reader.Read(round));
-      gone.insert(gone.begin() + static_cast<std::ptrdiff_t>(place), 0);
+      if (readable) added.push_back(reader.Read(round));
     } else if (readable) {
       *at = reader.Read(round);
     } else {
-      gone[index] = 1;
+      gone[static_cast<size_t>(at - g_rows.begin())] = 1;
     }
   }
   size_t kept = 0;
   for (size_t i = 0; i < g_rows.size(); ++i)
     if (!gone[i]) g_rows[kept++] = g_rows[i];
   g_rows.resize(kept);
+  for (RoundRow& row : added) {
+    const int id = row.recordId;
+    g_rows.insert(std::find_if(g_rows.begin(), g_rows.end(), [id](const RoundRow& r) { return r.recordId > id; }),
+                  std::move(row));
+  }
   ShowRows();
 }
 
