@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -312,10 +313,38 @@ void CloseConnection() {
   g = Database{};
 }
 
-// Opens the file with SQLite and readies the statements: read-only, or read-write.
-bool Connect(const std::string& path, bool readOnly) {
-  const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-  return sqlite3_open_v2(PathForSqlite(path).c_str(), &g.db, flags, nullptr) == SQLITE_OK &&
+// The file as an SQLite URI that reads it as it lies, whatever journal is beside it.
+std::string UnchangingUri(const std::string& path) {
+  std::string uri = "file:";
+  std::string name = PathForSqlite(path);
+  for (char& c : name) {
+    if (c == '\\') c = '/';
+  }
+  if (name.compare(0, 2, "//") == 0) uri += "//";  // a share: keep the authority empty
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || std::strchr("-._~/:", c)) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 15];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+enum class Access { ReadWrite, ReadOnly, ReadAsItLies };
+
+// Opens the file with SQLite and readies the statements. ReadAsItLies leaves a journal
+// beside the file alone (SQLite would otherwise delete one that holds nothing to play).
+bool Connect(const std::string& path, Access access) {
+  const std::string name = access == Access::ReadAsItLies ? UnchangingUri(path) : PathForSqlite(path);
+  const int flags = access == Access::ReadWrite   ? SQLITE_OPEN_READWRITE
+                    : access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                                                 : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  return sqlite3_open_v2(name.c_str(), &g.db, flags, nullptr) == SQLITE_OK &&
          sqlite3_exec(g.db, kConnectionSetup, nullptr, nullptr, nullptr) == SQLITE_OK &&
          sqlite3_busy_timeout(g.db, 2000) == SQLITE_OK && PrepareAll();
 }
@@ -352,7 +381,7 @@ bool CreateDatabase(const std::string& path) {
     RemoveFile(temp + "-journal");
     return false;
   }
-  return Connect(path, false);
+  return Connect(path, Access::ReadWrite);
 }
 
 // Writes the records in memory, live and deleted under their ids, to a new database at
@@ -393,10 +422,11 @@ bool WriteRecordsAs(const std::string& path) {
 }
 
 // Looks at the file and the journal beside it with plain reads, before SQLite may play
-// the journal back. Sets *hotJournal when SQLite will take a journal up (it has been
-// found fit for this file then).
+// the journal back. *hotJournal: SQLite takes the journal up at its first read;
+// *playable: it would play pages of it back (the journal has been found fit for this
+// file then).
 OpenOutcome InspectFile(const std::string& path, uint64_t size, DatabaseHeader* header,
-                        bool* hotJournal) {
+                        bool* hotJournal, bool* playable) {
   std::string bytes;
   if (!ReadFilePrefix(path, kHeaderSize, &bytes)) return OpenOutcome::Unreadable;
   const std::string journalPath = path + "-journal";
@@ -405,9 +435,9 @@ OpenOutcome InspectFile(const std::string& path, uint64_t size, DatabaseHeader* 
   *hotJournal = StatFile(journalPath, &journalSize) == FileState::Present &&
                 ReadFilePrefix(journalPath, kJournalMagicSize, &journalStart) &&
                 IsHotJournal(journalStart, journalSize);
-  const bool playable = *hotJournal && IsPlayableJournal(journalStart);
-  if (!IsPinvaleDatabaseHeader(bytes, size, playable, header)) return OpenOutcome::NotADatabase;
-  if (!playable) return OpenOutcome::Opened;
+  *playable = *hotJournal && IsPlayableJournal(journalStart);
+  if (!IsPinvaleDatabaseHeader(bytes, size, *playable, header)) return OpenOutcome::NotADatabase;
+  if (!*playable) return OpenOutcome::Opened;
   FileReader journal(journalPath);
   const JournalReader read = [&journal](uint64_t offset, size_t n, std::string* out) {
     return journal.ReadAt(offset, n, out);
@@ -433,19 +463,23 @@ bool PlayJournalBack(const std::string& path) {
 OpenReport OpenExisting(const std::string& path) {
   uint64_t size = 0;
   DatabaseHeader header;
-  bool hotJournal = false;
+  bool hotJournal = false, playable = false;
   if (StatFile(path, &size) != FileState::Present) return {OpenOutcome::Unreadable, 0};
-  OpenOutcome looked = InspectFile(path, size, &header, &hotJournal);
+  OpenOutcome looked = InspectFile(path, size, &header, &hotJournal, &playable);
   if (looked != OpenOutcome::Opened) return {looked, 0};
-  if (hotJournal) {
+  if (playable) {
     if (!PlayJournalBack(path) || StatFile(path, &size) != FileState::Present) {
       return {OpenOutcome::Unreadable, 0};
     }
-    looked = InspectFile(path, size, &header, &hotJournal);
+    looked = InspectFile(path, size, &header, &hotJournal, &playable);
     if (looked != OpenOutcome::Opened) return {looked, 0};
-    if (hotJournal) return {OpenOutcome::Unreadable, 0};
+    if (playable) return {OpenOutcome::Unreadable, 0};
   }
-  if (!Connect(path, true)) return {OpenOutcome::Damaged, 0};
+  // A hot journal that holds nothing to play is deleted by SQLite only once the file
+  // proves whole and opens for writing.
+  if (!Connect(path, hotJournal ? Access::ReadAsItLies : Access::ReadOnly)) {
+    return {OpenOutcome::Damaged, 0};
+  }
   int unreadable = 0;
   switch (LoadAll(size, &unreadable)) {
     case LoadResult::Whole: break;
@@ -456,7 +490,7 @@ OpenReport OpenExisting(const std::string& path) {
     case LoadResult::Failed: return {OpenOutcome::Unreadable, 0};
   }
   CloseDb();
-  if (!Connect(path, false)) return {OpenOutcome::Unreadable, 0};
+  if (!Connect(path, Access::ReadWrite)) return {OpenOutcome::Unreadable, 0};
   if (header.version < kFormatVersion) {
     if (!UpgradeFormat(g.db, path, header.version)) return {OpenOutcome::Unreadable, 0};
     // The upgrade may have changed how records are stored: read them as they are now.
