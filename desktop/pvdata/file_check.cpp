@@ -31,6 +31,8 @@ bool IsPinvaleDatabaseHeader(std::string_view header, uint64_t fileSize, bool ho
   if (version < kOldestFormatVersion || version > kFormatVersion) return false;
   // Rollback-journal files only: a WAL file would make SQLite create -wal and -shm files.
   if (header[18] != 1 || header[19] != 1) return false;
+  // Never auto-vacuumed: SQLite would look for pointer-map pages this library never writes.
+  if (BigEndian32(header, 52) != 0 || BigEndian32(header, 64) != 0) return false;
   // Page size: a power of two from 512 to 65536 (1 stands for 65536).
   uint32_t pageSize = (static_cast<unsigned char>(header[16]) << 8) |
                       static_cast<unsigned char>(header[17]);
