@@ -6,9 +6,9 @@
 
 #include "shell/app_state.h"
 #include "bounded_text.h"
-#include "kit/dpi_scale.h"
 #include "kit/center_window.h"
 #include "lcwin.h"
+#include "kit/dpi_scale.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "scorecard/card_gdi.h"
@@ -148,6 +148,17 @@ LRESULT CALLBACK TrendWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         InvalidateRect(window, nullptr, FALSE);
       }
       return 0;
+    case WM_DPICHANGED: {
+      // Another screen: the font at its dpi, the size the system suggests.
+      SetWindowDpi(window, HIWORD(wParam));
+      g_trend.font.Reset(CreateCardFont(HIWORD(wParam)));
+      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      Render();
+      InvalidateRect(window, nullptr, FALSE);
+      return 0;
+    }
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
       limits->ptMinTrackSize = POINT{ScaleForWindow(window, MIN_WIDTH), ScaleForWindow(window, MIN_HEIGHT)};
@@ -177,6 +188,7 @@ LRESULT CALLBACK TrendWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       g_trend.byMouse = false;
       return 0;
     case WM_DESTROY:
+      ForgetWindowDpi(window);
       StatsViewOnChecksChanged(nullptr);
       g_trend.window = nullptr;
       g_trend.bitmap.Reset();
