@@ -8,19 +8,20 @@ namespace {
 
 constexpr uint32_t kPoints = GAMETYPE_HOLE_POINTS;
 constexpr uint32_t kStroke = GAMETYPE_HOLE_POINTS | GAMETYPE_LOW_WINS;
+constexpr uint32_t kTeams = GAMETYPE_TEAMS;
 
 constexpr std::array<GameType, GAME_TYPE_COUNT> kGameTable = {{
     {"skins", 0, SkinsHole, SettleRunningTotal},
-    {"skins low total", 0, TeamSkinsTotalHole, SettleRunningTotal},
-    {"skins low ball", 0, TeamSkinsLowBallHole, SettleRunningTotal},
+    {"skins low total", kTeams, TeamSkinsTotalHole, SettleRunningTotal},
+    {"skins low ball", kTeams, TeamSkinsLowBallHole, SettleRunningTotal},
     {"stroke", kStroke, StrokeHole, SettleBestTotal},
     {"stroke diff.", kStroke, StrokeHole, SettleDifference},
     {"nassau", 0, NassauHole, SettleNassau},
-    {"nassau low total", 0, NassauTeamTotalHole, SettleNassau},
-    {"nassau low ball", 0, NassauLowBallHole, SettleNassau},
-    {"nassau high ball", 0, NassauHighBallHole, SettleNassau},
-    {"nassau low/total", 0, NassauLowTotalHole, SettleNassau},
-    {"nassau low/high", 0, NassauLowHighHole, SettleNassau},
+    {"nassau low total", kTeams, NassauTeamTotalHole, SettleNassau},
+    {"nassau low ball", kTeams, NassauLowBallHole, SettleNassau},
+    {"nassau high ball", kTeams, NassauHighBallHole, SettleNassau},
+    {"nassau low/total", kTeams, NassauLowTotalHole, SettleNassau},
+    {"nassau low/high", kTeams, NassauLowHighHole, SettleNassau},
     {"greenies", kPoints, GreenieHole, SettlePoints},
     {"nicklauses", kPoints, NicklausHole, SettlePoints},
     {"bingobangobongo", kPoints, BingoBangoBongoHole, SettlePoints},

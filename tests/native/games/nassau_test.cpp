@@ -34,15 +34,18 @@ TEST_F(Nassau, FrontBackAndEighteenEachWonLostOrHalved) {
   EXPECT_EQ(totals, (std::array<int, 3>{2, -1, 1}));
 }
 
-TEST_F(Nassau, AgainstTheFieldEverySeatNotWinningAloneLoses) {
+TEST_F(Nassau, ThreePlayersPlayThreeMatches) {
   Holes a = Fill(4);
   a[0] = 3;
   const RoundRecord r = MakeRound({a, Fill(4), Fill(4)});
   const GameEntry g = MakeGame(kNassau, {1, 1, 1, 0});
-  EXPECT_EQ(SumGameHoles(r, g, 0, 0), 1);
+  // The card: holes up summed over the seat's two matches.
+  EXPECT_EQ(SumGameHoles(r, g, 0, 0), 2);
   EXPECT_EQ(SumGameHoles(r, g, 1, 0), -1);
   EXPECT_EQ(SumGameHoles(r, g, 2, 0), -1);
-  EXPECT_EQ(Result(r, g, 0), 2);  // front and eighteen; back halved
+  // Seat 0 wins the front and the eighteen against each; seats 1 and 2 halve theirs.
+  EXPECT_EQ(Result(r, g, 0), 4);
+  EXPECT_EQ(Result(r, g, 1), -2);
   EXPECT_EQ(Result(r, g, 2), -2);
 }
 
