@@ -18,7 +18,7 @@ bool HasMark(const RoundRecord& round, int seat, int hole, int32_t mask) {
 // Calls each for every seat in the game that scored on the hole.
 template <typename Each>
 void EachScoredSeat(const GameHoles& holes, int hole, Each&& each) {
-  const uint32_t seats = holes.scoredOn[hole];
+  const uint32_t seats = holes.ScoredOn(hole);
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
     if (seats >> seat & 1u) each(seat);
 }
@@ -65,9 +65,11 @@ void NicklausHole(const GameHoles& holes, int hole, SeatValues& values, SeatValu
 
 void BingoBangoBongoHole(const GameHoles& holes, int hole, SeatValues& values,
                          SeatValues& /*carry*/) {
+  // One point for each of the three marks held.
   EachScoredSeat(holes, hole, [&](int seat) {
-    for (int32_t bit : {0x08, 0x80, 0x10})
-      if (HasMark(*holes.round, seat, hole, bit)) values[seat] = WrapAdd(values[seat], 1);
+    const uint32_t marks = static_cast<uint32_t>(holes.round->players[seat].holeFlags[hole]);
+    const int points = (marks >> 3 & 1u) + (marks >> 4 & 1u) + (marks >> 7 & 1u);
+    values[seat] = WrapAdd(values[seat], points);
   });
 }
 
@@ -83,7 +85,7 @@ void SandieHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues
 
 void StablefordHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& /*carry*/) {
   EachScoredSeat(holes, hole, [&](int seat) {
-    const int64_t toPar = int64_t{holes.net[seat][hole]} -
+    const int64_t toPar = int64_t{holes.Net(seat, hole)} -
                           HoleParOn(holes.course, *holes.round, seat, hole);
     values[seat] = WrapAdd(values[seat], TablePoints(kStablefordPoints, toPar, 3));
   });
@@ -92,7 +94,7 @@ void StablefordHole(const GameHoles& holes, int hole, SeatValues& values, SeatVa
 void BritishStablefordHole(const GameHoles& holes, int hole, SeatValues& values,
                            SeatValues& /*carry*/) {
   EachScoredSeat(holes, hole, [&](int seat) {
-    const int64_t toPar = int64_t{holes.net[seat][hole]} -
+    const int64_t toPar = int64_t{holes.Net(seat, hole)} -
                           HoleParOn(holes.course, *holes.round, seat, hole);
     values[seat] = WrapAdd(values[seat], TablePoints(kBritishStablefordPoints, toPar, 2));
   });

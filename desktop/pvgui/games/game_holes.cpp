@@ -10,8 +10,8 @@ constexpr int64_t kNoScore = INT64_MAX;
 int64_t TeamScoreOf(const GameHoles& holes, int first, int hole, TeamScore kind) {
   const bool aScored = holes.Scored(first, hole);
   const bool bScored = holes.Scored(first + 1, hole);
-  const int64_t a = holes.net[first][hole];
-  const int64_t b = holes.net[first + 1][hole];
+  const int64_t a = holes.Net(first, hole);
+  const int64_t b = holes.Net(first + 1, hole);
   if (kind == TeamScore::kLowBall) {
     if (aScored && bScored) return a < b ? a : b;
     return aScored ? a : bScored ? b : kNoScore;
@@ -29,38 +29,66 @@ int SideSize(const GameHoles& holes, int seat) {
 
 }  // namespace
 
+RoundScored ScoredHoles(const RoundRecord& round) {
+  RoundScored out;
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+    const int32_t* strokes = round.players[seat].strokes;
+    uint32_t scored = 0;
+    for (int h = 0; h < HOLE_COUNT; ++h) scored |= (strokes[h] != 0 ? 1u : 0u) << h;
+    out[seat] = scored;
+  }
+  return out;
+}
+
 void MakeGameHoles(const RoundRecord& round, const GameEntry& game, const CourseRecord* course,
-                   GameHoles* holes) {
+                   const RoundScored& roundScored, GameHoles* holes) {
+  static constexpr int32_t kNoScores[HOLE_COUNT] = {};
   holes->round = &round;
   holes->game = &game;
   holes->course = course;
-  uint32_t range = 0;
-  for (int h = 0; h < HOLE_COUNT; ++h)
-    if (game.firstHole <= h && h <= game.lastHole) range |= 1u << h;
+  // The holes firstHole..lastHole, held to the card.
+  const int first = game.firstHole < 0 ? 0 : game.firstHole;
+  const int last = game.lastHole > HOLE_COUNT - 1 ? HOLE_COUNT - 1 : game.lastHole;
+  const uint32_t range = first > last ? 0u : ((1u << (last - first + 1)) - 1u) << first;
+  // Team scores take every ball on the card; the other games only their players'.
+  const GameType* type = FindGameType(game.gameType);
+  const bool everyBall = type && (type->flags & GAMETYPE_TEAMS);
   holes->players = 0;
   holes->playerCount = 0;
-  holes->scoredOn.fill(0);
+  holes->walked = 0;
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+    holes->scored[seat] = 0;
+    holes->counted[seat] = 0;
+    holes->nets[seat] = kNoScores;
+    if (!everyBall && !TakesPart(game, seat)) continue;
     const int32_t* strokes = round.players[seat].strokes;
-    std::array<int, HOLE_COUNT>& net = holes->net[seat];
-    uint32_t scored = 0;
-    const int handicap = game.handicap[seat];
-    for (int h = 0; h < HOLE_COUNT; ++h) {
-      if (strokes[h] == 0) {
-        net[h] = 0;
-        continue;
-      }
-      scored |= 1u << h;
-      net[h] = handicap == 0
-                   ? strokes[h]
-                   : WrapSub(strokes[h], HandicapStrokesOn(course, round, seat, h, handicap));
-    }
+    const uint32_t scored = roundScored[seat];
     holes->scored[seat] = scored;
-    if (!TakesPart(game, seat) || (scored & range) == 0) continue;
+    // The strokes the game's handicap receives: q on every hole with a stroke index, one
+    // more where the index is at most r (HandicapStrokesOn, its lookups made once).
+    const int handicap = game.handicap[seat];
+    const int tee = round.players[seat].teeIndex;
+    if (handicap == 0 || !course || tee < 0 || tee >= COURSE_MAX_TEES) {
+      holes->nets[seat] = strokes;
+    } else {
+      const int32_t* index = course->holeHandicap[tee];
+      const int q = handicap / 18;
+      const int r = handicap % 18;
+      int32_t* net = holes->netBuffer[seat].data();
+      for (int h = 0; h < HOLE_COUNT; ++h) {
+        const uint32_t s = static_cast<uint32_t>(strokes[h]);
+        const int i = index[h];
+        const uint32_t given = i == 0 ? 0u : static_cast<uint32_t>(q + (i <= r ? 1 : 0));
+        net[h] = s == 0 ? 0 : static_cast<int32_t>(s - given);
+      }
+      holes->nets[seat] = net;
+    }
+    const uint32_t inRange = scored & range;
+    if (!TakesPart(game, seat) || inRange == 0) continue;
+    holes->counted[seat] = inRange;
+    holes->walked |= inRange;
     holes->players |= 1u << seat;
     ++holes->playerCount;
-    for (int h = 0; h < HOLE_COUNT; ++h)
-      if ((scored & range) >> h & 1u) holes->scoredOn[h] |= static_cast<uint8_t>(1u << seat);
   }
 }
 
@@ -68,11 +96,11 @@ HoleBest BestOnHole(const GameHoles& holes, int hole) {
   // The best starts at 100, as the handheld's does: nets of 100 or more never win.
   HoleBest out;
   out.best = 100;
-  const uint32_t seats = holes.scoredOn[hole];
+  const uint32_t seats = holes.ScoredOn(hole);
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
-    if ((seats >> seat & 1u) && holes.net[seat][hole] < out.best) out.best = holes.net[seat][hole];
+    if ((seats >> seat & 1u) && holes.Net(seat, hole) < out.best) out.best = holes.Net(seat, hole);
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-    if (!(seats >> seat & 1u) || holes.net[seat][hole] != out.best) continue;
+    if (!(seats >> seat & 1u) || holes.Net(seat, hole) != out.best) continue;
     if (out.countAtBest++ == 0) out.bestSeat = seat;
   }
   return out;

@@ -13,12 +13,14 @@ struct GameHoles {
   const RoundRecord* round = nullptr;
   const GameEntry* game = nullptr;
   const CourseRecord* course = nullptr;  // the scoring course; nullptr: none installed
-  // Net scores of all four seats, in the game or not (team scores take every ball);
-  // 0 where the seat has no score.
-  std::array<std::array<int, HOLE_COUNT>, ROUND_MAX_PLAYERS> net{};
-  std::array<uint32_t, ROUND_MAX_PLAYERS> scored{};  // bit h: a score on hole h
-  // Bit s: seat s plays the game and scored on hole h; 0 outside the game's range.
-  std::array<uint8_t, HOLE_COUNT> scoredOn{};
+  // Of every seat in a team game (team scores take every ball), else of the seats in the
+  // game only (the others hold no scores here): bit h of scored for a score on hole h,
+  // and the net scores, 0 without a score (the strokes themselves without a handicap).
+  std::array<uint32_t, ROUND_MAX_PLAYERS> scored;
+  std::array<const int32_t*, ROUND_MAX_PLAYERS> nets;
+  // Bit h: the seat takes part and scored on hole h of the game's range.
+  std::array<uint32_t, ROUND_MAX_PLAYERS> counted;
+  uint32_t walked = 0;  // bit h: a seat in the game scored on hole h of the range
   // Bit s: seat s takes part and scored on a hole of the game's range. A seat flagged
   // in the game without any such score takes part in nothing and pays nothing.
   uint32_t players = 0;
@@ -26,10 +28,27 @@ struct GameHoles {
 
   bool Scored(int seat, int hole) const { return (scored[seat] >> hole) & 1u; }
   bool Plays(int seat) const { return (players >> seat) & 1u; }
+  int Net(int seat, int hole) const { return nets[seat][hole]; }
+  // Bit s: seat s plays and scored on the hole.
+  uint32_t ScoredOn(int hole) const {
+    return ((counted[0] >> hole) & 1u) | ((counted[1] >> hole) & 1u) << 1 |
+           ((counted[2] >> hole) & 1u) << 2 | ((counted[3] >> hole) & 1u) << 3;
+  }
+
+  std::array<std::array<int32_t, HOLE_COUNT>, ROUND_MAX_PLAYERS> netBuffer;
 };
 
+// Which holes each seat of a round scored (bit h for hole h): the same for every game of
+// the round, so a caller settling them all finds it once.
+using RoundScored = std::array<uint32_t, ROUND_MAX_PLAYERS>;
+RoundScored ScoredHoles(const RoundRecord& round);
+
 void MakeGameHoles(const RoundRecord& round, const GameEntry& game, const CourseRecord* course,
-                   GameHoles* holes);
+                   const RoundScored& scored, GameHoles* holes);
+inline void MakeGameHoles(const RoundRecord& round, const GameEntry& game,
+                          const CourseRecord* course, GameHoles* holes) {
+  MakeGameHoles(round, game, course, ScoredHoles(round), holes);
+}
 
 // Exact results of one game seat by seat, as fractions of the wager: numerator over a
 // denominator of 1 to 4. Seats outside the game hold 0/1.
@@ -54,8 +73,8 @@ inline int CompareSeats(const GameHoles& holes, int a, int b, int hole) {
   const bool bScored = holes.Scored(b, hole);
   if (aScored != bScored) return aScored ? 1 : -1;
   if (!aScored) return 0;
-  const int na = holes.net[a][hole];
-  const int nb = holes.net[b][hole];
+  const int na = holes.Net(a, hole);
+  const int nb = holes.Net(b, hole);
   return na < nb ? 1 : na > nb ? -1 : 0;
 }
 
@@ -82,7 +101,7 @@ void WalkGameHoles(const GameHoles& holes, int endHole, Visit&& visit) {
   int hole = ValidHole(round.startHole) ? round.startHole - 1 : -1;
   for (int step = 0; step < HOLE_COUNT; ++step) {
     if (++hole >= HOLE_COUNT) hole = 0;
-    if (holes.scoredOn[hole] != 0) visit(hole);
+    if ((holes.walked >> hole) & 1u) visit(hole);
     if (hole == end) break;
   }
 }

@@ -33,10 +33,13 @@ std::array<int64_t, ROUND_MAX_PLAYERS> GameCents(const GameShares& shares, const
     numerators[seat] = ResultNumerator(result);
     const int denominator = ResultDenominator(result) > 0 ? ResultDenominator(result) : 1;
     const int64_t exact = numerators[seat] * stake;
-    int64_t whole = exact / denominator;
-    if (exact % denominator != 0) {
-      if (exact < 0) --whole;  // rounded down, never toward zero
-      fraction[seat] = true;
+    int64_t whole = exact;
+    if (denominator != 1) {
+      whole = exact / denominator;
+      if (exact % denominator != 0) {
+        if (exact < 0) --whole;  // rounded down, never toward zero
+        fraction[seat] = true;
+      }
     }
     cents[seat] = whole;
     sum += whole;
@@ -73,6 +76,7 @@ int GetMoneyTotal(const RoundRecord& round, int seat, int endHole, char* text, s
 void SettleRound(const RoundRecord& round, int endHole, RoundSettlement* settlement) {
   std::array<int64_t, ROUND_MAX_PLAYERS> sums{};
   const int count = RoundGameCount(round);
+  const RoundScored scored = ScoredHoles(round);
   for (int k = 0; k < ROUND_MAX_GAMES; ++k) {
     GameResult* results = settlement->results[k];
     int* money = settlement->gameMoney[k];
@@ -82,7 +86,7 @@ void SettleRound(const RoundRecord& round, int endHole, RoundSettlement* settlem
     }
     if (k >= count) continue;
     const GameEntry& game = round.games[k];
-    const GameShares shares = SettleGameShares(round, game, endHole);
+    const GameShares shares = SettleGameShares(round, game, endHole, scored);
     const std::array<int64_t, ROUND_MAX_PLAYERS> cents = GameCents(shares, game);
     for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
       results[seat] = PackShare(shares, seat);

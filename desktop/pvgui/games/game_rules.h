@@ -50,5 +50,7 @@ void SettlePoints(const GameHoles& holes, const GameType& type, int endHole, Gam
 // The game settled for every seat: its table built on the installed scoring course and
 // the type's settlement run on it. Seats outside the game, unknown types: 0/1.
 GameShares SettleGameShares(const RoundRecord& round, const GameEntry& game, int endHole);
+GameShares SettleGameShares(const RoundRecord& round, const GameEntry& game, int endHole,
+                            const RoundScored& scored);
 // A result packed into a GameResult, its numerator held to 16 bits.
 GameResult PackShare(const GameShares& shares, int seat);

@@ -98,11 +98,16 @@ void SettlePoints(const GameHoles& holes, const GameType& type, int endHole,
 }
 
 GameShares SettleGameShares(const RoundRecord& round, const GameEntry& game, int endHole) {
+  return SettleGameShares(round, game, endHole, ScoredHoles(round));
+}
+
+GameShares SettleGameShares(const RoundRecord& round, const GameEntry& game, int endHole,
+                            const RoundScored& scored) {
   GameShares shares;
   const GameType* type = FindGameType(game.gameType);
   if (!type || !type->settleRule) return shares;
   GameHoles holes;
-  MakeGameHoles(round, game, ScoringCourse(), &holes);
+  MakeGameHoles(round, game, ScoringCourse(), scored, &holes);
   type->settleRule(holes, *type, endHole, &shares);
   return shares;
 }

@@ -50,7 +50,7 @@ void SkinsHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues&
   const bool lastTie = winner < 0 && IsLastHole(*holes.round, hole);
   if (lastTie) {
     winner = TieWinnerSeat(*holes.game);
-    if (winner < 0 || !(holes.scoredOn[hole] >> winner & 1u)) return;
+    if (winner < 0 || !(holes.ScoredOn(hole) >> winner & 1u)) return;
   }
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
     if (!holes.Plays(seat)) continue;
@@ -76,7 +76,7 @@ void TeamSkinsLowBallHole(const GameHoles& holes, int hole, SeatValues& values,
 }
 
 void StrokeHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& /*carry*/) {
-  const uint32_t seats = holes.scoredOn[hole];
+  const uint32_t seats = holes.ScoredOn(hole);
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
-    if (seats >> seat & 1u) values[seat] = WrapAdd(values[seat], holes.net[seat][hole]);
+    if (seats >> seat & 1u) values[seat] = WrapAdd(values[seat], holes.Net(seat, hole));
 }

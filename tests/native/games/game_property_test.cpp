@@ -215,7 +215,7 @@ TEST(GameProperties, ASeatWithoutAScoreNeverWinsOrTiesAHole) {
         WalkGameCard(r, nullptr, g, seat, perHole.data(), totals.data());
         int standing = 0;  // after the last hole walked
         for (int h = 0; h < HOLE_COUNT; ++h) {
-          if (holes.scoredOn[h] == 0) continue;  // not walked
+          if (holes.ScoredOn(h) == 0) continue;  // not walked
           if (g.gameType == kNassau && (h == 0 || h == 9)) standing = 0;
           if (!holes.Scored(seat, h)) {
             ++blanks;

@@ -127,8 +127,10 @@ TEST(BestOnHole, OnlySeatsInTheGameWithAScoreCount) {
   MakeGameHoles(r, g, nullptr, &holes);
   EXPECT_EQ(holes.players, 0x7u);
   EXPECT_EQ(holes.playerCount, 3);
-  EXPECT_EQ(holes.scoredOn[0], 0x3u);
-  EXPECT_EQ(holes.net[3][0], 3);  // every ball is in the table; team games read them all
+  EXPECT_EQ(holes.ScoredOn(0), 0x3u);
+  EXPECT_EQ(holes.scored[3], 0u);  // outside the game
+  MakeGameHoles(r, MakeGame(kSkinsLowBall, {1, 1, 1, 0}), nullptr, &holes);
+  EXPECT_EQ(holes.Net(3, 0), 3);  // team games read every ball on the card
   HoleBest hb = BestOnHole(holes, 0);
   EXPECT_EQ(hb.best, 4);
   EXPECT_EQ(hb.countAtBest, 1);  // neither the blank nor the seat outside ties it
@@ -154,12 +156,12 @@ TEST(GameHoles, ASeatWithoutAScoreInTheRangeTakesNoPart) {
   MakeGameHoles(r, g, nullptr, &holes);
   EXPECT_EQ(holes.players, 0x5u);
   EXPECT_EQ(holes.playerCount, 2);
-  for (int h = 0; h < 9; ++h) EXPECT_EQ(holes.scoredOn[h], 0u) << h;  // outside the range
+  for (int h = 0; h < 9; ++h) EXPECT_EQ(holes.ScoredOn(h), 0u) << h;  // outside the range
   g.firstHole = 0;
   MakeGameHoles(r, g, nullptr, &holes);
   EXPECT_EQ(holes.players, 0x7u);
-  EXPECT_EQ(holes.scoredOn[0], 0x7u);
-  EXPECT_EQ(holes.scoredOn[9], 0x5u);
+  EXPECT_EQ(holes.ScoredOn(0), 0x7u);
+  EXPECT_EQ(holes.ScoredOn(9), 0x5u);
 }
 
 TEST(GameHoles, NetScoresTakeTheGamesHandicapOnce) {
@@ -170,8 +172,8 @@ TEST(GameHoles, NetScoresTakeTheGamesHandicapOnce) {
   GameHoles holes;
   MakeGameHoles(r, g, &course, &holes);
   for (int h = 0; h < HOLE_COUNT; ++h) {
-    EXPECT_EQ(holes.net[0][h], 5) << h;
-    EXPECT_EQ(holes.net[1][h], kIndexes[h] <= 2 ? 3 : 4) << h;
+    EXPECT_EQ(holes.Net(0, h), 5) << h;
+    EXPECT_EQ(holes.Net(1, h), kIndexes[h] <= 2 ? 3 : 4) << h;
   }
 }
 
