@@ -33,7 +33,7 @@ void AwardWithCarry(const GameHoles& holes, int hole, SeatValues& values, SeatVa
   int holders = 0;
   EachScoredSeat(holes, hole, [&](int seat) { holders += HasMark(round, seat, hole, mask); });
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-    if (!holes.Plays(seat) || !playsOn(HoleParOn(holes.course, round, seat, hole))) continue;
+    if (!holes.Plays(seat) || !playsOn(holes.Par(seat, hole))) continue;
     if (holders > 0) {
       if (holes.Scored(seat, hole) && HasMark(round, seat, hole, mask))
         values[seat] = WrapAdd(values[seat], carry[seat] + 1);
@@ -78,15 +78,14 @@ void SandieHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues
   // Gross strokes: the handicap plays no part in a sandie.
   EachScoredSeat(holes, hole, [&](int seat) {
     if (HasMark(round, seat, hole, HOLE_IN_BUNKER_MASK) &&
-        round.players[seat].strokes[hole] <= HoleParOn(holes.course, round, seat, hole))
+        round.players[seat].strokes[hole] <= holes.Par(seat, hole))
       values[seat] = WrapAdd(values[seat], 1);
   });
 }
 
 void StablefordHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& /*carry*/) {
   EachScoredSeat(holes, hole, [&](int seat) {
-    const int64_t toPar = int64_t{holes.Net(seat, hole)} -
-                          HoleParOn(holes.course, *holes.round, seat, hole);
+    const int64_t toPar = int64_t{holes.Net(seat, hole)} - holes.Par(seat, hole);
     values[seat] = WrapAdd(values[seat], TablePoints(kStablefordPoints, toPar, 3));
   });
 }
@@ -94,8 +93,14 @@ void StablefordHole(const GameHoles& holes, int hole, SeatValues& values, SeatVa
 void BritishStablefordHole(const GameHoles& holes, int hole, SeatValues& values,
                            SeatValues& /*carry*/) {
   EachScoredSeat(holes, hole, [&](int seat) {
-    const int64_t toPar = int64_t{holes.Net(seat, hole)} -
-                          HoleParOn(holes.course, *holes.round, seat, hole);
+    const int64_t toPar = int64_t{holes.Net(seat, hole)} - holes.Par(seat, hole);
     values[seat] = WrapAdd(values[seat], TablePoints(kBritishStablefordPoints, toPar, 2));
   });
 }
+
+template SeatValues SumHolesWith<GreenieHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<NicklausHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<BingoBangoBongoHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<SandieHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<StablefordHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<BritishStablefordHole>(const GameHoles&, int);

@@ -38,12 +38,15 @@ using HoleRule = void (*)(const GameHoles& holes, int hole, SeatValues& values,
 // Every seat's exact result of the game; endHole -1 = the whole round.
 using SettleRule = void (*)(const GameHoles& holes, const GameType& type, int endHole,
                             GameShares* shares);
+// Every seat's running value after walking the game's holes with its hole rule.
+using HoleSum = SeatValues (*)(const GameHoles& holes, int endHole);
 
 struct GameType {
   const char* name;
   uint32_t flags;
   HoleRule holeRule;
   SettleRule settleRule;
+  HoleSum sumHoles;  // the walk with holeRule
 };
 
 // Name of a game type; "" outside 0..16.

@@ -1,5 +1,7 @@
 #include "game_holes.h"
 
+#include <algorithm>
+
 #include "hole_scoring.h"
 
 namespace {
@@ -29,23 +31,57 @@ int SideSize(const GameHoles& holes, int seat) {
 
 }  // namespace
 
-RoundScored ScoredHoles(const RoundRecord& round) {
-  RoundScored out;
+namespace {
+
+constexpr int32_t kNoScores[HOLE_COUNT] = {};
+
+// The net scores of the strokes off a handicap: q strokes on every hole with a stroke
+// index, one more where the index is at most r (HandicapStrokesOn, its lookups made once);
+// 0 where there is no score.
+void NetScores(const int32_t* strokes, const int32_t* index, int handicap, int32_t* nets) {
+  const uint32_t q = static_cast<uint32_t>(handicap / 18);
+  const int r = handicap % 18;
+  for (int h = 0; h < HOLE_COUNT; ++h) {
+    const uint32_t s = static_cast<uint32_t>(strokes[h]);
+    const uint32_t indexed = 0u - static_cast<uint32_t>(index[h] != 0);
+    const uint32_t given = (q + static_cast<uint32_t>(index[h] <= r)) & indexed;
+    nets[h] = static_cast<int32_t>((s - given) & (0u - static_cast<uint32_t>(s != 0)));
+  }
+}
+
+}  // namespace
+
+RoundHoles::RoundHoles(const RoundRecord& round, const CourseRecord* course)
+    : round_(round), course_(course) {
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
     const int32_t* strokes = round.players[seat].strokes;
     uint32_t scored = 0;
     for (int h = 0; h < HOLE_COUNT; ++h) scored |= (strokes[h] != 0 ? 1u : 0u) << h;
-    out[seat] = scored;
+    scored_[seat] = scored;
   }
-  return out;
 }
 
-void MakeGameHoles(const RoundRecord& round, const GameEntry& game, const CourseRecord* course,
-                   const RoundScored& roundScored, GameHoles* holes) {
-  static constexpr int32_t kNoScores[HOLE_COUNT] = {};
-  holes->round = &round;
+const int32_t* RoundHoles::Nets(int seat, int handicap) {
+  const int32_t* strokes = round_.players[seat].strokes;
+  const int tee = round_.players[seat].teeIndex;
+  if (handicap == 0 || !course_ || tee < 0 || tee >= COURSE_MAX_TEES) return strokes;
+  std::array<Cached, 2>& cache = cache_[seat];
+  Filled& filled = filled_[seat];
+  for (int k = 0; k < filled.count; ++k)
+    if (cache[k].handicap == handicap) return cache[k].nets.data();
+  // The first two handicaps fill the two entries; later ones take turns in them.
+  Cached& entry = cache[filled.next];
+  filled.next ^= 1;
+  if (filled.count < 2) ++filled.count;
+  entry.handicap = handicap;
+  NetScores(strokes, course_->holeHandicap[tee], handicap, entry.nets.data());
+  return entry.nets.data();
+}
+
+void MakeGameHoles(const GameEntry& game, RoundHoles* shared, GameHoles* holes) {
+  holes->round = &shared->Round();
   holes->game = &game;
-  holes->course = course;
+  holes->course = shared->Course();
   // The holes firstHole..lastHole, held to the card.
   const int first = game.firstHole < 0 ? 0 : game.firstHole;
   const int last = game.lastHole > HOLE_COUNT - 1 ? HOLE_COUNT - 1 : game.lastHole;
@@ -56,39 +92,37 @@ void MakeGameHoles(const RoundRecord& round, const GameEntry& game, const Course
   holes->players = 0;
   holes->playerCount = 0;
   holes->walked = 0;
+  const RoundRecord& round = shared->Round();
+  const CourseRecord* course = shared->Course();
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+    const int tee = round.players[seat].teeIndex;
+    holes->pars[seat] = course && tee >= 0 && tee < COURSE_MAX_TEES ? course->holePar[tee] : kNoScores;
     holes->scored[seat] = 0;
     holes->counted[seat] = 0;
     holes->nets[seat] = kNoScores;
     if (!everyBall && !TakesPart(game, seat)) continue;
-    const int32_t* strokes = round.players[seat].strokes;
-    const uint32_t scored = roundScored[seat];
+    const uint32_t scored = shared->Scored(seat);
     holes->scored[seat] = scored;
-    // The strokes the game's handicap receives: q on every hole with a stroke index, one
-    // more where the index is at most r (HandicapStrokesOn, its lookups made once).
-    const int handicap = game.handicap[seat];
-    const int tee = round.players[seat].teeIndex;
-    if (handicap == 0 || !course || tee < 0 || tee >= COURSE_MAX_TEES) {
-      holes->nets[seat] = strokes;
-    } else {
-      const int32_t* index = course->holeHandicap[tee];
-      const int q = handicap / 18;
-      const int r = handicap % 18;
-      int32_t* net = holes->netBuffer[seat].data();
-      for (int h = 0; h < HOLE_COUNT; ++h) {
-        const uint32_t s = static_cast<uint32_t>(strokes[h]);
-        const int i = index[h];
-        const uint32_t given = i == 0 ? 0u : static_cast<uint32_t>(q + (i <= r ? 1 : 0));
-        net[h] = s == 0 ? 0 : static_cast<int32_t>(s - given);
-      }
-      holes->nets[seat] = net;
-    }
+    holes->nets[seat] = shared->Nets(seat, game.handicap[seat]);
     const uint32_t inRange = scored & range;
     if (!TakesPart(game, seat) || inRange == 0) continue;
     holes->counted[seat] = inRange;
     holes->walked |= inRange;
     holes->players |= 1u << seat;
     ++holes->playerCount;
+  }
+}
+
+void MakeGameHoles(const RoundRecord& round, const GameEntry& game, const CourseRecord* course,
+                   GameHoles* holes) {
+  RoundHoles shared(round, course);
+  MakeGameHoles(game, &shared, holes);
+  // The nets live in the round's table, which ends here: keep them in the game's own.
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+    if (holes->nets[seat] == round.players[seat].strokes || holes->nets[seat] == kNoScores)
+      continue;
+    std::copy(holes->nets[seat], holes->nets[seat] + HOLE_COUNT, holes->netBuffer[seat].begin());
+    holes->nets[seat] = holes->netBuffer[seat].data();
   }
 }
 
@@ -129,10 +163,6 @@ int ResolveEndHole(const RoundRecord& round, int endHole) {
 }
 
 SeatValues SumSeatHoles(const GameHoles& holes, const GameType& type, int endHole) {
-  SeatValues values{};
-  SeatValues carry{};
-  if (!type.holeRule) return values;
-  WalkGameHoles(holes, endHole,
-                [&](int hole) { type.holeRule(holes, hole, values, carry); });
-  return values;
+  if (!type.sumHoles) return SeatValues{};
+  return type.sumHoles(holes, endHole);
 }

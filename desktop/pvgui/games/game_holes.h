@@ -17,7 +17,9 @@ struct GameHoles {
   // game only (the others hold no scores here): bit h of scored for a score on hole h,
   // and the net scores, 0 without a score (the strokes themselves without a handicap).
   std::array<uint32_t, ROUND_MAX_PLAYERS> scored;
-  std::array<const int32_t*, ROUND_MAX_PLAYERS> nets;
+  std::array<const int32_t*, ROUND_MAX_PLAYERS> nets;  // into the round's, or netBuffer
+  // Every seat's pars, of the tee it played on the scoring course (0 without one).
+  std::array<const int32_t*, ROUND_MAX_PLAYERS> pars;
   // Bit h: the seat takes part and scored on hole h of the game's range.
   std::array<uint32_t, ROUND_MAX_PLAYERS> counted;
   uint32_t walked = 0;  // bit h: a seat in the game scored on hole h of the range
@@ -29,6 +31,7 @@ struct GameHoles {
   bool Scored(int seat, int hole) const { return (scored[seat] >> hole) & 1u; }
   bool Plays(int seat) const { return (players >> seat) & 1u; }
   int Net(int seat, int hole) const { return nets[seat][hole]; }
+  int Par(int seat, int hole) const { return pars[seat][hole]; }
   // Bit s: seat s plays and scored on the hole.
   uint32_t ScoredOn(int hole) const {
     return ((counted[0] >> hole) & 1u) | ((counted[1] >> hole) & 1u) << 1 |
@@ -38,17 +41,40 @@ struct GameHoles {
   std::array<std::array<int32_t, HOLE_COUNT>, ROUND_MAX_PLAYERS> netBuffer;
 };
 
-// Which holes each seat of a round scored (bit h for hole h): the same for every game of
-// the round, so a caller settling them all finds it once.
-using RoundScored = std::array<uint32_t, ROUND_MAX_PLAYERS>;
-RoundScored ScoredHoles(const RoundRecord& round);
+// What the games of one round share: which holes each seat scored, and the seats' net
+// scores for each handicap the games give them (a seat plays most of its games off one
+// or two), each worked out once for the round on the scoring course given.
+class RoundHoles {
+ public:
+  RoundHoles(const RoundRecord& round, const CourseRecord* course);
+  const RoundRecord& Round() const { return round_; }
+  const CourseRecord* Course() const { return course_; }
+  uint32_t Scored(int seat) const { return scored_[seat]; }
+  // The seat's net scores off the handicap; valid until the seat is asked for a third
+  // handicap other than the last two.
+  const int32_t* Nets(int seat, int handicap);
 
+ private:
+  struct Cached {
+    int handicap;
+    std::array<int32_t, HOLE_COUNT> nets;
+  };
+  const RoundRecord& round_;
+  const CourseRecord* course_;
+  std::array<uint32_t, ROUND_MAX_PLAYERS> scored_;
+  struct Filled {
+    int count = 0;  // entries in use
+    int next = 0;   // the entry to fill next
+  };
+  std::array<std::array<Cached, 2>, ROUND_MAX_PLAYERS> cache_;
+  std::array<Filled, ROUND_MAX_PLAYERS> filled_{};
+};
+
+// The table of one game of the round.
+void MakeGameHoles(const GameEntry& game, RoundHoles* round, GameHoles* holes);
+// The same for a game on its own, on the given scoring course.
 void MakeGameHoles(const RoundRecord& round, const GameEntry& game, const CourseRecord* course,
-                   const RoundScored& scored, GameHoles* holes);
-inline void MakeGameHoles(const RoundRecord& round, const GameEntry& game,
-                          const CourseRecord* course, GameHoles* holes) {
-  MakeGameHoles(round, game, course, ScoredHoles(round), holes);
-}
+                   GameHoles* holes);
 
 // Exact results of one game seat by seat, as fractions of the wager: numerator over a
 // denominator of 1 to 4. Seats outside the game hold 0/1.
@@ -108,3 +134,13 @@ void WalkGameHoles(const GameHoles& holes, int endHole, Visit&& visit) {
 
 // Every seat's running value after the walk (0 for seats outside the game).
 SeatValues SumSeatHoles(const GameHoles& holes, const GameType& type, int endHole);
+
+// The walk with one hole rule, instantiated beside the rule so that the rule is inlined
+// in it (game_rules.h); the game table holds it for SumSeatHoles.
+template <HoleRule Rule>
+SeatValues SumHolesWith(const GameHoles& holes, int endHole) {
+  SeatValues values{};
+  SeatValues carry{};
+  WalkGameHoles(holes, endHole, [&](int hole) { Rule(holes, hole, values, carry); });
+  return values;
+}

@@ -22,14 +22,15 @@ constexpr int kCurrencyTextSize = 32;
 // $1.00 shared by three winners pays 34, 33 and 33 cents, the first seat in the round
 // getting the odd cent, and the seats of every game add up to exactly 0. The shares are
 // the packed results, held to 16 bits, so that the money is the results times the stake.
-std::array<int64_t, ROUND_MAX_PLAYERS> GameCents(const GameShares& shares, const GameEntry& game) {
+std::array<int64_t, ROUND_MAX_PLAYERS> GameCents(const GameResult* results,
+                                                 const GameEntry& game) {
   const int64_t stake = int64_t{game.wagerWhole} * 100 + game.wagerCents;
   std::array<int64_t, ROUND_MAX_PLAYERS> cents{};
   std::array<bool, ROUND_MAX_PLAYERS> fraction{};
   std::array<int, ROUND_MAX_PLAYERS> numerators{};
   int64_t sum = 0;
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-    const GameResult result = PackShare(shares, seat);
+    const GameResult result = results[seat];
     numerators[seat] = ResultNumerator(result);
     const int denominator = ResultDenominator(result) > 0 ? ResultDenominator(result) : 1;
     const int64_t exact = numerators[seat] * stake;
@@ -76,7 +77,7 @@ int GetMoneyTotal(const RoundRecord& round, int seat, int endHole, char* text, s
 void SettleRound(const RoundRecord& round, int endHole, RoundSettlement* settlement) {
   std::array<int64_t, ROUND_MAX_PLAYERS> sums{};
   const int count = RoundGameCount(round);
-  const RoundScored scored = ScoredHoles(round);
+  RoundHoles shared(round, ScoringCourse());
   for (int k = 0; k < ROUND_MAX_GAMES; ++k) {
     GameResult* results = settlement->results[k];
     int* money = settlement->gameMoney[k];
@@ -86,10 +87,10 @@ void SettleRound(const RoundRecord& round, int endHole, RoundSettlement* settlem
     }
     if (k >= count) continue;
     const GameEntry& game = round.games[k];
-    const GameShares shares = SettleGameShares(round, game, endHole, scored);
-    const std::array<int64_t, ROUND_MAX_PLAYERS> cents = GameCents(shares, game);
+    const GameShares shares = SettleGameShares(game, endHole, &shared);
+    for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) results[seat] = PackShare(shares, seat);
+    const std::array<int64_t, ROUND_MAX_PLAYERS> cents = GameCents(results, game);
     for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-      results[seat] = PackShare(shares, seat);
       money[seat] = HeldAmount(cents[seat]);
       sums[seat] += cents[seat];
     }

@@ -47,10 +47,28 @@ void SettleDifference(const GameHoles& holes, const GameType& type, int endHole,
                       GameShares* shares);
 void SettlePoints(const GameHoles& holes, const GameType& type, int endHole, GameShares* shares);
 
-// The game settled for every seat: its table built on the installed scoring course and
-// the type's settlement run on it. Seats outside the game, unknown types: 0/1.
+// The game settled for every seat: its table built on the installed scoring course (or
+// the round's, shared by its games) and the type's settlement run on it. Seats outside
+// the game, unknown types: 0/1.
 GameShares SettleGameShares(const RoundRecord& round, const GameEntry& game, int endHole);
-GameShares SettleGameShares(const RoundRecord& round, const GameEntry& game, int endHole,
-                            const RoundScored& scored);
+GameShares SettleGameShares(const GameEntry& game, int endHole, RoundHoles* round);
 // A result packed into a GameResult, its numerator held to 16 bits.
 GameResult PackShare(const GameShares& shares, int seat);
+
+// The walks with each hole rule, instantiated in the rule's own file.
+extern template SeatValues SumHolesWith<SkinsHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<TeamSkinsTotalHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<TeamSkinsLowBallHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<StrokeHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<NassauHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<NassauTeamTotalHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<NassauLowBallHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<NassauHighBallHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<NassauLowTotalHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<NassauLowHighHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<GreenieHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<NicklausHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<BingoBangoBongoHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<SandieHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<StablefordHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<BritishStablefordHole>(const GameHoles&, int);

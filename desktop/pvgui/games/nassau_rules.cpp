@@ -159,3 +159,10 @@ void SettleNassau(const GameHoles& holes, const GameType& type, int /*endHole*/,
     }
   }
 }
+
+template SeatValues SumHolesWith<NassauHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<NassauTeamTotalHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<NassauLowBallHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<NassauHighBallHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<NassauLowTotalHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<NassauLowHighHole>(const GameHoles&, int);

@@ -98,16 +98,16 @@ void SettlePoints(const GameHoles& holes, const GameType& type, int endHole,
 }
 
 GameShares SettleGameShares(const RoundRecord& round, const GameEntry& game, int endHole) {
-  return SettleGameShares(round, game, endHole, ScoredHoles(round));
+  RoundHoles shared(round, ScoringCourse());
+  return SettleGameShares(game, endHole, &shared);
 }
 
-GameShares SettleGameShares(const RoundRecord& round, const GameEntry& game, int endHole,
-                            const RoundScored& scored) {
+GameShares SettleGameShares(const GameEntry& game, int endHole, RoundHoles* round) {
   GameShares shares;
   const GameType* type = FindGameType(game.gameType);
   if (!type || !type->settleRule) return shares;
   GameHoles holes;
-  MakeGameHoles(round, game, ScoringCourse(), scored, &holes);
+  MakeGameHoles(game, round, &holes);
   type->settleRule(holes, *type, endHole, &shares);
   return shares;
 }

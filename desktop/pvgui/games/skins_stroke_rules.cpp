@@ -80,3 +80,8 @@ void StrokeHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
     if (seats >> seat & 1u) values[seat] = WrapAdd(values[seat], holes.Net(seat, hole));
 }
+
+template SeatValues SumHolesWith<SkinsHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<TeamSkinsTotalHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<TeamSkinsLowBallHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<StrokeHole>(const GameHoles&, int);

@@ -41,8 +41,8 @@ const std::vector<Sample>& Samples() {
 }
 
 // Demo rounds roughed up: players who pick up now and then or often, one who never
-// scores, wagers with cents, team games with a side of one, tie winners and carry-overs
-// chosen at random.
+// scores, wagers with cents, team games with a side of one, tie winners, carry-overs and
+// handicaps chosen at random.
 RoundRecord Roughen(DemoRng& rng, RoundRecord r) {
   for (RoundPlayer& p : r.players) {
     if (p.playerId == 0) continue;
@@ -58,6 +58,8 @@ RoundRecord Roughen(DemoRng& rng, RoundRecord r) {
     const bool team = FindGameType(g.gameType)->flags & GAMETYPE_TEAMS;
     if (team && rng.Range(0, 99) < 25) g.seatFlags[rng.Range(0, 3)] = 0;
     if (!team && rng.Range(0, 99) < 20) g.seatFlags[rng.Range(0, 3)] |= GAME_SEAT_TIE_WINNER;
+    // Handicaps of every kind, so that a seat plays its games off several of them.
+    for (int32_t& h : g.handicap) h = rng.Range(0, 2) == 0 ? rng.Range(-4, 40) : h;
   }
   return r;
 }
@@ -134,7 +136,9 @@ TEST(GameProperties, EachGamesCentsAreItsResultTimesTheStake) {
         const int64_t cents = settled.gameMoney[k][seat];
         EXPECT_LE(cents * Den(res) - exact, Den(res) - 1) << g.gameType;
         EXPECT_GE(cents * Den(res) - exact, -(Den(res) - 1)) << g.gameType;
-        if (Den(res) == 1) EXPECT_EQ(cents, exact);
+        if (Den(res) == 1) {
+          EXPECT_EQ(cents, exact);
+        }
         sum += cents;
       }
       EXPECT_EQ(settled.money[seat], sum);
@@ -170,7 +174,9 @@ void ExpectSettles(const std::vector<int64_t>& amounts, const std::vector<Paymen
     EXPECT_NE(p.payer, p.payee);
     moved[static_cast<size_t>(p.payer)] -= p.cents;
     moved[static_cast<size_t>(p.payee)] += p.cents;
-    if (i > 0) EXPECT_GE(payments[i - 1].cents, p.cents);
+    if (i > 0) {
+      EXPECT_GE(payments[i - 1].cents, p.cents);
+    }
   }
   EXPECT_EQ(moved, amounts);
   uint32_t parties = 0;
@@ -222,7 +228,9 @@ TEST(GameProperties, ASeatWithoutAScoreNeverWinsOrTiesAHole) {
             // Its standing drops on a hole another seat won and holds on a tied one (a
             // skins game's halved last hole can go to a tie winner who scored).
             EXPECT_LE(perHole[h], standing) << g.gameType << " hole " << h;
-            if (g.gameType == kNassau) EXPECT_LT(perHole[h], standing) << "hole " << h;
+            if (g.gameType == kNassau) {
+              EXPECT_LT(perHole[h], standing) << "hole " << h;
+            }
           }
           standing = perHole[h];
         }
