@@ -172,3 +172,4 @@
 #include "courses_ids.h"
 #include "help_ids.h"
 #include "trend_ids.h"
+#include "handicap_ids.h"
