@@ -96,10 +96,17 @@ void InstallScoringCourse(const CourseRecord* course);
 void RemoveScoringCourse();
 const CourseRecord* ScoringCourse();
 
+// Installs a course (nullptr: none) for the length of a scope and puts back the one
+// installed before.
 class ScopedScoringCourse {
  public:
-  explicit ScopedScoringCourse(const CourseRecord* course) { InstallScoringCourse(course); }
-  ~ScopedScoringCourse() { RemoveScoringCourse(); }
+  explicit ScopedScoringCourse(const CourseRecord* course) : previous_(ScoringCourse()) {
+    InstallScoringCourse(course);
+  }
+  ~ScopedScoringCourse() { InstallScoringCourse(previous_); }
   ScopedScoringCourse(const ScopedScoringCourse&) = delete;
   ScopedScoringCourse& operator=(const ScopedScoringCourse&) = delete;
+
+ private:
+  const CourseRecord* previous_;
 };
