@@ -64,6 +64,29 @@ TEST_F(Money, EachGameIsSharedOutBeforeSumming) {
             (std::vector<int>{134, 134, 132, -400}));
 }
 
+TEST_F(Money, APotSharedByThreeWinnersGivesTheOddCentToTheFirst) {
+  struct Case {
+    const char* name;
+    std::vector<int> totals;  // stroke totals of seats 0..3
+    int whole, cents;
+    std::vector<int> money;
+  };
+  const Case cases[] = {
+      {"$1.00 among three", {72, 72, 73, 72}, 1, 0, {34, 33, -100, 33}},
+      {"$0.50 among three: two odd cents", {70, 75, 70, 70}, 0, 50, {17, -50, 17, 16}},
+      {"$2.00 between two: no odd cent", {70, 70, 75, 71}, 2, 0, {200, 200, -200, -200}},
+  };
+  for (const Case& c : cases) {
+    RoundRecord r = MakeRound({StrokesTotaling(c.totals[0]), StrokesTotaling(c.totals[1]),
+                               StrokesTotaling(c.totals[2]), StrokesTotaling(c.totals[3])});
+    r.games[0] = Wager(MakeGame(kStroke), c.whole, c.cents);
+    r.gameCount = 1;
+    int amounts[4];
+    GetMoneyTotals(r, -1, amounts);
+    EXPECT_EQ(std::vector<int>(amounts, amounts + 4), c.money) << c.name;
+  }
+}
+
 TEST_F(Money, ALostUnitOnTwoFifty) {
   Holes a = Fill(4);
   a[0] = 3;
