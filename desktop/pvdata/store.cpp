@@ -306,7 +306,7 @@ bool CreateDatabase(const std::string& path) {
                                      kSchema + "COMMIT;";
   static_assert(kApplicationId == 1347830850 && kFormatVersion == 1, "literals above");
   sqlite3* made = nullptr;
-  bool ok = sqlite3_open_v2(PathForSqlite(temp).c_str(), &made,
+  bool ok = sqlite3_open_v2(temp.c_str(), &made,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
             sqlite3_exec(made, kCreate.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
   ok = sqlite3_close(made) == SQLITE_OK && ok;
@@ -316,7 +316,7 @@ bool CreateDatabase(const std::string& path) {
     RemoveFile(temp + "-journal");
     return false;
   }
-  return sqlite3_open_v2(PathForSqlite(path).c_str(), &g.db, SQLITE_OPEN_READWRITE, nullptr) ==
+  return sqlite3_open_v2(path.c_str(), &g.db, SQLITE_OPEN_READWRITE, nullptr) ==
              SQLITE_OK &&
          sqlite3_exec(g.db, kConnectionSetup, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -330,7 +330,7 @@ bool OpenExisting(const std::string& path, uint64_t size) {
       !IsPinvaleDatabaseHeader(header, size, hotJournal)) {
     return false;
   }
-  if (sqlite3_open_v2(PathForSqlite(path).c_str(), &g.db, SQLITE_OPEN_READWRITE, nullptr) !=
+  if (sqlite3_open_v2(path.c_str(), &g.db, SQLITE_OPEN_READWRITE, nullptr) !=
       SQLITE_OK) {
     return false;
   }
@@ -379,7 +379,7 @@ bool StoreSaveAs(const std::string& path) {
   const std::string temp = path + ".pvtmp";
   RemoveFile(temp);
   sqlite3* copy = nullptr;
-  bool ok = sqlite3_open_v2(PathForSqlite(temp).c_str(), &copy,
+  bool ok = sqlite3_open_v2(temp.c_str(), &copy,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
             sqlite3_exec(copy, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) == SQLITE_OK;
   if (ok) {

@@ -9,13 +9,14 @@
 #include "lcreg.h"
 #include "lcwin.h"
 #include "main_window.h"
+#include "open_problem.h"
 #include "kit/message_box.h"
 #include "resources/resource.h"
 #include "status_bar.h"
 
 namespace {
-constexpr const char* DATABASE_EXTENSION = "gdb";
-using PathBuffer = std::array<char, DATABASE_PATH_SIZE>;
+constexpr const wchar_t* DATABASE_EXTENSION = L"gdb";
+using PathBuffer = std::array<wchar_t, DATABASE_PATH_SIZE>;
 
 int AskForFile(HWND owner, UINT titleId, bool save, PathBuffer& path) {
   const DWORD flags =
@@ -26,31 +27,31 @@ int AskForFile(HWND owner, UINT titleId, bool save, PathBuffer& path) {
 }
 
 // Every success ends the same way: the path is shown, remembered and the views reload.
-void AdoptDatabasePath(const char* path, bool refresh) {
+void AdoptDatabasePath(const wchar_t* path, bool refresh) {
   SetCurrentDatabasePath(path);
   UpdateStatusText();
   SettingsWriteLastOpenFile(CurrentDatabasePath);
   if (refresh) RefreshAllViews();
 }
 
-bool SamePath(const char* a, const char* b) { return lstrcmpiA(a, b) == 0; }
+bool SamePath(const wchar_t* a, const wchar_t* b) { return lstrcmpiW(a, b) == 0; }
 }  // namespace
 
 int OpenDatabaseCommand(HWND owner) {
   const PathBuffer previous = [] {
     PathBuffer copy{};
-    lstrcpynA(copy.data(), CurrentDatabasePath, static_cast<int>(copy.size()));
+    lstrcpynW(copy.data(), CurrentDatabasePath, static_cast<int>(copy.size()));
     return copy;
   }();
   LcWinCloseGolfDatabase();
   PathBuffer chosen{};
   for (;;) {
     if (!AskForFile(owner, IDS_TITLE_OPEN_DATABASE, false, chosen)) {
-      if (previous[0]) LcWinOpenGolfDatabase(previous.data());
+      if (previous[0]) LcWinOpenGolfDatabaseW(previous.data());
       return 0;
     }
-    if (LcWinOpenGolfDatabase(chosen.data())) break;
-    ShowResMessageWithText(owner, IDS_MSG_OPEN_REJECTED, chosen.data(), MB_OK | MB_ICONWARNING);
+    if (LcWinOpenGolfDatabaseW(chosen.data())) break;
+    ShowOpenProblem(owner, chosen.data(), IDS_OPEN_ANOTHER, MB_OK | MB_ICONWARNING);
   }
   AdoptDatabasePath(chosen.data(), true);
   return 1;
@@ -60,8 +61,8 @@ int NewDatabaseCommand(HWND owner) {
   PathBuffer chosen{};
   if (!AskForFile(owner, IDS_TITLE_NEW_DATABASE, true, chosen)) return 0;
   LcWinCloseGolfDatabase();
-  DeleteFileA(chosen.data());  // the dialog asked before replacing it; a failure is ignored
-  if (!LcWinOpenGolfDatabase(chosen.data())) return 0;
+  DeleteFileW(chosen.data());  // the dialog asked before replacing it; a failure is ignored
+  if (!LcWinOpenGolfDatabaseW(chosen.data())) return 0;
   LcWinProcessPilotUser(0);
   AdoptDatabasePath(chosen.data(), owner != nullptr);
   return 1;
@@ -71,15 +72,15 @@ void SaveDatabaseAsCommand(HWND owner) {
   PathBuffer chosen{};
   if (!AskForFile(owner, IDS_TITLE_SAVE_DATABASE_AS, true, chosen)) return;
   // Copying the open file onto itself would only put it at risk.
-  if (!SamePath(chosen.data(), CurrentDatabasePath) && !LcWinSaveGolfDatabaseAs(chosen.data())) {
+  if (!SamePath(chosen.data(), CurrentDatabasePath) && !LcWinSaveGolfDatabaseAsW(chosen.data())) {
     // The copy was not made: keep working on the open database and say so.
-    ShowResMessageWithText(owner, IDS_MSG_SAVE_AS_FAILED, chosen.data(), MB_OK | MB_ICONWARNING);
+    ShowResMessageWithPaths(owner, IDS_MSG_SAVE_AS_FAILED, {chosen.data()}, MB_OK | MB_ICONWARNING);
     return;
   }
   LcWinCloseGolfDatabase();
-  if (!LcWinOpenGolfDatabase(chosen.data())) {
-    LcWinOpenGolfDatabase(CurrentDatabasePath);
-    ShowResMessageWithText(owner, IDS_MSG_SAVE_AS_FAILED, chosen.data(), MB_OK | MB_ICONWARNING);
+  if (!LcWinOpenGolfDatabaseW(chosen.data())) {
+    LcWinOpenGolfDatabaseW(CurrentDatabasePath);
+    ShowResMessageWithPaths(owner, IDS_MSG_SAVE_AS_FAILED, {chosen.data()}, MB_OK | MB_ICONWARNING);
     RefreshAllViews();
     return;
   }

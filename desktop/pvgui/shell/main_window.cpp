@@ -14,6 +14,7 @@
 #include "lcreg.h"
 #include "lcwin.h"
 #include "menus.h"
+#include "open_problem.h"
 #include "kit/message_box.h"
 #include "options_sheet.h"
 #include "kit/res_text.h"
@@ -179,8 +180,8 @@ LRESULT OnNotify(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 void OnReopenDatabase(HWND window) {
-  if (!LcWinOpenGolfDatabase(CurrentDatabasePath))
-    ShowResMessage(window, IDS_MSG_REOPEN_FAILED, MB_OK);
+  if (!LcWinOpenGolfDatabaseW(CurrentDatabasePath))
+    ShowOpenProblem(window, CurrentDatabasePath, IDS_REOPEN_LISTS_EMPTY, MB_OK | MB_ICONWARNING);
   RefreshAllViews();
 }
 }  // namespace

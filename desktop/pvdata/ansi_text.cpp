@@ -1,0 +1,152 @@
+#include "ansi_text.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace pvdata {
+
+namespace {
+
+constexpr char32_t kInvalid = 0xFFFFFFFF;
+
+// Decodes one character at *at and moves past it; kInvalid (one byte consumed) when the
+// bytes there are not well-formed UTF-8.
+char32_t NextChar(std::string_view s, size_t* at) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = byte(*at);
+  size_t length;
+  char32_t c;
+  char32_t least;
+  if (lead < 0x80) {
+    ++*at;
+    return lead;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, c = lead & 0x1F, least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, c = lead & 0x0F, least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, c = lead & 0x07, least = 0x10000;
+  } else {
+    ++*at;
+    return kInvalid;
+  }
+  if (*at + length > s.size()) {
+    ++*at;
+    return kInvalid;
+  }
+  for (size_t i = 1; i < length; ++i) {
+    const unsigned char next = byte(*at + i);
+    if ((next & 0xC0) != 0x80) {
+      ++*at;
+      return kInvalid;
+    }
+    c = (c << 6) | (next & 0x3F);
+  }
+  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    ++*at;
+    return kInvalid;
+  }
+  *at += length;
+  return c;
+}
+
+// Closest letters of the Latin letters with marks, U+00C0 to U+017F ('?' where none).
+constexpr std::string_view kLatinBase =
+    "AAAAAAACEEEEIIIIDNOOOOO?OUUUUY?s"
+    "aaaaaaaceeeeiiiidnooooo?ouuuuy?y"
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOo"
+    "RrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+static_assert(kLatinBase.size() == 0x180 - 0xC0, "one letter per character");
+
+char ClosestChar(char32_t c) {
+  if (c >= 0xC0 && c < 0x180) return kLatinBase[c - 0xC0];
+  if (c >= 0x2010 && c <= 0x2015) return '-';   // hyphens and dashes
+  if (c >= 0x2018 && c <= 0x201B) return '\'';  // single quotes
+  if (c >= 0x201C && c <= 0x201F) return '"';   // double quotes
+  if (c == 0x00A0 || c == 0x2007 || c == 0x202F) return ' ';  // no-break spaces
+  return '?';
+}
+
+}  // namespace
+
+void AppendUtf8(char32_t c, std::string* out) {
+  if (c < 0x80) {
+    *out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    *out += static_cast<char>(0xC0 | (c >> 6));
+    *out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    *out += static_cast<char>(0xE0 | (c >> 12));
+    *out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    *out += static_cast<char>(0xF0 | (c >> 18));
+    *out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    *out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+bool IsUtf8(std::string_view bytes) {
+  for (size_t at = 0; at < bytes.size();)
+    if (NextChar(bytes, &at) == kInvalid) return false;
+  return true;
+}
+
+std::string AnsiFromUtf8(std::string_view utf8, bool* changed) {
+  std::string out;
+  out.reserve(utf8.size());
+  bool lost = false;
+  for (size_t at = 0; at < utf8.size();) {
+    const char32_t c = NextChar(utf8, &at);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c == kInvalid || !AppendAnsiChar(c, &out)) {
+      out += c == kInvalid ? '?' : ClosestChar(c);
+      lost = true;
+    }
+  }
+  if (changed) *changed = lost;
+  return out;
+}
+
+#ifdef _WIN32
+
+bool AppendAnsiChar(char32_t c, std::string* out) {
+  if (c > 0xFFFF) return false;  // beyond every ANSI code page
+  const wchar_t wide = static_cast<wchar_t>(c);
+  char bytes[8];
+  BOOL usedDefault = FALSE;
+  // No best fit: the system's guesses ("∞" as "8") are worse than a "?".
+  const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &wide, 1, bytes, sizeof bytes,
+                                    nullptr, &usedDefault);
+  if (n <= 0 || usedDefault) return false;
+  out->append(bytes, static_cast<size_t>(n));
+  return true;
+}
+
+#else
+
+bool AppendAnsiChar(char32_t c, std::string* out) {
+  // Windows-1252: Latin-1 plus the printable characters it puts at 0x80 to 0x9F.
+  static constexpr char16_t kHigh[32] = {
+      0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+    *out += static_cast<char>(c);
+    return true;
+  }
+  for (int i = 0; i < 32; ++i) {
+    if (kHigh[i] != 0 && kHigh[i] == c) {
+      *out += static_cast<char>(0x80 + i);
+      return true;
+    }
+  }
+  return false;
+}
+
+#endif
+
+}  // namespace pvdata

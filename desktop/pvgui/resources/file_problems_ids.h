@@ -1,0 +1,24 @@
+// Why a database or a course file could not be used: one sentence each, with the path
+// in its %s; the callers add what the user can do next.
+#pragma once
+
+#define IDS_WHY_NO_DATABASE_CHOSEN 1700
+#define IDS_WHY_DATABASE_MISSING 1701
+#define IDS_WHY_NOT_A_DATABASE 1702
+#define IDS_WHY_DATABASE_DAMAGED 1703
+#define IDS_WHY_DATABASE_UNREADABLE 1704
+#define IDS_WHY_DATABASE_FOLDER 1705
+#define IDS_ASK_OPEN_OR_NEW 1710
+#define IDS_OPEN_ANOTHER 1711
+#define IDS_IMPORT_NEEDS_DATABASE 1712
+#define IDS_REOPEN_LISTS_EMPTY 1713
+
+#define IDS_IMPORT_NO_FILE 1720
+#define IDS_IMPORT_NO_FOLDER 1721
+#define IDS_IMPORT_FOLDER 1722
+#define IDS_IMPORT_UNREADABLE 1723
+#define IDS_IMPORT_TOO_LARGE 1724
+#define IDS_IMPORT_NO_COURSES 1725
+#define IDS_IMPORT_NOT_STORED 1726
+
+#define IDC_RESULT_CHANGED 3022
