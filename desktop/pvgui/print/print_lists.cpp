@@ -6,6 +6,7 @@
 #include "bounded_text.h"
 #include "print_job.h"
 #include "print_layout.h"
+#include "print_scope.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 
@@ -93,25 +94,6 @@ void PrintTeeGroup(HDC dc, const CourseRecord& course, int firstTee) {
   }
   SelectObject(dc, job.textFont);
 }
-
-// Keeps the device's font and text alignment for the scope of one record.
-class RecordScope {
- public:
-  explicit RecordScope(HDC dc)
-      : dc_(dc), font_(GetCurrentObject(dc, OBJ_FONT)),
-        align_(SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP)) {}
-  ~RecordScope() {
-    SelectObject(dc_, font_);
-    if (align_ != GDI_ERROR) SetTextAlign(dc_, align_);
-  }
-  RecordScope(const RecordScope&) = delete;
-  RecordScope& operator=(const RecordScope&) = delete;
-
- private:
-  HDC dc_;
-  HGDIOBJ font_;
-  UINT align_;
-};
 
 }  // namespace
 

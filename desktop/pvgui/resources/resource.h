@@ -170,3 +170,4 @@
 #include "help_ids.h"
 #include "trend_ids.h"
 #include "file_problems_ids.h"
+#include "handicap_ids.h"

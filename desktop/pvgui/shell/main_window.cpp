@@ -17,6 +17,7 @@
 #include "open_problem.h"
 #include "kit/message_box.h"
 #include "options_sheet.h"
+#include "players/handicap_record_dialog.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "shutdown.h"
@@ -113,6 +114,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDC_COURSES_IMPORT: ImportCoursesCommand(window); break;
     case IDC_INSTALL_HANDHELD: InstallHandheldCommand(window); break;
     case IDC_COURSES_COPY: CopyCoursesCommand(window); break;
+    case IDC_PLAYERS_HANDICAP_RECORD: HandicapRecordCommand(window); break;
     case IDC_VIEW_SPLIT:
       // The Statistics view's divider is its own: its dialog takes the command.
       if (CurrentTab() == TAB_STATISTICS)

@@ -55,7 +55,8 @@ struct TrendState {
 };
 TrendState g_trend;
 
-// The checked rounds of the view's player, and the title with the player's name.
+// The checked rounds of the view's player with the index of the player's record, and
+// the title with the player's name.
 void LoadPoints() {
   const std::vector<int32_t> ids = StatsViewCheckedRounds();
   PlayerRecord player{};
@@ -63,7 +64,7 @@ void LoadPoints() {
   std::string title = GetResString(IDS_TREND_TITLE);
   g_trend.points.clear();
   if (playerId != 0 && LcWinGetRecordByID(RECORD_PLAYER, &player, playerId)) {
-    g_trend.points = TrendPointsFor(player, ids);
+    g_trend.points = TrendPointsFor(player, ids, ReadHandicapRecord(player.recordId, player.sex));
     title += FieldText(player.fullName);
   }
   g_trend.leftOut = static_cast<int>(ids.size() - g_trend.points.size());
