@@ -78,11 +78,11 @@ TEST(PvdataDll, IsLoadedAsADllWithUndecoratedExportsAndAVersion) {
        {"LcWinOpenGolfDatabase", "LcWinCloseGolfDatabase", "LcWinSaveGolfDatabaseAs",
         "LcWinProcessPilotUser", "LcWinImportGolfFile", "LcWinGetRecordByID",
         "LcWinGetFirstRecord", "LcWinGetNextRecord", "LcWinNewRecord", "LcWinUpdateRecord",
-        "LcWinMarkRecordDeleted"}) {
+        "LcWinMarkRecordDeleted", "PvDataBeginBatch", "PvDataCommitBatch", "PvDataRollbackBatch"}) {
     EXPECT_NE(GetProcAddress(dll, name), nullptr) << name;
   }
   EXPECT_EQ(GetProcAddress(dll, "_LcWinOpenGolfDatabase"), nullptr);
-  EXPECT_EQ(GetProcAddress(dll, "PvDataBeginBatch"), nullptr);  // internal, not exported
+  EXPECT_EQ(GetProcAddress(dll, "PvDataImportCourseText"), nullptr);  // internal, not exported
 
   char path[MAX_PATH];
   ASSERT_GT(GetModuleFileNameA(dll, path, sizeof path), 0u);
