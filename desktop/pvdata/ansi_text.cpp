@@ -2,6 +2,9 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <array>
+#include <cstdint>
 #endif
 
 namespace pvdata {
@@ -113,12 +116,26 @@ std::string AnsiFromUtf8(std::string_view utf8, bool* changed) {
 
 #ifdef _WIN32
 
+std::string AnsiToUtf8(std::string_view text) {
+  if (text.empty()) return std::string();
+  const int length = static_cast<int>(text.size());
+  const int wide = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
+  if (wide <= 0) return std::string();
+  std::wstring w(static_cast<size_t>(wide), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), length, &w[0], wide);
+  const int utf8 = WideCharToMultiByte(CP_UTF8, 0, w.data(), wide, nullptr, 0, nullptr, nullptr);
+  if (utf8 <= 0) return std::string();
+  std::string out(static_cast<size_t>(utf8), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, w.data(), wide, &out[0], utf8, nullptr, nullptr);
+  return out;
+}
+
 bool AppendAnsiChar(char32_t c, std::string* out) {
   if (c > 0xFFFF) return false;  // beyond every ANSI code page
   const wchar_t wide = static_cast<wchar_t>(c);
   char bytes[8];
   BOOL usedDefault = FALSE;
-  // No best fit: the system's guesses ("∞" as "8") are worse than a "?".
+  // No best fit: the system's guesses ("\u221E" as "8") are worse than a "?".
   const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &wide, 1, bytes, sizeof bytes,
                                     nullptr, &usedDefault);
   if (n <= 0 || usedDefault) return false;
@@ -128,18 +145,32 @@ bool AppendAnsiChar(char32_t c, std::string* out) {
 
 #else
 
+namespace {
+// Windows-1252 bytes 0x80 to 0x9F; the five it leaves undefined map to the C1 controls of
+// the same value, as Windows maps them.
+constexpr std::array<uint16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+}  // namespace
+
+std::string AnsiToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    AppendUtf8(byte < 0x80 ? byte : byte < 0xA0 ? kHighControls[byte - 0x80] : byte, &out);
+  }
+  return out;
+}
+
 bool AppendAnsiChar(char32_t c, std::string* out) {
-  // Windows-1252: Latin-1 plus the printable characters it puts at 0x80 to 0x9F.
-  static constexpr char16_t kHigh[32] = {
-      0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
     *out += static_cast<char>(c);
     return true;
   }
-  for (int i = 0; i < 32; ++i) {
-    if (kHigh[i] != 0 && kHigh[i] == c) {
+  for (size_t i = 0; i < kHighControls.size(); ++i) {
+    if (kHighControls[i] == c) {
       *out += static_cast<char>(0x80 + i);
       return true;
     }

@@ -216,4 +216,22 @@ FileRead ReadWholeFile(const std::string& path, size_t maxBytes, std::string* by
   return std::ferror(f.get()) ? FileRead::Unreadable : FileRead::Done;
 }
 
+FileReader::FileReader(const std::string& path) : file_(OpenForReading(path)) {}
+
+FileReader::~FileReader() {
+  if (file_) std::fclose(file_);
+}
+
+bool FileReader::ReadAt(uint64_t offset, size_t size, std::string* bytes) {
+  if (!file_) return false;
+#ifdef _WIN32
+  const bool placed = _fseeki64(file_, static_cast<__int64>(offset), SEEK_SET) == 0;
+#else
+  const bool placed = fseeko(file_, static_cast<off_t>(offset), SEEK_SET) == 0;
+#endif
+  if (!placed) return false;
+  bytes->assign(size, '\0');
+  return std::fread(&(*bytes)[0], 1, size, file_) == size;
+}
+
 }  // namespace pvdata

@@ -27,6 +27,20 @@ std::FILE* OpenForReading(const std::string& path);
 FileState StatFile(const std::string& path, uint64_t* size);
 // Up to `want` bytes from the start of the file; false when it cannot be read.
 bool ReadFilePrefix(const std::string& path, size_t want, std::string* bytes);
+// Parts of a file, read through one handle opened for reading only.
+class FileReader {
+ public:
+  explicit FileReader(const std::string& path);
+  ~FileReader();
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+  bool IsOpen() const { return file_ != nullptr; }
+  // `size` bytes at `offset`; false unless every one of them was read.
+  bool ReadAt(uint64_t offset, size_t size, std::string* bytes);
+
+ private:
+  std::FILE* file_;
+};
 // The whole file, refused when larger than maxBytes.
 FileRead ReadWholeFile(const std::string& path, size_t maxBytes, std::string* bytes);
 // Replaces `to` by `from` in one step.

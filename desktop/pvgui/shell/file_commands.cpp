@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app_state.h"
+#include "database_open.h"
 #include "kit/file_dialog.h"
 #include "lcreg.h"
 #include "lcwin.h"
@@ -45,15 +46,18 @@ int OpenDatabaseCommand(HWND owner) {
   }();
   LcWinCloseGolfDatabase();
   PathBuffer chosen{};
+  int opened = 0;
   for (;;) {
     if (!AskForFile(owner, IDS_TITLE_OPEN_DATABASE, false, chosen)) {
-      if (previous[0]) LcWinOpenGolfDatabaseW(previous.data());
+      if (previous[0]) OpenDatabaseGuarded(previous.data());
       return 0;
     }
-    if (LcWinOpenGolfDatabaseW(chosen.data())) break;
-    ShowOpenProblem(owner, chosen.data(), IDS_OPEN_ANOTHER, MB_OK | MB_ICONWARNING);
+    opened = OpenDatabaseGuarded(chosen.data());
+    if (DatabaseOpened(opened)) break;
+    ShowOpenProblem(owner, chosen.data(), opened, IDS_OPEN_ANOTHER, MB_OK | MB_ICONWARNING);
   }
   AdoptDatabasePath(chosen.data(), true);
+  ReportDamagedRecords(owner, opened, chosen.data());
   return 1;
 }
 
@@ -78,8 +82,8 @@ void SaveDatabaseAsCommand(HWND owner) {
     return;
   }
   LcWinCloseGolfDatabase();
-  if (!LcWinOpenGolfDatabaseW(chosen.data())) {
-    LcWinOpenGolfDatabaseW(CurrentDatabasePath);
+  if (!DatabaseOpened(OpenDatabaseGuarded(chosen.data()))) {
+    OpenDatabaseGuarded(CurrentDatabasePath);
     ShowResMessageWithPaths(owner, IDS_MSG_SAVE_AS_FAILED, {chosen.data()}, MB_OK | MB_ICONWARNING);
     RefreshAllViews();
     return;

@@ -7,6 +7,7 @@
 #include "about_box.h"
 #include "app_state.h"
 #include "courses/course_import.h"
+#include "database_open.h"
 #include "extensions/extension_hooks.h"
 #include "file_commands.h"
 #include "handheld_install.h"
@@ -182,8 +183,10 @@ LRESULT OnNotify(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 void OnReopenDatabase(HWND window) {
-  if (!LcWinOpenGolfDatabaseW(CurrentDatabasePath))
-    ShowOpenProblem(window, CurrentDatabasePath, IDS_REOPEN_LISTS_EMPTY, MB_OK | MB_ICONWARNING);
+  const int opened = OpenDatabaseGuarded(CurrentDatabasePath);
+  if (!DatabaseOpened(opened))
+    ShowOpenProblem(window, CurrentDatabasePath, opened, IDS_REOPEN_LISTS_EMPTY,
+                    MB_OK | MB_ICONWARNING);
   RefreshAllViews();
 }
 }  // namespace

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "kit/message_box.h"
+#include "pvdata_open.h"
 #include "resources/resource.h"
 
-UINT WhyDatabaseNotOpened(const wchar_t* path) {
+UINT WhyDatabaseNotOpened(const wchar_t* path, int openResult) {
   if (!path || !*path) return IDS_WHY_NO_DATABASE_CHOSEN;
   const DWORD attributes = GetFileAttributesW(path);
   if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -17,15 +18,14 @@ UINT WhyDatabaseNotOpened(const wchar_t* path) {
   }
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return IDS_WHY_DATABASE_FOLDER;
   // The library looked at the file before refusing it.
-  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return IDS_WHY_DATABASE_UNREADABLE;
-  CloseHandle(file);
-  return IDS_WHY_NOT_A_DATABASE;
+  if (openResult == PVDATA_OPEN_DAMAGED) return IDS_WHY_DATABASE_DAMAGED;
+  if (openResult == PVDATA_OPEN_NOT_A_DATABASE) return IDS_WHY_NOT_A_DATABASE;
+  return IDS_WHY_DATABASE_UNREADABLE;
 }
 
-int ShowOpenProblem(HWND owner, const wchar_t* path, UINT then, UINT flags) {
-  const std::wstring text = FormatResMessage(WhyDatabaseNotOpened(path), {path ? path : L""}) +
+int ShowOpenProblem(HWND owner, const wchar_t* path, int openResult, UINT then, UINT flags) {
+  const std::wstring text =
+      FormatResMessage(WhyDatabaseNotOpened(path, openResult), {path ? path : L""}) +
                             L"\n\n" + FormatResMessage(then, {});
   return ShowMessage(owner, text.c_str(), flags);
 }

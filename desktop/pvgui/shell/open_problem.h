@@ -4,8 +4,9 @@
 
 #include <windows.h>
 
-// The string-table sentence for the database at the path (its %s takes the path).
-UINT WhyDatabaseNotOpened(const wchar_t* path);
+// The string-table sentence for the database at the path (its %s takes the path), from
+// what is at the path and the library's open result (PVDATA_OPEN_*).
+UINT WhyDatabaseNotOpened(const wchar_t* path, int openResult);
 
 // Shows that sentence, a blank line and the string-table text `then`; returns the button.
-int ShowOpenProblem(HWND owner, const wchar_t* path, UINT then, UINT flags);
+int ShowOpenProblem(HWND owner, const wchar_t* path, int openResult, UINT then, UINT flags);

@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 #include "courses/course_import.h"
+#include "database_open.h"
 #include "extensions/extension_hooks.h"
 #include "kit/fault_guard.h"
 #include "file_commands.h"
@@ -18,9 +19,9 @@
 #define PV_SUPPORT_EMAIL "support@pinvale.example"
 #endif
 
-void RecoveryDialogue() {
-  const int answer =
-      ShowOpenProblem(nullptr, CurrentDatabasePath, IDS_ASK_OPEN_OR_NEW, MB_YESNO | MB_ICONQUESTION);
+void RecoveryDialogue(int openResult) {
+  const int answer = ShowOpenProblem(nullptr, CurrentDatabasePath, openResult, IDS_ASK_OPEN_OR_NEW,
+                                     MB_YESNO | MB_ICONQUESTION);
   if (answer == IDYES) {
     if (OpenDatabaseCommand(nullptr)) return;
     ShowResMessage(nullptr, IDS_MSG_NONE_OPENED, MB_OK | MB_ICONWARNING);
@@ -40,9 +41,10 @@ int CommandLineImport(HWND runningCopy, const wchar_t* importPath) {
   }
   // The running copy lets go of the file while this process works on it.
   if (runningCopy) SendMessageW(runningCopy, UM_CLOSE_DATABASE, 0, 0);
-  if (!LcWinOpenGolfDatabaseW(CurrentDatabasePath)) {
+  const int opened = OpenDatabaseGuarded(CurrentDatabasePath);
+  if (!DatabaseOpened(opened)) {
     if (runningCopy) SendMessageW(runningCopy, UM_REOPEN_DATABASE, 0, 0);
-    ShowOpenProblem(runningCopy, CurrentDatabasePath, IDS_IMPORT_NEEDS_DATABASE,
+    ShowOpenProblem(runningCopy, CurrentDatabasePath, opened, IDS_IMPORT_NEEDS_DATABASE,
                     MB_OK | MB_ICONWARNING);
     return 0;
   }
@@ -67,7 +69,14 @@ int PinvaleMain(HINSTANCE instance, const wchar_t* commandLine, int showCommand)
     return 1;
   }
 
-  if (!LcWinOpenGolfDatabaseW(CurrentDatabasePath)) RecoveryDialogue();
+  // Whatever the last file holds, its open cannot end the program: a refused file leads
+  // to the Open or New choice, never to a fault at every start.
+  const int opened = OpenDatabaseGuarded(CurrentDatabasePath);
+  if (DatabaseOpened(opened)) {
+    ReportDamagedRecords(nullptr, opened, CurrentDatabasePath);
+  } else {
+    RecoveryDialogue(opened);
+  }
   LcWinProcessPilotUser(0);
 
   if (!RegisterMainWindowClass(instance)) return 0;

@@ -12,5 +12,6 @@ int PinvaleMain(HINSTANCE instance, const wchar_t* commandLine, int showCommand)
 // message (owned by the running copy) and ends with 0.
 int CommandLineImport(HWND runningCopy, const wchar_t* importPath);
 
-// Offers Open or New after the last database could not be opened.
-void RecoveryDialogue();
+// Offers Open or New after the last database could not be opened; openResult (a
+// PVDATA_OPEN_* code) says whether it was damaged or not a database.
+void RecoveryDialogue(int openResult);
