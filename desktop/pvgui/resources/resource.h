@@ -173,3 +173,4 @@
 #include "trend_ids.h"
 #include "file_problems_ids.h"
 #include "handicap_ids.h"
+#include "settle_up_ids.h"
