@@ -7,6 +7,7 @@
 #include "lcwin.h"
 #include "platform_file.h"
 #include "pvdata_batch.h"
+#include "pvdata_query.h"
 #include "records.h"
 #include "store.h"
 
@@ -140,6 +141,10 @@ int LCWIN_CALL LcWinUpdateRecord(int type, void* buffer, int /*flags*/) {
 
 int LCWIN_CALL LcWinMarkRecordDeleted(int type, int id) {
   return Guarded([&] { return MarkDeleted(type, id); });
+}
+
+int LCWIN_CALL PvDataGetPlayerRounds(int playerId, int* ids, int capacity) {
+  return pvdata::StorePlayerRounds(playerId, ids, ids ? capacity : 0);
 }
 
 }  // extern "C"

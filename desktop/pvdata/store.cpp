@@ -564,3 +564,21 @@ void StoreRollback() {
 bool StoreInBatch() { return g.inBatch; }
 
 }  // namespace pvdata
+
+namespace pvdata {
+int StorePlayerRounds(int playerId, int* ids, int capacity) {
+  if (!g.db) return 0;
+  int count = 0;
+  const Table& t = g.tables[RECORD_ROUND];
+  for (int32_t id = 1; id <= t.maxId; ++id) {
+    if (t.state[static_cast<size_t>(id)] != kLive) continue;
+    const auto* round = reinterpret_cast<const RoundRecord*>(&t.bytes[static_cast<size_t>(id) * t.size]);
+    bool seated = false;
+    for (const RoundPlayer& slot : round->players) seated = seated || (playerId != 0 && slot.playerId == playerId);
+    if (!seated) continue;
+    if (count < capacity) ids[count] = id;
+    ++count;
+  }
+  return count;
+}
+}  // namespace pvdata
