@@ -7,6 +7,7 @@
 #include "about_box.h"
 #include "app_state.h"
 #include "courses/course_import.h"
+#include "database_open.h"
 #include "extensions/extension_hooks.h"
 #include "file_commands.h"
 #include "handheld_install.h"
@@ -181,7 +182,7 @@ LRESULT OnNotify(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 void OnReopenDatabase(HWND window) {
-  if (!LcWinOpenGolfDatabase(CurrentDatabasePath))
+  if (!DatabaseOpened(OpenDatabaseGuarded(CurrentDatabasePath)))
     ShowResMessage(window, IDS_MSG_REOPEN_FAILED, MB_OK);
   RefreshAllViews();
 }
