@@ -133,7 +133,8 @@ TEST_F(PlayerRoundsTest, DemoRoundsComeBackWholeFromTheFileAndAFirstFormatFile) 
   EXPECT_EQ(AllRecords(), records);
   ExpectListsAgree("a first-format file upgraded");
   LcWinCloseGolfDatabase();
-  // The rounds take under half their old room; free pages stay in the file.
+  // The rounds take under half their old room (the pages they left free stay in the
+  // file for the records to come).
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   sqlite3_stmt* stmt = nullptr;
