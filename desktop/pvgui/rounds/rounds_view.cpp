@@ -137,7 +137,7 @@ void ShowChangedRows(const std::vector<int>& changedIds) {
   ListView_SetSelectionMark(g_list, -1);
   const int before = ListView_GetItemCount(g_list);
   IdentityOrder();
-  SortRoundRows(g_rows, g_order, g_sortColumn, g_sortDirection);
+  SortRoundRows(g_rows, g_order, g_sort.column, g_sort.direction);
   // Rows beyond the shorter of the two counts are repainted by the list itself.
   if (RowCount() != before)
     ListView_SetItemCountEx(g_list, RowCount(), LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
