@@ -4,7 +4,6 @@
 
 #include "app_state.h"
 #include "bounded_text.h"
-#include "main_window.h"
 #include "kit/art_images.h"
 #include "kit/dpi_scale.h"
 #include "kit/res_text.h"
