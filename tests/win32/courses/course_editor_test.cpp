@@ -222,7 +222,7 @@ TEST_F(CourseEditorTest, TheTeeEditorShowsTheTeeAndStoresItsName) {
                                    }}}));
   EXPECT_EQ(name, "Tee2");
   EXPECT_EQ(rating, "70.1");
-  EXPECT_EQ(women, " 7.0");
+  EXPECT_EQ(women, "7.0");  // no blank in front
   EXPECT_EQ(length, "471");
   EXPECT_EQ(par, "3");
   EXPECT_STREQ(course.teeName[1], "Championship");
@@ -253,7 +253,7 @@ TEST_F(CourseEditorTest, NewTeeCopiesTeeZerosHolesAndCancelTakesItBack) {
                 PressButton(d, IDCANCEL);
               }}});
   EXPECT_EQ(newName, "Tee #3");
-  EXPECT_EQ(newRating, " 0.0");
+  EXPECT_EQ(newRating, "0.0");
   EXPECT_EQ(newHole, "340");  // tee 0's length of hole 5, not tee 1's
   EXPECT_EQ(afterNew, (Names{"Tee1", "Tee2", "Tee #3"}));
   EXPECT_EQ(afterCancel, (Names{"Tee1", "Tee2"}));

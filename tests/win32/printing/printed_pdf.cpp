@@ -83,14 +83,24 @@ std::string Unescape(std::string text) {
 
 }  // namespace
 
-void ClearPrintedPdfs() { RunUnixScript("mkdir -p \"$HOME/PDF\" && rm -f \"$HOME\"/PDF/*.pdf", 10000); }
+namespace {
+// The printer's folder is shared with whoever else prints: a job's pages are the PDFs
+// newer than a mark made before it, and only a file this process read is removed.
+std::string OwnPdfs() {
+  return "find \"$HOME/PDF\" -maxdepth 1 -name '*.pdf' -newer " + UnixFolder() + "/mark";
+}
+}  // namespace
+
+void ClearPrintedPdfs() {
+  RunUnixScript("mkdir -p \"$HOME/PDF\"; sleep 0.05; touch " + UnixFolder() + "/mark", 10000);
+}
 
 int CountPrintedPdfs() {
   const std::string count = UnixFolder() + "/count.txt";
   // A job handed to CUPS shows in its queue at once; a second look after a pause.
   const std::string body =
       "for pass in 1 2; do for i in $(seq 300); do [ -z \"$(lpstat -o 2>/dev/null)\" ] && break; "
-      "sleep 0.1; done; sleep 1; done; ls \"$HOME\"/PDF/*.pdf 2>/dev/null | wc -l >" + count;
+      "sleep 0.1; done; sleep 1; done; " + OwnPdfs() + " | wc -l >" + count;
   if (!RunUnixScript(body, 90000)) return -1;
   return std::atoi(ReadText(count).c_str());
 }
@@ -101,10 +111,11 @@ PrintedPdf ReadPrintedPdf(int renderDpi) {
   std::ostringstream body;
   // The queue empties when the PDF backend is done; the file then no longer grows.
   body << "for i in $(seq 600); do [ -z \"$(lpstat -o 2>/dev/null)\" ] && "
-          "ls \"$HOME\"/PDF/*.pdf >/dev/null 2>&1 && break; sleep 0.1; done; "
-       << "pdf=$(ls -t \"$HOME\"/PDF/*.pdf | head -1); [ -n \"$pdf\" ] || exit 3; "
+          "[ -n \"$(" << OwnPdfs() << ")\" ] && break; sleep 0.1; done; "
+       << "pdf=$(" << OwnPdfs() << " -printf '%T@ %p\\n' | sort -rn | head -1 | cut -d' ' -f2-); "
+       << "[ -n \"$pdf\" ] || exit 3; "
        << "rm -f " << folder << "/page-*.ppm; "
-       << "cp \"$pdf\" " << folder << "/job.pdf && "
+       << "mv \"$pdf\" " << folder << "/job.pdf && "
        << "pdfinfo -f 1 -l 999 " << folder << "/job.pdf >" << folder << "/info.txt && "
        << "pdftotext -bbox " << folder << "/job.pdf " << folder << "/words.html";
   if (renderDpi > 0)

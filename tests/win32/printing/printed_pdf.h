@@ -30,7 +30,7 @@ struct PrintedPdf {
   std::string PageText(int page) const;
 };
 
-// Empties the printer's output folder; call before a job.
+// Forgets the pages of earlier jobs of this process; call before a job.
 void ClearPrintedPdfs();
 // Waits until CUPS has no job left, then counts the PDFs in the output folder.
 int CountPrintedPdfs();
