@@ -352,7 +352,7 @@ const char* const kAnnsStatistics = R"(
 <td>&nbsp;</td>
 </tr>
 <tr><td><b>&nbsp;Fairways&nbsp;hit&nbsp;</b></td>
-<td align=right valign=center>&nbsp;    0&nbsp;</td>
+<td>&nbsp;</td>
 <td align=right valign=center>&nbsp;    2&nbsp;</td>
 <td align=right valign=center>&nbsp;    2&nbsp;</td>
 <td align=right valign=center>&nbsp;    4&nbsp;</td>
@@ -478,9 +478,10 @@ TEST_F(StatsPageTest, WithNoRoundsCountedOnlyTheTotalRowsShowNumbers) {
                        "<td>&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td>\n"
                        "</tr>\n"),
             std::string::npos);
-  // The fifteen total rows show 0 in every class; nothing else has a value or a bar.
-  EXPECT_EQ(CountOf(lines, "<td align=right valign=center>"), 15u * 4);
-  EXPECT_EQ(CountOf(lines, "<td align=right valign=center>&nbsp;    0&nbsp;</td>"), 15u * 4);
+  // The fifteen total rows show 0 in every class but par 3s' fairways, which have none;
+  // nothing else has a value or a bar.
+  EXPECT_EQ(CountOf(lines, "<td align=right valign=center>"), 15u * 4 - 1);
+  EXPECT_EQ(CountOf(lines, "<td align=right valign=center>&nbsp;    0&nbsp;</td>"), 15u * 4 - 1);
   EXPECT_EQ(lines.find("bgcolor=black"), std::string::npos);
 }
 
