@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "stats/trend_chart.h"
@@ -18,6 +19,10 @@ constexpr COLORREF TREND_DIFFERENTIAL = RGB(20, 136, 68);
 
 // Fewer pixels than this between points and the points are drawn as a line only.
 constexpr int TREND_MARKER_SPACING = 7;
+
+// What the chart says of the rounds it draws: "9 of 18 checked rounds (complete 18-hole
+// rounds only)"; empty without checked rounds.
+std::string TrendCountNote(int drawn, int leftOut);
 
 // Draws the points over the rectangle in the font; leftOut is the number of checked
 // rounds without a complete score. Returns the layout that placed everything.
