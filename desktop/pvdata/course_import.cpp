@@ -32,6 +32,8 @@ int PvDataImportCourseText(const char* text, size_t size, int* added, int* ignor
   return 1;
 }
 
-int PvDataBeginBatch() { return pvdata::StoreBegin() ? 1 : 0; }
-int PvDataCommitBatch() { return pvdata::StoreCommit() ? 1 : 0; }
-void PvDataRollbackBatch() { pvdata::StoreRollback(); }
+extern "C" {
+int LCWIN_CALL PvDataBeginBatch(void) { return pvdata::StoreBegin() ? 1 : 0; }
+int LCWIN_CALL PvDataCommitBatch(void) { return pvdata::StoreCommit() ? 1 : 0; }
+void LCWIN_CALL PvDataRollbackBatch(void) { pvdata::StoreRollback(); }
+}

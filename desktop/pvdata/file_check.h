@@ -1,21 +1,51 @@
-// Recognises a Pinvale database from its first bytes, before SQLite may touch the file:
-// anything else (text, another program's SQLite file, a cut-off or empty file) is refused
-// and so never modified.
+// Recognises a Pinvale database, and a rollback journal fit to be played back into it,
+// from their bytes, before SQLite may touch either: anything else (text, another
+// program's SQLite file, a cut-off or empty file, a journal that would grow, shrink or
+// replace the file with something foreign) is refused and so never modified.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace pvdata {
 
-// PRAGMA application_id ("PVDB") and user_version of the format written here.
+// PRAGMA application_id ("PVDB") and user_version of the format written here; files of
+// an older version are read and upgraded (format_upgrade.h).
 constexpr int32_t kApplicationId = 0x50564442;
-constexpr int32_t kFormatVersion = 1;
+constexpr int32_t kFormatVersion = 2;
+constexpr int32_t kOldestFormatVersion = 1;
 constexpr size_t kHeaderSize = 100;
+
+// The database header's fields that the checks below use.
+struct DatabaseHeader {
+  uint32_t pageSize = 0;
+  int32_t version = 0;  // the format version, kOldestFormatVersion to kFormatVersion
+};
 
 // header: the first bytes of the file (at least kHeaderSize to pass); fileSize: its size.
 // hotJournal: a rollback journal lies beside it, so the file may be mid-transaction and
-// its page count is not checked against the size (SQLite rolls it back on open).
-bool IsPinvaleDatabaseHeader(std::string_view header, uint64_t fileSize, bool hotJournal);
+// its size is checked against the journal (IsSaneJournal) instead of its own header.
+bool IsPinvaleDatabaseHeader(std::string_view header, uint64_t fileSize, bool hotJournal,
+                             DatabaseHeader* fields = nullptr);
+
+// Reads `size` bytes of the journal at `offset`; false when they are not all there.
+using JournalReader = std::function<bool(uint64_t offset, size_t size, std::string* bytes)>;
+
+// Whether SQLite takes the journal up when it opens the file: it is not empty and its
+// first byte is set (a zeroed header marks a finished transaction).
+bool IsHotJournal(std::string_view journalStart, uint64_t journalSize);
+// Whether it would play anything of it back: a hot journal that begins with the journal
+// magic. (One whose header is torn or not yet written holds nothing synced: SQLite only
+// deletes it, and the file is checked as it lies.)
+constexpr size_t kJournalMagicSize = 8;
+bool IsPlayableJournal(std::string_view journalStart);
+
+// A hot journal may be played back into the file when its page size is the file's, the
+// size it puts the file back to lies within the file as it is, it names no other journal,
+// and the first page it would restore is a Pinvale header again.
+bool IsSaneJournal(const DatabaseHeader& database, uint64_t fileSize, uint64_t journalSize,
+                   const JournalReader& read);
 
 }  // namespace pvdata

@@ -6,6 +6,7 @@
 #include "bounded_text.h"
 #include "lcwin.h"
 #include "platform_file.h"
+#include "pvdata_open.h"
 #include "pvdata_batch.h"
 #include "records.h"
 #include "store.h"
@@ -140,6 +141,19 @@ int LCWIN_CALL LcWinUpdateRecord(int type, void* buffer, int /*flags*/) {
 
 int LCWIN_CALL LcWinMarkRecordDeleted(int type, int id) {
   return Guarded([&] { return MarkDeleted(type, id); });
+}
+
+int LCWIN_CALL PvDataOpenResult(int* unreadableRecords) {
+  const pvdata::OpenReport report = pvdata::StoreLastOpen();
+  if (unreadableRecords) *unreadableRecords = report.unreadable;
+  switch (report.outcome) {
+    case pvdata::OpenOutcome::Opened: return PVDATA_OPEN_OK;
+    case pvdata::OpenOutcome::OpenedDamaged: return PVDATA_OPEN_DAMAGED_RECORDS;
+    case pvdata::OpenOutcome::NotADatabase: return PVDATA_OPEN_NOT_A_DATABASE;
+    case pvdata::OpenOutcome::Damaged: return PVDATA_OPEN_DAMAGED;
+    case pvdata::OpenOutcome::Unreadable: break;
+  }
+  return PVDATA_OPEN_FAILED;
 }
 
 }  // extern "C"

@@ -30,6 +30,24 @@ bool ReadFilePrefix(const std::string& path, size_t want, std::string* bytes) {
   return !std::ferror(f.get());
 }
 
+FileReader::FileReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
+
+FileReader::~FileReader() {
+  if (file_) std::fclose(file_);
+}
+
+bool FileReader::ReadAt(uint64_t offset, size_t size, std::string* bytes) {
+  if (!file_) return false;
+#ifdef _WIN32
+  const bool placed = _fseeki64(file_, static_cast<__int64>(offset), SEEK_SET) == 0;
+#else
+  const bool placed = fseeko(file_, static_cast<off_t>(offset), SEEK_SET) == 0;
+#endif
+  if (!placed) return false;
+  bytes->assign(size, '\0');
+  return std::fread(&(*bytes)[0], 1, size, file_) == size;
+}
+
 bool ReadWholeFile(const std::string& path, size_t maxBytes, std::string* bytes) {
   uint64_t size = 0;
   if (StatFile(path, &size) != FileState::Present || size > maxBytes) return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace pvdata {
@@ -13,6 +14,20 @@ enum class FileState { Missing, Present, Unreadable };
 FileState StatFile(const std::string& path, uint64_t* size);
 // Up to `want` bytes from the start of the file; false when it cannot be read.
 bool ReadFilePrefix(const std::string& path, size_t want, std::string* bytes);
+// Parts of a file, read through one handle opened for reading only.
+class FileReader {
+ public:
+  explicit FileReader(const std::string& path);
+  ~FileReader();
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+  bool IsOpen() const { return file_ != nullptr; }
+  // `size` bytes at `offset`; false unless every one of them was read.
+  bool ReadAt(uint64_t offset, size_t size, std::string* bytes);
+
+ private:
+  std::FILE* file_;
+};
 // The whole file, refused when larger than maxBytes.
 bool ReadWholeFile(const std::string& path, size_t maxBytes, std::string* bytes);
 // The path in UTF-8, as SQLite wants it (the program's paths are in the ANSI code page).

@@ -1,16 +1,21 @@
-// Library calls that are not part of the exported LcWin set: many writes in one
-// transaction (the demo-data tool) and an import from text in memory (the fuzz target,
-// and LcWinImportGolfFile itself). Linked statically; pvdata.dll does not export them.
+// Library calls beside the LcWin set: many writes in one transaction (the program's
+// delete of many rounds, the demo-data tool), exported by pvdata.dll like the LcWin
+// calls, and an import from text in memory (the fuzz target, and LcWinImportGolfFile
+// itself), linked statically and not exported.
 #pragma once
 
 #include <cstddef>
 
+#include "lcwin.h"
+
+extern "C" {
 // Opens one transaction on the open database; the LcWin writes that follow join it.
-int PvDataBeginBatch();
+LCWIN_API int LCWIN_CALL PvDataBeginBatch(void);
 // Makes the batch durable; 0 when it could not, and then nothing of it is stored.
-int PvDataCommitBatch();
+LCWIN_API int LCWIN_CALL PvDataCommitBatch(void);
 // Drops every write of the batch, in the file and in memory.
-void PvDataRollbackBatch();
+LCWIN_API void LCWIN_CALL PvDataRollbackBatch(void);
+}
 
 // Imports course exchange text as LcWinImportGolfFile imports a file: in one transaction,
 // adding the courses not yet present and counting the others; 0 and nothing added when

@@ -1,12 +1,17 @@
 #include "store.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <vector>
 
-#include "bounded_text.h"
+#include "database_copy.h"
 #include "file_check.h"
+#include "format_upgrade.h"
 #include "platform_file.h"
+#include "record_columns.h"
+#include "record_table.h"
 #include "records.h"
 #include "sqlite3.h"
 
@@ -16,6 +21,7 @@ namespace {
 
 constexpr int kTypeCount = 3;
 constexpr size_t kRecordIdOffset = 8;  // recordId, common to the three records
+constexpr int32_t kMaxRecordId = INT32_MAX / 2;
 
 // SQLite settings: memory-mapped reads and a page cache that holds a large file, so that
 // the load at open costs few system calls (under Wine each one is expensive).
@@ -36,14 +42,10 @@ constexpr const char* kSchema =
     "CREATE INDEX players_name ON players(full_name) WHERE deleted=0;"
     "CREATE INDEX rounds_course ON rounds(course_id) WHERE deleted=0;";
 
-enum : unsigned char { kAbsent = 0, kLive = 1, kDeleted = 2 };
-
-// The records of one type: record id i at bytes[i * size], its state in state[i].
+// The records of one type and the statements that store them.
 struct Table {
-  size_t size = 0;
-  std::vector<unsigned char> bytes;
-  std::vector<unsigned char> state;
-  int32_t maxId = 0;
+  RecordTable records;
+  int32_t maxId = 0;   // the largest id stored; new records get the next one
   int32_t cursor = 0;  // id last delivered by GetFirst/GetNext
   sqlite3_stmt* insert = nullptr;
   sqlite3_stmt* update = nullptr;
@@ -78,8 +80,9 @@ struct MemoryUndo {
   int type;
   int32_t id;
   int32_t maxId;
+  bool existed;  // false: the transaction made the slot
   unsigned char state;
-  std::vector<unsigned char> bytes;  // empty when the slot did not exist
+  std::vector<unsigned char> bytes;
 };
 
 // Module state: the one open database.
@@ -94,6 +97,9 @@ struct Database {
   sqlite3_stmt* commit = nullptr;
   sqlite3_stmt* rollback = nullptr;
   bool inBatch = false;
+  // A damaged file, open with the records that could be read: nothing is written to it;
+  // Save As writes those records to a new file.
+  bool readOnly = false;
   std::string path;  // as the program gave it
   // What the open transaction changed in memory, to be put back when it fails: after a
   // failed write the file may not even be readable until the disk is back, so memory is
@@ -101,6 +107,7 @@ struct Database {
   std::vector<MemoryUndo> undo;
 };
 Database g;
+OpenReport g_lastOpen;
 
 Table* TableFor(int type) {
   if (!g.db || type < 0 || type >= kTypeCount) return nullptr;
@@ -127,24 +134,10 @@ int64_t QueryInt(sqlite3_stmt* stmt) {
   return value;
 }
 
-void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
-  sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
 // Binds the id, the type's own columns and the record bytes, in the order of kTableSql.
 void BindRecord(int type, sqlite3_stmt* stmt, int id, const void* record, size_t size) {
   sqlite3_bind_int(stmt, 1, id);
-  int next = 2;
-  if (type == RECORD_COURSE) {
-    const auto* course = static_cast<const CourseRecord*>(record);
-    BindText(stmt, next++, FieldText(course->name));
-    BindText(stmt, next++, FieldText(course->city));
-    BindText(stmt, next++, FieldText(course->state));
-  } else if (type == RECORD_PLAYER) {
-    BindText(stmt, next++, FieldText(static_cast<const PlayerRecord*>(record)->fullName));
-  } else {
-    sqlite3_bind_int(stmt, next++, static_cast<const RoundRecord*>(record)->courseId);
-  }
+  const int next = BindRecordColumns(type, stmt, record);
   sqlite3_bind_blob(stmt, next, record, static_cast<int>(size), SQLITE_STATIC);
 }
 
@@ -152,23 +145,23 @@ void SetRecordId(void* record, int32_t id) {
   std::memcpy(static_cast<unsigned char*>(record) + kRecordIdOffset, &id, sizeof id);
 }
 
-void Grow(Table& t, int32_t id) {
-  const size_t need = static_cast<size_t>(id) + 1;
-  if (t.state.size() >= need) return;
-  size_t capacity = t.state.empty() ? need : t.state.size();
-  while (capacity < need) capacity *= 2;
-  t.state.resize(capacity, kAbsent);
-  t.bytes.resize(capacity * t.size);
+// The slot of a live record, RecordTable::kNone when the id holds none.
+size_t LiveSlot(const Table& t, int32_t id) {
+  const size_t slot = t.records.Find(id);
+  return slot != RecordTable::kNone && t.records.StateAt(slot) == kLive ? slot
+                                                                        : RecordTable::kNone;
 }
 
 // Notes the slot's present content before a transaction changes it.
 void SaveForUndo(int type, int32_t id) {
   const Table& t = g.tables[static_cast<size_t>(type)];
-  MemoryUndo entry{type, id, t.maxId, kAbsent, {}};
-  const auto slot = static_cast<size_t>(id);
-  if (slot < t.state.size()) {
-    entry.state = t.state[slot];
-    entry.bytes.assign(&t.bytes[slot * t.size], &t.bytes[slot * t.size] + t.size);
+  MemoryUndo entry{type, id, t.maxId, false, 0, {}};
+  const size_t slot = t.records.Find(id);
+  if (slot != RecordTable::kNone) {
+    entry.existed = true;
+    entry.state = t.records.StateAt(slot);
+    const unsigned char* bytes = t.records.BytesAt(slot);
+    entry.bytes.assign(bytes, bytes + t.records.RecordBytes());
   }
   g.undo.push_back(std::move(entry));
 }
@@ -177,10 +170,13 @@ void SaveForUndo(int type, int32_t id) {
 void UndoMemory() {
   for (auto it = g.undo.rbegin(); it != g.undo.rend(); ++it) {
     Table& t = g.tables[static_cast<size_t>(it->type)];
-    const auto slot = static_cast<size_t>(it->id);
-    if (slot < t.state.size()) {
-      t.state[slot] = it->state;
-      if (!it->bytes.empty()) std::memcpy(&t.bytes[slot * t.size], it->bytes.data(), t.size);
+    const size_t slot = t.records.Find(it->id);
+    if (slot != RecordTable::kNone) {
+      if (it->existed) {
+        t.records.Put(it->id, it->bytes.data(), it->state);  // its slot exists: no allocation
+      } else {
+        t.records.Remove(slot);
+      }
     }
     t.maxId = it->maxId;
   }
@@ -196,68 +192,88 @@ void Abandon() {
 }
 
 void Remember(Table& t, int32_t id, const void* record, unsigned char state) {
-  Grow(t, id);
-  unsigned char* slot = &t.bytes[static_cast<size_t>(id) * t.size];
-  std::memcpy(slot, record, t.size);
-  SetRecordId(slot, id);
-  t.state[static_cast<size_t>(id)] = state;
+  t.records.Put(id, record, state);
   if (id > t.maxId) t.maxId = id;
 }
 
-// Reads every record of the three tables into memory, in one read transaction. Memory
-// changes only when every table was read whole.
-bool LoadAll() {
-  if (!Run(g.beginRead)) return false;
+enum class LoadResult { Whole, SomeUnreadable, Damaged, Failed };
+
+// Whether a row of the load query is a record as this library stores it. Each record
+// must come after the last one read: the table delivers its rows in ascending id, and a
+// row out of place shows a damaged table whose ids cannot be trusted.
+bool ReadableRow(sqlite3_stmt* load, const Table& t, int32_t lastId) {
+  if (sqlite3_column_type(load, 0) != SQLITE_INTEGER) return false;
+  const int64_t id = sqlite3_column_int64(load, 0);
+  if (id < 1 || id > kMaxRecordId || id <= lastId) return false;
+  if (sqlite3_column_type(load, 1) != SQLITE_INTEGER) return false;
+  const int64_t deleted = sqlite3_column_int64(load, 1);
+  if (deleted != 0 && deleted != 1) return false;
+  return sqlite3_column_type(load, 2) == SQLITE_BLOB &&
+         static_cast<size_t>(sqlite3_column_bytes(load, 2)) == t.records.RecordBytes() &&
+         sqlite3_column_blob(load, 2) != nullptr;
+}
+
+// Reads every record of the three tables into memory, in one read transaction, counting
+// the rows that are not readable records. Memory changes only when every table was read
+// to its end. fileSize bounds what the file can hold, whatever its largest id claims.
+LoadResult LoadAll(uint64_t fileSize, int* unreadable) {
+  *unreadable = 0;
+  if (!Run(g.beginRead)) return LoadResult::Failed;
   std::array<Table, kTypeCount> loaded;
-  bool ok = true;
-  for (size_t type = 0; type < g.tables.size() && ok; ++type) {
+  int rc = SQLITE_DONE;
+  for (size_t type = 0; type < g.tables.size() && rc == SQLITE_DONE; ++type) {
     Table& t = loaded[type];
+    t.records = RecordTable(g.tables[type].records.RecordBytes());
     sqlite3_stmt* load = g.tables[type].load;
-    t.size = g.tables[type].size;
-    // One allocation of the final size: growing by doubling would touch twice the memory.
+    // One allocation of the final size (growing by doubling would touch twice the
+    // memory), never more than the file's bytes can hold.
     const int64_t largest = QueryInt(g.tables[type].largestId);
-    if (largest > 0 && largest <= INT32_MAX / 2) Grow(t, static_cast<int32_t>(largest));
-    int rc;
-    while ((rc = sqlite3_step(load)) == SQLITE_ROW) {
-      const int64_t id = sqlite3_column_int64(load, 0);
-      if (id < 1 || id > INT32_MAX / 2) {
-        ok = false;
-        break;
-      }
-      const void* data = sqlite3_column_blob(load, 2);
-      const int bytes = sqlite3_column_bytes(load, 2);
-      const auto id32 = static_cast<int32_t>(id);
-      if (data && static_cast<size_t>(bytes) == t.size) {
-        Remember(t, id32, data, sqlite3_column_int(load, 1) ? kDeleted : kLive);
-      } else if (id32 > t.maxId) {
-        t.maxId = id32;  // an unreadable record: never delivered, its id stays used
-      }
+    const uint64_t fits = fileSize / t.records.RecordBytes() + 1;
+    const uint64_t hint = largest > 0 ? std::min(static_cast<uint64_t>(largest), fits) : 0;
+    if (!t.records.Reserve(hint)) {
+      rc = SQLITE_NOMEM;
+      break;
     }
-    if (rc != SQLITE_DONE) ok = false;
+    while ((rc = sqlite3_step(load)) == SQLITE_ROW) {
+      if (!ReadableRow(load, t, t.maxId)) {
+        ++*unreadable;
+        continue;
+      }
+      const auto id = static_cast<int32_t>(sqlite3_column_int64(load, 0));
+      Remember(t, id, sqlite3_column_blob(load, 2),
+               sqlite3_column_int64(load, 1) ? kDeleted : kLive);
+      SetRecordId(const_cast<unsigned char*>(t.records.BytesAt(t.records.Count() - 1)), id);
+    }
     sqlite3_reset(load);
   }
   Run(g.commit);
-  if (!ok) return false;
+  if (rc != SQLITE_DONE) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT ||
+                   primary == SQLITE_MISMATCH
+               ? LoadResult::Damaged
+               : LoadResult::Failed;
+  }
   for (size_t type = 0; type < g.tables.size(); ++type) {
     Table& t = g.tables[type];
-    t.bytes = std::move(loaded[type].bytes);
-    t.state = std::move(loaded[type].state);
+    t.records = std::move(loaded[type].records);
     t.maxId = loaded[type].maxId;
     t.cursor = 0;
   }
-  return true;
+  return *unreadable ? LoadResult::SomeUnreadable : LoadResult::Whole;
 }
 
-void FinalizeAll() {
+void FinalizeStatements() {
   for (Table& t : g.tables) {
-    for (sqlite3_stmt* s : {t.insert, t.update, t.markDeleted, t.load, t.largestId}) {
-      sqlite3_finalize(s);
+    for (sqlite3_stmt** s : {&t.insert, &t.update, &t.markDeleted, &t.load, &t.largestId}) {
+      sqlite3_finalize(*s);
+      *s = nullptr;
     }
-    t = Table{};
   }
-  for (sqlite3_stmt* s : {g.findPlayer, g.findCourse, g.courseInUse, g.begin, g.beginRead, g.commit,
-                           g.rollback}) {
-    sqlite3_finalize(s);
+  for (sqlite3_stmt** s : {&g.findPlayer, &g.findCourse, &g.courseInUse, &g.begin, &g.beginRead,
+                           &g.commit, &g.rollback}) {
+    sqlite3_finalize(*s);
+    *s = nullptr;
   }
 }
 
@@ -266,7 +282,7 @@ bool PrepareAll() {
       sizeof(CourseRecord), sizeof(PlayerRecord), sizeof(RoundRecord)};
   for (size_t type = 0; type < g.tables.size(); ++type) {
     Table& t = g.tables[type];
-    t.size = kSizes[type];
+    if (t.records.RecordBytes() != kSizes[type]) t.records = RecordTable(kSizes[type]);
     const TableSql& sql = kTableSql[type];
     if (!Prepare(sql.insert, &t.insert) || !Prepare(sql.update, &t.update) ||
         !Prepare(sql.markDeleted, &t.markDeleted) || !Prepare(sql.load, &t.load) ||
@@ -285,30 +301,79 @@ bool PrepareAll() {
          Prepare("ROLLBACK", &g.rollback);
 }
 
-void CloseConnection() {
-  FinalizeAll();
+// Closes the connection only; the records in memory stay.
+void CloseDb() {
+  FinalizeStatements();
   sqlite3_close(g.db);
+  g.db = nullptr;
+}
+
+void CloseConnection() {
+  CloseDb();
   g = Database{};
+}
+
+// The file as an SQLite URI that reads it as it lies, whatever journal is beside it.
+std::string UnchangingUri(const std::string& path) {
+  std::string uri = "file:";
+  std::string name = PathForSqlite(path);
+  for (char& c : name) {
+    if (c == '\\') c = '/';
+  }
+  if (name.compare(0, 2, "//") == 0) uri += "//";  // a share: keep the authority empty
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || std::strchr("-._~/:", c)) {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 15];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+enum class Access { ReadWrite, ReadOnly, ReadAsItLies };
+
+// Opens the file with SQLite and readies the statements. ReadAsItLies leaves a journal
+// beside the file alone (SQLite would otherwise delete one that holds nothing to play).
+bool Connect(const std::string& path, Access access) {
+  const std::string name = access == Access::ReadAsItLies ? UnchangingUri(path) : PathForSqlite(path);
+  const int flags = access == Access::ReadWrite   ? SQLITE_OPEN_READWRITE
+                    : access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                                                 : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  return sqlite3_open_v2(name.c_str(), &g.db, flags, nullptr) == SQLITE_OK &&
+         sqlite3_exec(g.db, kConnectionSetup, nullptr, nullptr, nullptr) == SQLITE_OK &&
+         sqlite3_busy_timeout(g.db, 2000) == SQLITE_OK && PrepareAll();
+}
+
+// Makes an empty database with the schema at the path (replacing what is there) and
+// returns it open. SQLite writes nothing until the first transaction, so the identity
+// and the tables arrive together.
+bool CreateSchemaFile(const std::string& path, sqlite3** made) {
+  RemoveFile(path);
+  RemoveFile(path + "-journal");
+  static const std::string kCreate = std::string("PRAGMA page_size=4096;") + kConnectionSetup +
+                                     "BEGIN IMMEDIATE;"
+                                     "PRAGMA application_id=1347830850;"
+                                     "PRAGMA user_version=2;" +
+                                     kSchema + "COMMIT;";
+  static_assert(kApplicationId == 1347830850 && kFormatVersion == 2, "literals above");
+  *made = nullptr;
+  return sqlite3_open_v2(PathForSqlite(path).c_str(), made,
+                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+         sqlite3_exec(*made, kCreate.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 // Makes the empty database beside the path and moves it into place once it is whole, so
 // a power cut while it is made leaves no file (the next open makes it again) rather than
-// an empty or cut-off one that would be refused as foreign. SQLite writes nothing until
-// the first transaction, so the identity and the tables arrive together.
+// an empty or cut-off one that would be refused as foreign.
 bool CreateDatabase(const std::string& path) {
   const std::string temp = path + ".pvnew";
-  RemoveFile(temp);
-  RemoveFile(temp + "-journal");
-  static const std::string kCreate = std::string("PRAGMA page_size=4096;") + kConnectionSetup +
-                                     "BEGIN IMMEDIATE;"
-                                     "PRAGMA application_id=1347830850;"
-                                     "PRAGMA user_version=1;" +
-                                     kSchema + "COMMIT;";
-  static_assert(kApplicationId == 1347830850 && kFormatVersion == 1, "literals above");
   sqlite3* made = nullptr;
-  bool ok = sqlite3_open_v2(PathForSqlite(temp).c_str(), &made,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-            sqlite3_exec(made, kCreate.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  bool ok = CreateSchemaFile(temp, &made);
   ok = sqlite3_close(made) == SQLITE_OK && ok;
   ok = ok && MoveFileOver(temp, path);
   if (!ok) {
@@ -316,51 +381,162 @@ bool CreateDatabase(const std::string& path) {
     RemoveFile(temp + "-journal");
     return false;
   }
-  return sqlite3_open_v2(PathForSqlite(path).c_str(), &g.db, SQLITE_OPEN_READWRITE, nullptr) ==
-             SQLITE_OK &&
-         sqlite3_exec(g.db, kConnectionSetup, nullptr, nullptr, nullptr) == SQLITE_OK;
+  return Connect(path, Access::ReadWrite);
 }
 
-bool OpenExisting(const std::string& path, uint64_t size) {
-  std::string header;
+// Writes the records in memory, live and deleted under their ids, to a new database at
+// the path: what Save As makes of a damaged file.
+bool WriteRecordsAs(const std::string& path) {
+  const std::string temp = path + ".pvtmp";
+  sqlite3* copy = nullptr;
+  bool ok = CreateSchemaFile(temp, &copy) &&
+            sqlite3_exec(copy, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  for (size_t type = 0; type < g.tables.size() && ok; ++type) {
+    const RecordTable& records = g.tables[type].records;
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_stmt* markDeleted = nullptr;
+    ok = sqlite3_prepare_v2(copy, kTableSql[type].insert, -1, &insert, nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v2(copy, kTableSql[type].markDeleted, -1, &markDeleted, nullptr) ==
+             SQLITE_OK;
+    for (size_t slot = 0; slot < records.Count() && ok; ++slot) {
+      const int32_t id = records.IdAt(slot);
+      BindRecord(static_cast<int>(type), insert, id, records.BytesAt(slot), records.RecordBytes());
+      ok = Run(insert);
+      if (ok && records.StateAt(slot) == kDeleted) {
+        sqlite3_bind_int(markDeleted, 1, id);
+        ok = Run(markDeleted);
+      }
+    }
+    sqlite3_finalize(insert);
+    sqlite3_finalize(markDeleted);
+  }
+  ok = ok && sqlite3_exec(copy, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  ok = sqlite3_close(copy) == SQLITE_OK && ok;
+  if (ok) RemoveFile(path + "-journal");  // the old file's, as in WriteDatabaseCopy
+  ok = ok && MoveFileOver(temp, path);
+  if (!ok) {
+    RemoveFile(temp);
+    RemoveFile(temp + "-journal");
+  }
+  return ok;
+}
+
+// Looks at the file and the journal beside it with plain reads, before SQLite may play
+// the journal back. *hotJournal: SQLite takes the journal up at its first read;
+// *playable: it would play pages of it back (the journal has been found fit for this
+// file then).
+OpenOutcome InspectFile(const std::string& path, uint64_t size, DatabaseHeader* header,
+                        bool* hotJournal, bool* playable) {
+  std::string bytes;
+  if (!ReadFilePrefix(path, kHeaderSize, &bytes)) return OpenOutcome::Unreadable;
+  const std::string journalPath = path + "-journal";
   uint64_t journalSize = 0;
-  const bool hotJournal = StatFile(path + "-journal", &journalSize) == FileState::Present &&
-                          journalSize > 0;
-  if (!ReadFilePrefix(path, kHeaderSize, &header) ||
-      !IsPinvaleDatabaseHeader(header, size, hotJournal)) {
-    return false;
+  std::string journalStart;
+  *hotJournal = StatFile(journalPath, &journalSize) == FileState::Present &&
+                ReadFilePrefix(journalPath, kJournalMagicSize, &journalStart) &&
+                IsHotJournal(journalStart, journalSize);
+  *playable = *hotJournal && IsPlayableJournal(journalStart);
+  if (!IsPinvaleDatabaseHeader(bytes, size, *playable, header)) return OpenOutcome::NotADatabase;
+  if (!*playable) return OpenOutcome::Opened;
+  FileReader journal(journalPath);
+  const JournalReader read = [&journal](uint64_t offset, size_t n, std::string* out) {
+    return journal.ReadAt(offset, n, out);
+  };
+  return journal.IsOpen() && IsSaneJournal(*header, size, journalSize, read)
+             ? OpenOutcome::Opened
+             : OpenOutcome::Damaged;
+}
+
+// Lets SQLite play the journal back (it does at the first read), then closes again.
+bool PlayJournalBack(const std::string& path) {
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open_v2(PathForSqlite(path).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK;
+  ok = sqlite3_close(db) == SQLITE_OK && ok;
+  return ok;
+}
+
+// Opens an existing file: checks it, plays a fit journal back, reads it read-only, and
+// only a whole file of this library's own is opened for writing (upgraded first when it
+// is of an older version).
+OpenReport OpenExisting(const std::string& path) {
+  uint64_t size = 0;
+  DatabaseHeader header;
+  bool hotJournal = false, playable = false;
+  if (StatFile(path, &size) != FileState::Present) return {OpenOutcome::Unreadable, 0};
+  OpenOutcome looked = InspectFile(path, size, &header, &hotJournal, &playable);
+  if (looked != OpenOutcome::Opened) return {looked, 0};
+  if (playable) {
+    if (!PlayJournalBack(path) || StatFile(path, &size) != FileState::Present) {
+      return {OpenOutcome::Unreadable, 0};
+    }
+    looked = InspectFile(path, size, &header, &hotJournal, &playable);
+    if (looked != OpenOutcome::Opened) return {looked, 0};
+    if (playable) return {OpenOutcome::Unreadable, 0};
   }
-  if (sqlite3_open_v2(PathForSqlite(path).c_str(), &g.db, SQLITE_OPEN_READWRITE, nullptr) !=
-      SQLITE_OK) {
-    return false;
+  // A hot journal that holds nothing to play is deleted by SQLite only once the file
+  // proves whole and opens for writing.
+  if (!Connect(path, hotJournal ? Access::ReadAsItLies : Access::ReadOnly)) {
+    return {OpenOutcome::Damaged, 0};
   }
-  return sqlite3_exec(g.db, kConnectionSetup, nullptr, nullptr, nullptr) == SQLITE_OK;
+  int unreadable = 0;
+  switch (LoadAll(size, &unreadable)) {
+    case LoadResult::Whole: break;
+    case LoadResult::SomeUnreadable:
+      g.readOnly = true;
+      return {OpenOutcome::OpenedDamaged, unreadable};
+    case LoadResult::Damaged: return {OpenOutcome::Damaged, 0};
+    case LoadResult::Failed: return {OpenOutcome::Unreadable, 0};
+  }
+  CloseDb();
+  if (!Connect(path, Access::ReadWrite)) return {OpenOutcome::Unreadable, 0};
+  if (header.version < kFormatVersion) {
+    if (!UpgradeFormat(g.db, path, header.version)) return {OpenOutcome::Unreadable, 0};
+    // The upgrade may have changed how records are stored: read them as they are now.
+    if (LoadAll(size, &unreadable) != LoadResult::Whole) return {OpenOutcome::Unreadable, 0};
+  } else {
+    DropKeptVersions(path);  // left by an upgrade cut off after its commit
+  }
+  return {OpenOutcome::Opened, 0};
+}
+
+OpenReport OpenPath(const std::string& path) {
+  uint64_t size = 0;
+  const FileState state = StatFile(path, &size);
+  if (state == FileState::Unreadable) return {OpenOutcome::Unreadable, 0};
+  if (state == FileState::Present) return OpenExisting(path);
+  if (!CreateDatabase(path)) {
+    CloseConnection();
+    RemoveFile(path);
+    RemoveFile(path + "-journal");
+    return {OpenOutcome::Unreadable, 0};
+  }
+  int unreadable = 0;
+  return {LoadAll(0, &unreadable) == LoadResult::Whole ? OpenOutcome::Opened
+                                                       : OpenOutcome::Unreadable,
+          0};
 }
 
 }  // namespace
 
 bool StoreIsOpen() { return g.db != nullptr; }
+bool StoreReadOnly() { return g.db != nullptr && g.readOnly; }
+OpenReport StoreLastOpen() { return g_lastOpen; }
 
 bool StoreOpen(const std::string& path) {
   StoreClose();
+  g_lastOpen = {OpenOutcome::Unreadable, 0};
   if (path.empty()) return false;
-  uint64_t size = 0;
-  const FileState state = StatFile(path, &size);
-  bool created = false;
-  bool ok;
-  if (state == FileState::Missing) {
-    ok = CreateDatabase(path);
-    created = true;
-  } else {
-    ok = state == FileState::Present && OpenExisting(path, size);
+  try {
+    g_lastOpen = OpenPath(path);
+  } catch (...) {  // out of memory while the records were read
+    g_lastOpen = {OpenOutcome::Unreadable, 0};
   }
-  ok = ok && sqlite3_busy_timeout(g.db, 2000) == SQLITE_OK && PrepareAll() && LoadAll();
-  if (!ok) {
+  const bool open =
+      g_lastOpen.outcome == OpenOutcome::Opened || g_lastOpen.outcome == OpenOutcome::OpenedDamaged;
+  if (!open) {
     CloseConnection();
-    if (created) {
-      RemoveFile(path);
-      RemoveFile(path + "-journal");
-    }
     return false;
   }
   g.path = path;
@@ -375,34 +551,16 @@ void StoreClose() {
 
 bool StoreSaveAs(const std::string& path) {
   if (!g.db || path.empty() || g.inBatch) return false;
-  if (SameFile(g.path, path)) return true;  // already there, every write durable
-  const std::string temp = path + ".pvtmp";
-  RemoveFile(temp);
-  sqlite3* copy = nullptr;
-  bool ok = sqlite3_open_v2(PathForSqlite(temp).c_str(), &copy,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-            sqlite3_exec(copy, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) == SQLITE_OK;
-  if (ok) {
-    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", g.db, "main");
-    ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
-    ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
-  }
-  ok = sqlite3_close(copy) == SQLITE_OK && ok;
-  // A journal left beside the file being replaced belongs to the old file: SQLite would
-  // play it into the copy.
-  if (ok) RemoveFile(path + "-journal");
-  ok = ok && MoveFileOver(temp, path);
-  if (!ok) {
-    RemoveFile(temp);
-    RemoveFile(temp + "-journal");
-  }
-  return ok;
+  if (SameFile(g.path, path)) return !g.readOnly;  // already there, every write durable
+  return g.readOnly ? WriteRecordsAs(path) : WriteDatabaseCopy(g.db, path);
 }
 
 bool StoreGet(int type, int id, void* out) {
   const Table* t = TableFor(type);
-  if (!t || id < 1 || id > t->maxId || t->state[static_cast<size_t>(id)] != kLive) return false;
-  std::memcpy(out, &t->bytes[static_cast<size_t>(id) * t->size], t->size);
+  if (!t) return false;
+  const size_t slot = LiveSlot(*t, id);
+  if (slot == RecordTable::kNone) return false;
+  std::memcpy(out, t->records.BytesAt(slot), t->records.RecordBytes());
   return true;
 }
 
@@ -416,10 +574,11 @@ bool StoreFirst(int type, void* out) {
 bool StoreNext(int type, void* out) {
   Table* t = TableFor(type);
   if (!t) return false;
-  for (int32_t id = t->cursor + 1; id <= t->maxId; ++id) {
-    if (t->state[static_cast<size_t>(id)] == kLive) {
-      t->cursor = id;
-      std::memcpy(out, &t->bytes[static_cast<size_t>(id) * t->size], t->size);
+  const RecordTable& records = t->records;
+  for (size_t slot = records.After(t->cursor); slot < records.Count(); ++slot) {
+    t->cursor = records.IdAt(slot);
+    if (records.StateAt(slot) == kLive) {
+      std::memcpy(out, records.BytesAt(slot), records.RecordBytes());
       return true;
     }
   }
@@ -436,7 +595,7 @@ class WriteScope {
   // some I/O errors, and later writes would then commit one by one.
   WriteScope() : own_(!g.inBatch) {
     if (own_) g.undo.clear();
-    ok_ = own_ ? Run(g.begin) : !sqlite3_get_autocommit(g.db);
+    ok_ = !g.readOnly && (own_ ? Run(g.begin) : !sqlite3_get_autocommit(g.db));
   }
   ~WriteScope() {
     if (own_ && ok_ && !done_) Abandon();
@@ -464,12 +623,13 @@ class WriteScope {
 bool Write(int type, sqlite3_stmt* stmt, int32_t id, const void* record) {
   Table& t = g.tables[static_cast<size_t>(type)];
   // The stored bytes carry their own id, whatever the caller's buffer held.
+  const size_t size = t.records.RecordBytes();
   std::vector<unsigned char> bytes(static_cast<const unsigned char*>(record),
-                                   static_cast<const unsigned char*>(record) + t.size);
+                                   static_cast<const unsigned char*>(record) + size);
   SetRecordId(bytes.data(), id);
   WriteScope scope;
   if (!scope.ok()) return false;
-  BindRecord(type, stmt, id, bytes.data(), t.size);
+  BindRecord(type, stmt, id, bytes.data(), size);
   if (!Run(stmt)) return false;
   SaveForUndo(type, id);
   Remember(t, id, bytes.data(), kLive);
@@ -480,7 +640,7 @@ bool Write(int type, sqlite3_stmt* stmt, int32_t id, const void* record) {
 
 bool StoreAdd(int type, void* record) {
   Table* t = TableFor(type);
-  if (!t || t->maxId >= INT32_MAX / 2) return false;
+  if (!t || t->maxId >= kMaxRecordId) return false;
   int32_t id = t->maxId + 1;
   if (type == RECORD_PLAYER && id == OWNER_PLAYER_ID) id = OWNER_PLAYER_ID + 1;
   if (!Write(type, t->insert, id, record)) return false;
@@ -493,41 +653,42 @@ bool StoreUpdate(int type, const void* record) {
   if (!t) return false;
   int32_t id;
   std::memcpy(&id, static_cast<const unsigned char*>(record) + kRecordIdOffset, sizeof id);
-  if (id < 1 || id > t->maxId || t->state[static_cast<size_t>(id)] != kLive) return false;
+  if (LiveSlot(*t, id) == RecordTable::kNone) return false;
   return Write(type, t->update, id, record);
 }
 
 bool StorePutOwner(const void* player) {
   Table* t = TableFor(RECORD_PLAYER);
   if (!t) return false;
-  const bool stored = OWNER_PLAYER_ID <= t->maxId &&
-                      t->state[static_cast<size_t>(OWNER_PLAYER_ID)] != kAbsent;
+  const bool stored = t->records.Find(OWNER_PLAYER_ID) != RecordTable::kNone;
   return Write(RECORD_PLAYER, stored ? t->update : t->insert, OWNER_PLAYER_ID, player);
 }
 
 bool StoreMarkDeleted(int type, int id) {
   Table* t = TableFor(type);
-  if (!t || id < 1 || id > t->maxId || t->state[static_cast<size_t>(id)] != kLive) return false;
+  if (!t) return false;
+  const size_t slot = LiveSlot(*t, id);
+  if (slot == RecordTable::kNone) return false;
   WriteScope scope;
   if (!scope.ok()) return false;
   sqlite3_bind_int(t->markDeleted, 1, id);
   if (!Run(t->markDeleted)) return false;
   SaveForUndo(type, id);
-  t->state[static_cast<size_t>(id)] = kDeleted;
+  t->records.SetState(slot, kDeleted);
   return scope.Commit();
 }
 
 int StoreFindPlayer(std::string_view fullName) {
   if (!g.db) return 0;
-  BindText(g.findPlayer, 1, fullName);
+  BindUtf8Text(g.findPlayer, 1, fullName);
   return static_cast<int>(QueryInt(g.findPlayer));
 }
 
 int StoreFindCourse(std::string_view name, std::string_view city, std::string_view state) {
   if (!g.db) return 0;
-  BindText(g.findCourse, 1, name);
-  BindText(g.findCourse, 2, city);
-  BindText(g.findCourse, 3, state);
+  BindUtf8Text(g.findCourse, 1, name);
+  BindUtf8Text(g.findCourse, 2, city);
+  BindUtf8Text(g.findCourse, 3, state);
   return static_cast<int>(QueryInt(g.findCourse));
 }
 
@@ -538,7 +699,7 @@ bool StoreCourseInUse(int courseId) {
 }
 
 bool StoreBegin() {
-  if (!g.db || g.inBatch || !Run(g.begin)) return false;
+  if (!g.db || g.inBatch || g.readOnly || !Run(g.begin)) return false;
   g.undo.clear();
   g.inBatch = true;
   return true;

@@ -3,7 +3,8 @@
 // Rules of this library (the program relies on them; tests check each):
 // - Record ids are per record type, from 1, never reused: a new record gets the largest
 //   id of its type ever stored plus one. Player id 1 is the owner; new players start at 2
-//   and EnsureOwner makes id 1 when it is missing.
+//   and EnsureOwner makes id 1 when it is missing. Ids are read from the file, never
+//   trusted as indexes: memory holds one slot per record read.
 // - Each record is stored as its exact bytes beside the columns the library queries
 //   (deleted mark, a course's name, city and state, a player's full name, a round's
 //   courseId), all written by the same statement.
@@ -21,10 +22,28 @@ namespace pvdata {
 
 bool StoreIsOpen();
 // Opens or, when no file is at the path, creates a database. A file that is not a
-// Pinvale database is refused without being written.
+// Pinvale database, or too damaged to read, is refused without being written. A file
+// with damaged records opens read-only with the records that could be read.
 bool StoreOpen(const std::string& path);
+
+enum class OpenOutcome {
+  Opened,         // a whole database, open for reading and writing
+  OpenedDamaged,  // open read-only: `unreadable` records could not be read
+  NotADatabase,   // refused: not a Pinvale database (or of a newer version)
+  Damaged,        // refused: a Pinvale database too damaged to read, or a journal unfit for it
+  Unreadable,     // refused: the file could not be read, created or upgraded
+};
+struct OpenReport {
+  OpenOutcome outcome;
+  int unreadable;
+};
+// What the last StoreOpen found.
+OpenReport StoreLastOpen();
+// True while the open database is a damaged file: writes are refused until Save As.
+bool StoreReadOnly();
 void StoreClose();
-// A consistent copy of the open database at the path (replacing what is there).
+// A consistent copy of the open database at the path (replacing what is there); of a
+// damaged file, a new database holding the records that could be read.
 bool StoreSaveAs(const std::string& path);
 
 // Reads of live records; false for an unknown type, id or a deleted record.

@@ -9,6 +9,7 @@
 
 #include "shell/app_state.h"
 #include "kit/center_window.h"
+#include "kit/clipboard_text.h"
 #include "courses_view.h"
 #include "core/exchange_text.h"
 #include "kit/file_dialog.h"
@@ -69,14 +70,6 @@ INT_PTR CALLBACK ResultDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
   return FALSE;
 }
 
-// Owns a clipboard that was opened, for every way out of the copy.
-struct ClipboardSession {
-  bool open;
-  explicit ClipboardSession(HWND owner) : open(OpenClipboard(owner) != 0) {}
-  ~ClipboardSession() {
-    if (open) CloseClipboard();
-  }
-};
 }  // namespace
 
 LPARAM PackImportCounts(int added, int ignored) {
@@ -106,19 +99,11 @@ int ImportCoursesCommand(HWND mainWindow) {
 }
 
 void CopyCoursesCommand(HWND mainWindow) {
-  ClipboardSession clipboard(mainWindow);
-  if (!clipboard.open) return;
-  EmptyClipboard();
   std::array<int, COPY_COURSES_MAX> ids{};
   const int count = CoursesSelectedIds(ids.data(), COPY_COURSES_MAX);
-  if (count == 0) return;
-  const std::string text = WriteCourseExchangeText(ids.data(), count);
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, text.size() + 1);
-  if (!block) return;
-  if (void* target = GlobalLock(block)) {
-    std::memcpy(target, text.c_str(), text.size() + 1);
-    GlobalUnlock(block);
-    if (SetClipboardData(CF_TEXT, block)) return;  // the clipboard owns the block now
+  if (count == 0) {
+    ClearClipboard(mainWindow);
+    return;
   }
-  GlobalFree(block);
+  PutClipboardText(mainWindow, WriteCourseExchangeText(ids.data(), count));
 }

@@ -82,7 +82,7 @@ int SavePageFile(HWND owner, const char* path, std::string_view bytes) {
 
 PageTexts ProgramPageTexts() {
   return [](int id) {
-    std::array<char, 256> text;
+    std::array<char, 1024> text;  // room for a paragraph, such as the record's notes
     LoadResText(static_cast<UINT>(id), text.data(), static_cast<int>(text.size()));
     return std::string(text.data());
   };

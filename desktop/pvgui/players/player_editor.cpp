@@ -1,5 +1,6 @@
 #include "player_editor.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -11,7 +12,9 @@
 #include "record_readings.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
-#include "stats/handicap_index.h"
+#include "kit/page_file.h"
+#include "players/handicap_record_dialog.h"
+#include "stats/handicap_record_text.h"
 
 namespace {
 constexpr int FULL_NAME_LIMIT = 19;
@@ -55,31 +58,47 @@ void EnableFromRounds(HWND dialog) {
   EnableWindow(GetDlgItem(dialog, IDC_PLAYER_FROM_ROUNDS), kind == HANDICAP_KIND_USGA_INDEX);
 }
 
-std::string FromRoundsNote(const HandicapIndexResult& result) {
+std::string FromRoundsNote(const HandicapRecord& record) {
   std::array<char, 128> pattern;
-  const auto number = [](int n) { return std::to_string(n); };
-  if (!result.found) {
+  const auto number = [](size_t n) { return std::to_string(n); };
+  if (!record.hasIndex) {
     LoadResText(IDS_FROM_ROUNDS_NEEDS, pattern.data(), static_cast<int>(pattern.size()));
-    return FillPattern(pattern.data(), {number(result.roundsCounting)});
+    return FillPattern(pattern.data(), {number(record.counting.size())});
   }
-  if (result.adjustmentTenths == 0) {
+  const HandicapRevision& now = record.revisions.back();
+  const std::string lookedAt = number(std::min<size_t>(record.counting.size(), INDEX_WINDOW));
+  std::string note;
+  if (now.adjustmentTenths == 0) {
     LoadResText(IDS_FROM_ROUNDS_BEST, pattern.data(), static_cast<int>(pattern.size()));
-    return FillPattern(pattern.data(), {number(result.roundsUsed), number(result.roundsLookedAt)});
+    note = FillPattern(pattern.data(), {number(static_cast<size_t>(now.used)), lookedAt});
+  } else {
+    LoadResText(IDS_FROM_ROUNDS_BEST_LESS, pattern.data(), static_cast<int>(pattern.size()));
+    const TenthsParts less = SplitTenths(-now.adjustmentTenths);
+    note = FillPattern(pattern.data(), {number(static_cast<size_t>(now.used)), lookedAt, less.whole, less.tenth});
   }
-  LoadResText(IDS_FROM_ROUNDS_BEST_LESS, pattern.data(), static_cast<int>(pattern.size()));
-  const TenthsParts less = SplitTenths(-result.adjustmentTenths);
-  return FillPattern(pattern.data(), {number(result.roundsUsed), number(result.roundsLookedAt),
-                                      less.whole, less.tenth});
+  if (const std::string cap = HandicapCapText(now, ProgramPageTexts()); !cap.empty()) note += "; " + cap;
+  return note;
 }
 
-// Fills the value with the index the player's own rounds give, and says how it was
-// found or why there is none. Strokes received come from the index the player has now.
+// The sex as chosen in the open dialog: the record is of the player being edited.
+int32_t ChosenSex(HWND dialog) { return IsDlgButtonChecked(dialog, IDC_PLAYER_FEMALE) == BST_CHECKED ? 1 : 0; }
+
+// Fills the value with the current index of the player's handicap record, and says how
+// it was found or why there is none. Nothing of the stored handicap enters it: net
+// double bogey comes from the index in force on each day of the record itself.
 void FromRounds(HWND dialog, const PlayerRecord& player) {
-  const HandicapIndexResult result = ComputeHandicapIndex(player);
-  if (result.found)
-    SetText(dialog, IDC_PLAYER_HANDICAP_VALUE,
-            HandicapValueText(HANDICAP_KIND_USGA_INDEX, result.indexTenths));
-  SetText(dialog, IDC_PLAYER_FROM_ROUNDS_NOTE, FromRoundsNote(result));
+  const HandicapRecord record = ReadHandicapRecord(player.recordId, ChosenSex(dialog));
+  if (record.hasIndex)
+    SetText(dialog, IDC_PLAYER_HANDICAP_VALUE, HandicapValueText(HANDICAP_KIND_USGA_INDEX, CurrentIndex(record)));
+  SetText(dialog, IDC_PLAYER_FROM_ROUNDS_NOTE, FromRoundsNote(record));
+}
+
+// The record of the player as edited, over the editor.
+void ShowRecord(HWND dialog, const PlayerRecord& player) {
+  PlayerRecord shown = player;
+  SetFieldText(shown.fullName, GetText(dialog, IDC_PLAYER_FULL_NAME, FULL_NAME_LIMIT));
+  shown.sex = ChosenSex(dialog);
+  HandicapRecordDialog(dialog, shown);
 }
 
 void ShowPlayer(HWND dialog, const PlayerRecord& player) {
@@ -145,6 +164,9 @@ INT_PTR CALLBACK EditorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
           return TRUE;
         case IDC_PLAYER_FROM_ROUNDS:
           if (state && HIWORD(wParam) == BN_CLICKED) FromRounds(dialog, *state->player);
+          return TRUE;
+        case IDC_PLAYER_HANDICAP_RECORD:
+          if (state && HIWORD(wParam) == BN_CLICKED) ShowRecord(dialog, *state->player);
           return TRUE;
         case IDC_PLAYER_KIND:
           if (HIWORD(wParam) == CBN_SELCHANGE) EnableFromRounds(dialog);

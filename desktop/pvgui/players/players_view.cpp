@@ -309,3 +309,9 @@ int PlayersAddPlayer(HWND owner) {
   }
   return 0;
 }
+
+int PlayersSelectedId() {
+  if (!g_list) return 0;
+  const int item = NextSelected(-1);
+  return item >= 0 ? RowId(item) : 0;
+}

@@ -8,6 +8,7 @@
 #include "list_lines.h"
 #include "print_job.h"
 #include "print_layout.h"
+#include "print_scope.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 
@@ -208,25 +209,6 @@ void DrawContinuedLine(HDC dc, const CourseRecord& course, int y) {
   TextIn(dc, Inches(job.page.dpiX, 1.0), RightMargin(job.page), y,
          std::string_view(text, static_cast<size_t>(n > 0 ? n : 0)));
 }
-
-// Keeps the device's font and text alignment for the scope of one record.
-class RecordScope {
- public:
-  explicit RecordScope(HDC dc)
-      : dc_(dc), font_(GetCurrentObject(dc, OBJ_FONT)),
-        align_(SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP)) {}
-  ~RecordScope() {
-    SelectObject(dc_, font_);
-    if (align_ != GDI_ERROR) SetTextAlign(dc_, align_);
-  }
-  RecordScope(const RecordScope&) = delete;
-  RecordScope& operator=(const RecordScope&) = delete;
-
- private:
-  HDC dc_;
-  HGDIOBJ font_;
-  UINT align_;
-};
 
 }  // namespace
 

@@ -138,6 +138,10 @@
 #define IDS_MSG_ABNORMAL_END 1024
 #define IDS_MSG_OPEN_REJECTED 1025
 #define IDS_MSG_SAVE_AS_FAILED 1026
+#define IDS_MSG_DAMAGED_RECORD_ONE 1060
+#define IDS_MSG_DAMAGED_RECORDS 1061
+#define IDS_MSG_DAMAGED_DATABASE 1062  // longer than GetResString's buffer
+#define IDS_MSG_OPEN_DAMAGED 1063
 #define IDS_FILTER_DATABASE 1030  // '|' separates the filter's parts
 #define IDS_TITLE_OPEN_DATABASE 1031
 #define IDS_TITLE_NEW_DATABASE 1032
@@ -172,3 +176,4 @@
 #include "courses_ids.h"
 #include "help_ids.h"
 #include "trend_ids.h"
+#include "handicap_ids.h"

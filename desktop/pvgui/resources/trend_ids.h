@@ -13,3 +13,5 @@
 #define IDS_TREND_SCORE 1627         // each followed by its value
 #define IDS_TREND_DIFFERENTIAL_SHORT 1628
 #define IDS_TREND_AVERAGE_SHORT 1629
+#define IDS_TREND_INDEX 1630
+#define IDS_TREND_INDEX_SHORT 1631

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <deque>
 
 #include "bounded_text.h"
 #include "lcwin.h"
@@ -29,25 +30,73 @@ std::string SortKey(const std::string& text) {
   return key;
 }
 
-// Each distinct text is keyed once for the life of the program (many rounds share a
-// course or a group, and a refill brings the same texts again); the keys never move.
-std::unordered_map<std::string, std::string> g_sortKeys;
+// The pool of row texts, for the life of the program (a refill brings the same texts
+// again). Its strings never move, so the index can look at them.
+struct TextPool {
+  std::deque<std::string> texts{std::string()};
+  std::unordered_map<std::string_view, uint32_t> index{{std::string_view(), 0}};
+  // The system's sort key of each entry ranked so far, the ranked entries in that
+  // order, and each entry's place in it (equal keys share a rank).
+  std::vector<std::string> keys;
+  std::vector<uint32_t> sorted;
+  std::vector<uint32_t> rank;
+};
+TextPool g_pool;
 
-void MakeSortKeys(std::vector<RoundRow>& rows, int column) {
-  for (RoundRow& row : rows) {
-    if (row.sortKey[column]) continue;
-    const std::string& text = row.text[column];
-    auto found = g_sortKeys.find(text);
-    if (found == g_sortKeys.end()) found = g_sortKeys.emplace(text, SortKey(text)).first;
-    row.sortKey[column] = &found->second;
+// Ranks the entries added since the last sort by a text column. A few new texts (an
+// edit, an add) go into their places; many (a fill of new data) sort everything again.
+void EnsureRanks() {
+  TextPool& p = g_pool;
+  const size_t ranked = p.keys.size();
+  const size_t count = p.texts.size();
+  if (ranked == count) return;
+  for (size_t entry = ranked; entry < count; ++entry) p.keys.push_back(SortKey(p.texts[entry]));
+  const auto keyLess = [&p](uint32_t a, uint32_t b) { return p.keys[a] < p.keys[b]; };
+  if (count - ranked > 64) {
+    for (size_t entry = ranked; entry < count; ++entry) p.sorted.push_back(static_cast<uint32_t>(entry));
+    std::sort(p.sorted.begin(), p.sorted.end(), keyLess);
+  } else {
+    for (size_t entry = ranked; entry < count; ++entry) {
+      const auto e = static_cast<uint32_t>(entry);
+      p.sorted.insert(std::upper_bound(p.sorted.begin(), p.sorted.end(), e, keyLess), e);
+    }
+  }
+  p.rank.resize(count);
+  uint32_t rank = 0;
+  for (size_t i = 0; i < p.sorted.size(); ++i) {
+    if (i > 0 && p.keys[p.sorted[i - 1]] != p.keys[p.sorted[i]]) ++rank;
+    p.rank[p.sorted[i]] = rank;
   }
 }
 
-bool KeyLess(const RoundRow& a, const RoundRow& b, int column, int direction) {
-  const int order = a.sortKey[column]->compare(*b.sortKey[column]);
-  return direction > 0 ? order < 0 : order > 0;
+// The 32-bit key of a row in a column; ascending keys give the column's order for
+// direction +1.
+uint32_t ColumnKey(const RoundRow& row, int column) {
+  switch (column) {
+    case ROUND_COL_DATE: return ~row.startTime;  // newest first
+    case ROUND_COL_SCORE: return ~(static_cast<uint32_t>(row.score) ^ 0x80000000u);  // highest first
+    default: return g_pool.rank[row.text[static_cast<size_t>(column)]];
+  }
 }
 }  // namespace
+
+std::string_view RoundText(uint32_t entry) {
+  return entry < g_pool.texts.size() ? std::string_view(g_pool.texts[entry]) : std::string_view();
+}
+
+uint32_t InternRoundText(std::string_view text) {
+  if (const auto found = g_pool.index.find(text); found != g_pool.index.end()) return found->second;
+  const auto entry = static_cast<uint32_t>(g_pool.texts.size());
+  g_pool.texts.emplace_back(text);
+  g_pool.index.emplace(std::string_view(g_pool.texts.back()), entry);
+  return entry;
+}
+
+size_t RoundRowReader::GroupHash::operator()(const std::array<int32_t, ROUND_MAX_PLAYERS>& ids) const {
+  uint64_t h = 0;
+  for (int32_t id : ids) h = (h ^ static_cast<uint32_t>(id)) * 0x100000001B3ULL;
+  return static_cast<size_t>(h ^ (h >> 29));
+}
 
 const RoundRowReader::Name& RoundRowReader::Lookup(std::unordered_map<int32_t, Name>& cache,
                                                    int type, int32_t id) {
@@ -69,13 +118,13 @@ const RoundRowReader::Name& RoundRowReader::Lookup(std::unordered_map<int32_t, N
   return cache.emplace(id, std::move(name)).first->second;
 }
 
-const std::string& RoundRowReader::DateText(uint32_t startTime) {
+uint32_t RoundRowReader::DateEntry(uint32_t startTime) {
   // The date depends on the day alone, and many rounds share one.
   const uint32_t day = startTime / SECONDS_PER_DAY;
   if (const auto found = dates_.find(day); found != dates_.end()) return found->second;
   std::array<char, 64> date{};
   FormatRecordDate(date.data(), static_cast<int>(date.size()), startTime);
-  return dates_.emplace(day, date.data()).first->second;
+  return dates_.emplace(day, InternRoundText(date.data())).first->second;
 }
 
 std::string RoundRowReader::PlayersText(const RoundRecord& round) {
@@ -93,20 +142,34 @@ std::string RoundRowReader::PlayersText(const RoundRecord& round) {
   return text;
 }
 
+// The players text depends on the four slots' ids alone.
+uint32_t RoundRowReader::PlayersEntry(const RoundRecord& round) {
+  std::array<int32_t, ROUND_MAX_PLAYERS> ids{};
+  for (int slot = 0; slot < ROUND_MAX_PLAYERS; ++slot) ids[static_cast<size_t>(slot)] = round.players[slot].playerId;
+  if (const auto found = groups_.find(ids); found != groups_.end()) return found->second;
+  return groups_.emplace(ids, InternRoundText(PlayersText(round))).first->second;
+}
+
 RoundRow RoundRowReader::Read(const RoundRecord& round) {
   RoundRow row;
   row.recordId = round.recordId;
   row.synced = round.syncFlag != 0;
   row.startTime = round.startTime;
   row.score = RoundScore(round);
-  row.text[ROUND_COL_DATE] = DateText(round.startTime);
-  std::array<char, 16> score{};
-  const auto end = std::to_chars(score.data(), score.data() + score.size() - 1, row.score).ptr;
-  row.text[ROUND_COL_SCORE].assign(score.data(), end);
+  row.text[ROUND_COL_DATE] = DateEntry(round.startTime);
+  if (const auto found = scores_.find(row.score); found != scores_.end()) {
+    row.text[ROUND_COL_SCORE] = found->second;
+  } else {
+    std::array<char, 16> score{};
+    const auto end = std::to_chars(score.data(), score.data() + score.size() - 1, row.score).ptr;
+    row.text[ROUND_COL_SCORE] = scores_.emplace(row.score, InternRoundText(std::string_view(
+                                                               score.data(), static_cast<size_t>(end - score.data()))))
+                                    .first->second;
+  }
   const Name& course = Lookup(courses_, RECORD_COURSE, round.courseId);
   row.courseKnown = course.known;
-  row.text[ROUND_COL_COURSE] = course.known ? course.text : ResText(IDS_UNKNOWN_COURSE);
-  row.text[ROUND_COL_PLAYERS] = PlayersText(round);
+  row.text[ROUND_COL_COURSE] = InternRoundText(course.known ? course.text : ResText(IDS_UNKNOWN_COURSE));
+  row.text[ROUND_COL_PLAYERS] = PlayersEntry(round);
   return row;
 }
 
@@ -131,25 +194,22 @@ void RecheckRoundRows(std::vector<RoundRow>& rows) {
   }
 }
 
-void SortRoundRows(std::vector<RoundRow>& rows, std::vector<int>& order, int column,
+void SortRoundRows(const std::vector<RoundRow>& rows, std::vector<int>& order, int column,
                    int direction) {
-  if (column == ROUND_COL_COURSE || column == ROUND_COL_PLAYERS) MakeSortKeys(rows, column);
-  // Rows without a key go last in a fixed place, so the order stays strict and weak.
-  const auto hasKey = [&](const RoundRow& row) {
-    return row.readable && (column != ROUND_COL_COURSE || row.courseKnown);
-  };
-  std::stable_sort(order.begin(), order.end(), [&](int ia, int ib) {
-    const RoundRow& a = rows[ia];
-    const RoundRow& b = rows[ib];
-    const bool keyA = hasKey(a), keyB = hasKey(b);
-    if (!keyA || !keyB) return keyA && !keyB;
-    switch (column) {
-      case ROUND_COL_DATE:
-        return direction > 0 ? a.startTime > b.startTime : a.startTime < b.startTime;
-      case ROUND_COL_SCORE: return direction > 0 ? a.score > b.score : a.score < b.score;
-      case ROUND_COL_COURSE:
-      case ROUND_COL_PLAYERS: return KeyLess(a, b, column, direction);
-      default: return false;
-    }
-  });
+  if (column < 0 || column >= ROUND_COL_COUNT) return;
+  if (column == ROUND_COL_COURSE || column == ROUND_COL_PLAYERS) EnsureRanks();
+  // One integer per row: rows without a key last, then the column's key (inverted for
+  // direction -1), then the present position, which keeps the sort stable.
+  std::vector<uint64_t> keyed(order.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    const RoundRow& row = rows[static_cast<size_t>(order[i])];
+    const bool hasKey = row.readable && (column != ROUND_COL_COURSE || row.courseKnown);
+    uint32_t key = 0;
+    if (hasKey) key = direction > 0 ? ColumnKey(row, column) : ~ColumnKey(row, column);
+    keyed[i] = (static_cast<uint64_t>(hasKey ? 0 : 1) << 63) | (static_cast<uint64_t>(key) << 31) | i;
+  }
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<int> sorted(order.size());
+  for (size_t i = 0; i < keyed.size(); ++i) sorted[i] = order[static_cast<size_t>(keyed[i] & 0x7FFFFFFFu)];
+  order.swap(sorted);
 }

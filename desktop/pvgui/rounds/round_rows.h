@@ -1,9 +1,16 @@
 // The rows of the rounds list: what each row shows and sorts by, read from the
 // database once per fill, and the sort of the four columns.
+//
+// A row holds numbers only: its texts are entries of one pool shared by every row
+// (many rounds share a date, a course or a group), and a sort compares the entries'
+// ranks in the system's string order, not the texts themselves, so a hundred
+// thousand rows sort as a hundred thousand integers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -19,11 +26,13 @@ struct RoundRow {
   bool synced = false;
   uint32_t startTime = 0;
   int score = 0;
-  std::string text[ROUND_COL_COUNT];
-  // The system's sort keys of the course and players texts, found at the first sort
-  // by that column; comparing them orders as the system's string comparison does.
-  const std::string* sortKey[ROUND_COL_COUNT] = {};
+  std::array<uint32_t, ROUND_COL_COUNT> text{};  // pool entries, see RoundText
 };
+
+// The text of a pool entry (entry 0 is the empty text).
+std::string_view RoundText(uint32_t entry);
+// The entry of a text, added to the pool when new.
+uint32_t InternRoundText(std::string_view text);
 
 // Builds rows, keeping the course and player names it has read, so a fill reads each
 // course and player once.
@@ -38,10 +47,17 @@ class RoundRowReader {
     bool known;
     std::string text;
   };
+  struct GroupHash {
+    size_t operator()(const std::array<int32_t, ROUND_MAX_PLAYERS>& ids) const;
+  };
   const Name& Lookup(std::unordered_map<int32_t, Name>& cache, int type, int32_t id);
-  const std::string& DateText(uint32_t startTime);
+  uint32_t DateEntry(uint32_t startTime);
+  uint32_t PlayersEntry(const RoundRecord& round);
   std::unordered_map<int32_t, Name> courses_, players_;
-  std::unordered_map<uint32_t, std::string> dates_;  // by day
+  std::unordered_map<int32_t, uint32_t> courseEntries_;  // by course id; unknown: "Unknown Course"
+  std::unordered_map<uint32_t, uint32_t> dates_;         // by day
+  std::unordered_map<int, uint32_t> scores_;
+  std::unordered_map<std::array<int32_t, ROUND_MAX_PLAYERS>, uint32_t, GroupHash> groups_;
 };
 
 // Every round in the library's order; expected is a guess of their number.
@@ -55,5 +71,5 @@ void RecheckRoundRows(std::vector<RoundRow>& rows);
 // The date and score put the newest and highest first with +1; the texts go A to Z
 // with +1 (the system's case-sensitive order). Unreadable rows, and for the course
 // column rows of an unknown course, come after all others in either direction.
-void SortRoundRows(std::vector<RoundRow>& rows, std::vector<int>& order, int column,
+void SortRoundRows(const std::vector<RoundRow>& rows, std::vector<int>& order, int column,
                    int direction);

@@ -16,6 +16,7 @@
 #include "lcreg.h"
 #include "lcwin.h"
 #include "kit/list_pane.h"
+#include "pvdata_batch.h"
 #include "shell/main_window.h"
 #include "kit/message_box.h"
 #include "print/print_job.h"
@@ -45,6 +46,7 @@ std::vector<RoundRow> g_rows;
 std::vector<int> g_order;  // list position -> index into g_rows
 RoundRecord g_buffer;      // the editors' round
 bool g_quiet;              // selection changes the view makes itself reach no one
+bool g_redrawOff;          // the list's drawing is off
 int g_panelRound = -1;     // round the panel shows (0 none, -1 not known)
 RoundEditorFunction g_editor = RoundEditorDialog;
 
@@ -99,17 +101,63 @@ void IdentityOrder() {
   for (size_t i = 0; i < g_order.size(); ++i) g_order[i] = static_cast<int>(i);
 }
 
-void Fill() {
-  if (!g_list) return;
+// Puts the rows into the list as a fill leaves it: sorted from the library's order (the
+// rows are kept in it) by the sort state, no row selected, none focused.
+void ShowRows() {
   QuietSelection quiet;
   // Deleting the rows drops their selection without a notification per row.
-  const size_t before = g_rows.size();
   CallWindowProcA(g_listProc, g_list, LVM_DELETEALLITEMS, 0, 0);
-  g_rows = ReadAllRoundRows(before + before / 8);
   IdentityOrder();
   SortRoundRows(g_rows, g_order, g_sortColumn, g_sortDirection);
   ListView_SetItemCountEx(g_list, RowCount(), 0);
   InvalidateRect(g_list, nullptr, TRUE);
+}
+
+void Fill() {
+  if (!g_list) return;
+  const size_t before = g_rows.size();
+  g_rows.clear();
+  g_rows = ReadAllRoundRows(before + before / 8);
+  ShowRows();
+}
+
+// After the view stored or deleted rounds: only their rows are read again, added (in the
+// library's order, by id) or dropped, and the list is shown as a fill would show it.
+void FillChanged(const std::vector<int>& ids) {
+  if (!g_list) return;
+  // Rows read from the library are in ascending id; a row put in from outside is not,
+  // and is looked for from one end to the other.
+  const auto find = [](int id) {
+    const auto at = std::lower_bound(g_rows.begin(), g_rows.end(), id,
+                                     [](const RoundRow& row, int value) { return row.recordId < value; });
+    if (at != g_rows.end() && at->recordId == id) return at;
+    return std::find_if(g_rows.begin(), g_rows.end(), [id](const RoundRow& row) { return row.recordId == id; });
+  };
+  std::vector<char> gone(g_rows.size(), 0);
+  std::vector<RoundRow> added;
+  RoundRowReader reader;
+  RoundRecord round{};
+  for (int id : ids) {
+    const bool readable = LcWinGetRecordByID(RECORD_ROUND, &round, id) != 0;
+    const auto at = find(id);
+    if (at == g_rows.end()) {
+      if (readable) added.push_back(reader.Read(round));
+    } else if (readable) {
+      *at = reader.Read(round);
+    } else {
+      gone[static_cast<size_t>(at - g_rows.begin())] = 1;
+    }
+  }
+  size_t kept = 0;
+  for (size_t i = 0; i < g_rows.size(); ++i)
+    if (!gone[i]) g_rows[kept++] = g_rows[i];
+  g_rows.resize(kept);
+  for (RoundRow& row : added) {
+    const int id = row.recordId;
+    g_rows.insert(std::find_if(g_rows.begin(), g_rows.end(), [id](const RoundRow& r) { return r.recordId > id; }),
+                  std::move(row));
+  }
+  ShowRows();
 }
 
 void SelectItem(int item) {
@@ -145,7 +193,7 @@ void DisplayInfo(NMLVDISPINFOA* info) {
   if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
     const bool column = row && item.iSubItem >= 0 && item.iSubItem < ROUND_COL_COUNT;
     CopyText(item.pszText, static_cast<size_t>(item.cchTextMax),
-             column ? std::string_view(row->text[item.iSubItem]) : std::string_view());
+             column ? RoundText(row->text[static_cast<size_t>(item.iSubItem)]) : std::string_view());
   }
   if (item.mask & LVIF_IMAGE)
     item.iImage = (row && row->synced && item.iSubItem == 0) ? 0 : I_IMAGENONE;
@@ -184,6 +232,24 @@ int OwnNotify(const NMHDR* header, LRESULT* result) {
   }
 }
 
+// Wine's list view changes the state of a range of rows one row at a time and repaints
+// each row it touches, a server round trip each: a shift-click over every row, or a
+// click that unselects them, is one repaint with the drawing off around it.
+bool ChangesManyRows(UINT message, WPARAM wParam) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP: return true;
+    case WM_KEYDOWN:
+      switch (wParam) {
+        case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
+        case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT: case VK_SPACE: return true;
+        default: return false;  // other keys may open an editor: the list must paint
+      }
+    case LVM_SETITEMSTATE: return static_cast<int>(wParam) == -1;
+    default: return false;
+  }
+}
+
 // The owner-data list keeps no item data of its own: the view answers for it, and keeps
 // rows put into the list from outside as rows of their own.
 LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -197,7 +263,7 @@ LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
       if (item->mask & LVIF_PARAM) row.recordId = static_cast<int32_t>(item->lParam);
       if (message == LVM_INSERTITEMA && (item->mask & LVIF_TEXT) && item->pszText &&
           item->pszText != LPSTR_TEXTCALLBACKA)
-        row.text[0] = item->pszText;
+        row.text[0] = InternRoundText(item->pszText);
       const int at = std::clamp(item->iItem, 0, RowCount());
       g_rows.push_back(std::move(row));
       g_order.insert(g_order.begin() + at, static_cast<int>(g_rows.size() - 1));
@@ -219,7 +285,17 @@ LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
       if (item && (item->mask & LVIF_PARAM)) item->lParam = IdAt(item->iItem);
       return got && item && item->iItem >= 0 && item->iItem < RowCount();
     }
-    default: break;
+    case WM_SETREDRAW: g_redrawOff = wParam == FALSE; break;
+    default:
+      if (!g_redrawOff && ChangesManyRows(message, wParam)) {
+        g_redrawOff = true;
+        CallWindowProcA(g_listProc, list, WM_SETREDRAW, FALSE, 0);
+        const LRESULT result = CallWindowProcA(g_listProc, list, message, wParam, lParam);
+        CallWindowProcA(g_listProc, list, WM_SETREDRAW, TRUE, 0);  // repaints the list
+        g_redrawOff = false;
+        return result;
+      }
+      break;
   }
   return CallWindowProcA(g_listProc, list, message, wParam, lParam);
 }
@@ -290,7 +366,7 @@ int EditAndStore(bool adding) {
 }
 
 void AfterStore(int id) {
-  Fill();
+  FillChanged({id});
   SelectById(id);
   StatsViewRefresh();
 }
@@ -315,8 +391,14 @@ void Remove() {
     const UINT question = items.size() == 1 ? IDS_ASK_DELETE_ROUND : IDS_ASK_DELETE_ROUNDS;
     if (ShowResMessage(g_list, question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   }
-  for (int item : items) LcWinMarkRecordDeleted(RECORD_ROUND, IdAt(item));
-  Fill();
+  // One transaction for them all: a durable write per round would take seconds.
+  std::vector<int> ids;
+  ids.reserve(items.size());
+  for (int item : items) ids.push_back(IdAt(item));
+  const bool batch = PvDataBeginBatch() != 0;
+  for (int id : ids) LcWinMarkRecordDeleted(RECORD_ROUND, id);
+  if (batch && !PvDataCommitBatch()) ShowResMessage(g_list, IDS_ROUNDS_NOT_DELETED, MB_OK | MB_ICONWARNING);
+  FillChanged(ids);
   int position = items.back();
   if (position >= ListView_GetItemCount(g_list)) --position;
   SelectItem(position);

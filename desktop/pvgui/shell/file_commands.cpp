@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app_state.h"
+#include "database_open.h"
 #include "kit/file_dialog.h"
 #include "lcreg.h"
 #include "lcwin.h"
@@ -44,15 +45,20 @@ int OpenDatabaseCommand(HWND owner) {
   }();
   LcWinCloseGolfDatabase();
   PathBuffer chosen{};
+  int opened = 0;
   for (;;) {
     if (!AskForFile(owner, IDS_TITLE_OPEN_DATABASE, false, chosen)) {
-      if (previous[0]) LcWinOpenGolfDatabase(previous.data());
+      if (previous[0]) OpenDatabaseGuarded(previous.data());
       return 0;
     }
-    if (LcWinOpenGolfDatabase(chosen.data())) break;
-    ShowResMessageWithText(owner, IDS_MSG_OPEN_REJECTED, chosen.data(), MB_OK | MB_ICONWARNING);
+    opened = OpenDatabaseGuarded(chosen.data());
+    if (DatabaseOpened(opened)) break;
+    ShowResMessageWithText(owner,
+                           RefusedFileMessage(opened, IDS_MSG_OPEN_REJECTED, IDS_MSG_OPEN_DAMAGED),
+                           chosen.data(), MB_OK | MB_ICONWARNING);
   }
   AdoptDatabasePath(chosen.data(), true);
+  ReportDamagedRecords(owner, opened, chosen.data());
   return 1;
 }
 
@@ -77,8 +83,8 @@ void SaveDatabaseAsCommand(HWND owner) {
     return;
   }
   LcWinCloseGolfDatabase();
-  if (!LcWinOpenGolfDatabase(chosen.data())) {
-    LcWinOpenGolfDatabase(CurrentDatabasePath);
+  if (!DatabaseOpened(OpenDatabaseGuarded(chosen.data()))) {
+    OpenDatabaseGuarded(CurrentDatabasePath);
     ShowResMessageWithText(owner, IDS_MSG_SAVE_AS_FAILED, chosen.data(), MB_OK | MB_ICONWARNING);
     RefreshAllViews();
     return;

@@ -7,6 +7,7 @@
 #include "about_box.h"
 #include "app_state.h"
 #include "courses/course_import.h"
+#include "database_open.h"
 #include "extensions/extension_hooks.h"
 #include "file_commands.h"
 #include "handheld_install.h"
@@ -16,6 +17,7 @@
 #include "menus.h"
 #include "kit/message_box.h"
 #include "options_sheet.h"
+#include "players/handicap_record_dialog.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "shutdown.h"
@@ -112,6 +114,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDC_COURSES_IMPORT: ImportCoursesCommand(window); break;
     case IDC_INSTALL_HANDHELD: InstallHandheldCommand(window); break;
     case IDC_COURSES_COPY: CopyCoursesCommand(window); break;
+    case IDC_PLAYERS_HANDICAP_RECORD: HandicapRecordCommand(window); break;
     case IDC_VIEW_SPLIT:
       // The Statistics view's divider is its own: its dialog takes the command.
       if (CurrentTab() == TAB_STATISTICS)
@@ -179,7 +182,7 @@ LRESULT OnNotify(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 void OnReopenDatabase(HWND window) {
-  if (!LcWinOpenGolfDatabase(CurrentDatabasePath))
+  if (!DatabaseOpened(OpenDatabaseGuarded(CurrentDatabasePath)))
     ShowResMessage(window, IDS_MSG_REOPEN_FAILED, MB_OK);
   RefreshAllViews();
 }

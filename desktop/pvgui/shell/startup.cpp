@@ -2,6 +2,7 @@
 
 #include "app_state.h"
 #include "courses/course_import.h"
+#include "database_open.h"
 #include "extensions/extension_hooks.h"
 #include "kit/fault_guard.h"
 #include "file_commands.h"
@@ -16,9 +17,11 @@
 #define PV_SUPPORT_EMAIL "support@pinvale.example"
 #endif
 
-void RecoveryDialogue() {
-  const int answer = ShowResMessageWithText(nullptr, IDS_MSG_NOT_A_DATABASE, CurrentDatabasePath,
-                                            MB_YESNO | MB_ICONQUESTION);
+void RecoveryDialogue(int openResult) {
+  const UINT message =
+      RefusedFileMessage(openResult, IDS_MSG_NOT_A_DATABASE, IDS_MSG_DAMAGED_DATABASE);
+  const int answer =
+      ShowResMessageWithText(nullptr, message, CurrentDatabasePath, MB_YESNO | MB_ICONQUESTION);
   if (answer == IDYES) {
     if (OpenDatabaseCommand(nullptr)) return;
     ShowResMessage(nullptr, IDS_MSG_NONE_OPENED, MB_OK | MB_ICONWARNING);
@@ -31,7 +34,7 @@ void RecoveryDialogue() {
 int CommandLineImport(HWND runningCopy, const char* importPath) {
   // The running copy lets go of the file while this process works on it.
   if (runningCopy) SendMessageA(runningCopy, UM_CLOSE_DATABASE, 0, 0);
-  if (!LcWinOpenGolfDatabase(CurrentDatabasePath)) {
+  if (!DatabaseOpened(OpenDatabaseGuarded(CurrentDatabasePath))) {
     if (runningCopy) SendMessageA(runningCopy, UM_REOPEN_DATABASE, 0, 0);
     return 0;
   }
@@ -56,7 +59,14 @@ int PinvaleMain(HINSTANCE instance, const char* commandLine, int showCommand) {
     return 1;
   }
 
-  if (!LcWinOpenGolfDatabase(CurrentDatabasePath)) RecoveryDialogue();
+  // Whatever the last file holds, its open cannot end the program: a refused file leads
+  // to the Open or New choice, never to a fault at every start.
+  const int opened = OpenDatabaseGuarded(CurrentDatabasePath);
+  if (DatabaseOpened(opened)) {
+    ReportDamagedRecords(nullptr, opened, CurrentDatabasePath);
+  } else {
+    RecoveryDialogue(opened);
+  }
   LcWinProcessPilotUser(0);
 
   if (!RegisterMainWindowClass(instance)) return 0;

@@ -1,18 +1,53 @@
 #include "handicap_index.h"
 
 #include <algorithm>
-#include <map>
-
-#include "lcwin.h"
 
 namespace {
-struct UsedCount {
-  int lowest;
-  int32_t adjustmentTenths;
-};
+constexpr int64_t COURSE_HANDICAP_LIMIT = 10000;
 
-// How many of the lowest differentials count for n rounds looked at (3..20).
-UsedCount UsedFor(int n) {
+int64_t Held(int64_t v, int64_t low, int64_t high) { return std::min(std::max(v, low), high); }
+}  // namespace
+
+int64_t RoundHalfAway(int64_t n, int64_t d) {
+  if (d <= 0) return 0;
+  const int64_t q = n / d, r = n % d;  // r has the sign of n, |r| < d
+  // Away from zero when the remainder is at least half of d, compared without doubling.
+  if (r > 0 && r >= d - r) return q + 1;
+  if (r < 0 && -r >= d + r) return q - 1;
+  return q;
+}
+
+int32_t IndexCourseHandicap(int32_t indexTenths, int32_t slope, int32_t ratingTenths, int32_t par) {
+  // In 1130ths of a stroke: index x slope / 113 in tenths, (rating - par) in tenths.
+  const int64_t n = int64_t{indexTenths} * slope + 113 * (int64_t{ratingTenths} - 10 * int64_t{par});
+  return static_cast<int32_t>(Held(RoundHalfAway(n, 1130), -COURSE_HANDICAP_LIMIT, COURSE_HANDICAP_LIMIT));
+}
+
+int32_t StrokesReceived(int32_t courseHandicap, int32_t strokeIndex) {
+  const int32_t handicap = static_cast<int32_t>(Held(courseHandicap, -COURSE_HANDICAP_LIMIT, COURSE_HANDICAP_LIMIT));
+  if (handicap >= 0) return handicap / HOLE_COUNT + (strokeIndex <= handicap % HOLE_COUNT ? 1 : 0);
+  const int32_t back = -handicap;
+  return -(back / HOLE_COUNT + (strokeIndex > HOLE_COUNT - back % HOLE_COUNT ? 1 : 0));
+}
+
+int32_t AdjustedGrossScore(const std::array<int32_t, HOLE_COUNT>& strokes, const TeeRating& tee,
+                           int hasIndex, int32_t indexTenths) {
+  const int32_t handicap = hasIndex ? IndexCourseHandicap(indexTenths, tee.slope, tee.ratingTenths, tee.par) : 0;
+  int64_t adjusted = 0;
+  for (size_t h = 0; h < strokes.size(); ++h) {
+    const int64_t par = tee.holePar[h];
+    const int64_t cap = hasIndex ? par + 2 + StrokesReceived(handicap, tee.strokeIndex[h]) : par + 5;
+    adjusted += std::min<int64_t>(strokes[h], cap);
+  }
+  return static_cast<int32_t>(Held(adjusted, INT32_MIN, INT32_MAX));
+}
+
+int32_t ScoreDifferential(int32_t adjustedGross, const TeeRating& tee) {
+  const int64_t n = 113 * (10 * int64_t{adjustedGross} - tee.ratingTenths);
+  return static_cast<int32_t>(Held(RoundHalfAway(n, std::max(tee.slope, 1)), INT32_MIN, INT32_MAX));
+}
+
+IndexTableRow IndexTableFor(int n) {
   if (n <= 3) return {1, -20};
   if (n == 4) return {1, -10};
   if (n == 5) return {1, 0};
@@ -26,126 +61,25 @@ UsedCount UsedFor(int n) {
   return {8, 0};
 }
 
-int PlayerSlot(const RoundRecord& round, int32_t playerId) {
-  for (int slot = 0; slot < ROUND_MAX_PLAYERS; ++slot)
-    if (round.players[slot].playerId == playerId) return slot;
-  return -1;
-}
-}  // namespace
-
-int64_t RoundHalfAway(int64_t n, int64_t d) {
-  return n >= 0 ? (2 * n + d) / (2 * d) : -((-2 * n + d) / (2 * d));
-}
-
-int32_t IndexCourseHandicap(int32_t indexTenths, int32_t slope, int32_t ratingTenths, int32_t par) {
-  // In 1130ths of a stroke: index x slope / 113 in tenths, (rating - par) in tenths.
-  const int64_t n = int64_t{indexTenths} * slope + 113 * (int64_t{ratingTenths} - 10 * int64_t{par});
-  return static_cast<int32_t>(RoundHalfAway(n, 1130));
-}
-
-int32_t StrokesReceived(int32_t courseHandicap, int32_t strokeIndex) {
-  if (courseHandicap >= 0) {
-    return courseHandicap / HOLE_COUNT + (strokeIndex <= courseHandicap % HOLE_COUNT ? 1 : 0);
-  }
-  const int32_t back = -courseHandicap;
-  return -(back / HOLE_COUNT + (strokeIndex > HOLE_COUNT - back % HOLE_COUNT ? 1 : 0));
-}
-
-int RoundDifferentialFor(const PlayerRecord& player, const RoundRecord& round,
-                         const CourseRecord& course, RoundDifferential* out) {
-  const int slot = PlayerSlot(round, player.recordId);
-  if (slot < 0) return 0;
-  const RoundPlayer& seat = round.players[slot];
-  const int tee = seat.teeIndex;
-  if (tee < 0 || tee >= COURSE_MAX_TEES) return 0;
-  for (int h = 0; h < HOLE_COUNT; ++h)
-    if (seat.strokes[h] <= 0) return 0;
-
-  int32_t rating = course.rating[tee][0], slope = course.slope[tee][0];
-  if (player.sex == 1 && course.rating[tee][1] != 0 && course.slope[tee][1] != 0) {
-    rating = course.rating[tee][1];
-    slope = course.slope[tee][1];
-  }
-  if (rating == 0 || slope <= 0) return 0;
-
-  int32_t par = 0;
-  for (int h = 0; h < HOLE_COUNT; ++h) par += course.holePar[tee][h];
-  const bool hasIndex = player.handicapKind == HANDICAP_KIND_USGA_INDEX;
-  const int32_t handicap =
-      hasIndex ? IndexCourseHandicap(player.handicapValue, slope, rating, par) : 0;
-
-  int64_t adjusted = 0;
-  for (int h = 0; h < HOLE_COUNT; ++h) {
-    const int32_t holePar = course.holePar[tee][h];
-    int32_t strokeIndex = course.holeHandicap[tee][h];
-    if (strokeIndex < 1 || strokeIndex > HOLE_COUNT) strokeIndex = h + 1;
-    // Net double bogey, or par + 5 without an index.
-    const int64_t cap = hasIndex ? int64_t{holePar} + 2 + StrokesReceived(handicap, strokeIndex)
-                                 : int64_t{holePar} + 5;
-    adjusted += std::min<int64_t>(seat.strokes[h], cap);
-  }
-  if (out) {
-    out->roundId = round.recordId;
-    out->startTime = round.startTime;
-    out->adjustedGross = static_cast<int32_t>(adjusted);
-    // (113 / slope) x (score - rating), in tenths.
-    out->differentialTenths =
-        static_cast<int32_t>(RoundHalfAway(113 * (10 * adjusted - rating), slope));
-  }
-  return 1;
-}
-
-HandicapIndexResult HandicapIndexFromRounds(const std::vector<RoundDifferential>& rounds) {
-  HandicapIndexResult result;
-  result.roundsCounting = static_cast<int>(rounds.size());
-  std::vector<RoundDifferential> recent(rounds.rbegin(), rounds.rend());
-  std::stable_sort(recent.begin(), recent.end(),
-                   [](const RoundDifferential& a, const RoundDifferential& b) {
-                     return a.startTime > b.startTime;
-                   });
-  if (recent.size() > INDEX_WINDOW) recent.resize(INDEX_WINDOW);
-  const int n = static_cast<int>(recent.size());
-  result.roundsLookedAt = n;
+IndexFromDifferentials IndexOfDifferentials(const int32_t* newestLast, size_t count) {
+  IndexFromDifferentials result;
+  const size_t n = std::min<size_t>(count, INDEX_WINDOW);
+  result.lookedAt = static_cast<int>(n);
   if (n < INDEX_MIN_ROUNDS) return result;
-
-  std::vector<int32_t> differentials;
-  for (const RoundDifferential& r : recent) differentials.push_back(r.differentialTenths);
-  std::sort(differentials.begin(), differentials.end());
-  const UsedCount used = UsedFor(n);
-  int64_t sum = 0;
-  for (int i = 0; i < used.lowest; ++i) sum += differentials[static_cast<size_t>(i)];
-  const int64_t index = RoundHalfAway(sum, used.lowest) + used.adjustmentTenths;
+  std::array<int32_t, INDEX_WINDOW> recent{};
+  std::copy(newestLast + (count - n), newestLast + count, recent.begin());
+  std::sort(recent.begin(), recent.begin() + static_cast<std::ptrdiff_t>(n));
+  const IndexTableRow row = IndexTableFor(result.lookedAt);
+  int64_t sum = 0;  // at most 20 x 2^31: no overflow
+  for (int i = 0; i < row.lowest; ++i) sum += recent[static_cast<size_t>(i)];
   result.found = 1;
-  result.indexTenths = static_cast<int32_t>(std::min<int64_t>(index, INDEX_MAX_TENTHS));
-  result.roundsUsed = used.lowest;
-  result.adjustmentTenths = used.adjustmentTenths;
+  result.used = row.lowest;
+  result.adjustmentTenths = row.adjustmentTenths;
+  result.indexTenths = static_cast<int32_t>(
+      Held(RoundHalfAway(sum, row.lowest) + row.adjustmentTenths, INDEX_MIN_TENTHS, INT32_MAX));
   return result;
 }
 
-std::vector<RoundDifferential> CountingRoundsOf(const PlayerRecord& player) {
-  std::vector<RoundDifferential> counting;
-  if (player.recordId == 0) return counting;
-  std::map<int32_t, CourseRecord> courses;  // each course read once
-  std::map<int32_t, bool> readable;
-  RoundRecord round{};
-  for (int more = LcWinGetFirstRecord(RECORD_ROUND, &round); more;
-       more = LcWinGetNextRecord(RECORD_ROUND, &round)) {
-    if (PlayerSlot(round, player.recordId) < 0) continue;
-    auto known = readable.find(round.courseId);
-    if (known == readable.end()) {
-      CourseRecord course{};
-      const bool ok = LcWinGetRecordByID(RECORD_COURSE, &course, round.courseId) != 0;
-      if (ok) courses[round.courseId] = course;
-      known = readable.emplace(round.courseId, ok).first;
-    }
-    if (!known->second) continue;
-    RoundDifferential differential{};
-    if (RoundDifferentialFor(player, round, courses[round.courseId], &differential))
-      counting.push_back(differential);
-  }
-  return counting;
-}
-
-HandicapIndexResult ComputeHandicapIndex(const PlayerRecord& player) {
-  return HandicapIndexFromRounds(CountingRoundsOf(player));
+int32_t IndexWithinLimits(int64_t tenths) {
+  return static_cast<int32_t>(Held(tenths, INDEX_MIN_TENTHS, INDEX_MAX_TENTHS));
 }

@@ -32,6 +32,7 @@ int g_splitX;       // the divider's x, as stored or dragged
 int g_maxBoxWidth;  // the player box's width as created
 RECT g_divider;
 void (*g_checksChanged)();  // told after each reload and recount
+bool g_stale;               // the records changed while the tab was hidden
 
 void TellChecksChanged() {
   if (g_checksChanged) g_checksChanged();
@@ -105,6 +106,7 @@ void FullReload(bool insertRows) {
   ShowCounts();
   RefreshPerfTable(Item(IDC_STATS_PERF), insertRows);
   RefreshScoreTable(Item(IDC_STATS_SCORES), insertRows);
+  TrendWindowRecordsChanged();  // rounds or players may have changed: the index too
   TellChecksChanged();
 }
 
@@ -164,6 +166,20 @@ void ShowPopupMenu() {
   DestroyMenu(menu);
 }
 
+void Reload(bool insertRows) {
+  g_stale = false;
+  FillPlayerBox();
+  FullReload(insertRows);
+}
+
+// The tab's own style bit, not IsWindowVisible: a hidden main window still has the tab
+// shown in it.
+bool TabShown() { return (GetWindowLongA(g_dialog, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+void ReloadIfStale() {
+  if (g_dialog && g_stale) Reload(false);
+}
+
 void OnInit(HWND dialog) {
   g_dialog = dialog;
   g_splitX = ReadStatsSplit(StatsChildRect(dialog, IDC_STATS_SCORES).left);
@@ -172,8 +188,12 @@ void OnInit(HWND dialog) {
   InitRoundsList(Item(IDC_STATS_ROUNDS));
   InitStatsTable(Item(IDC_STATS_SCORES), false);
   InitStatsTable(Item(IDC_STATS_PERF), true);
+  // The tables get their rows now and their figures when the tab is first shown or read.
   FillPlayerBox();
-  FullReload(true);
+  StatsReset();
+  RefreshPerfTable(Item(IDC_STATS_PERF), true);
+  RefreshScoreTable(Item(IDC_STATS_SCORES), true);
+  g_stale = true;
 }
 
 void OnCommand(WPARAM wParam) {
@@ -281,6 +301,7 @@ void Destroy() {
 void Show() {
   if (!g_dialog) return;
   ShowWindow(g_dialog, SW_SHOW);
+  ReloadIfStale();
   SetFocus(Item(IDC_STATS_PLAYER));
   g_divider = StatsDividerRect(g_dialog);
 }
@@ -316,14 +337,20 @@ const TabView StatisticsTabView = [] {
   return view;
 }();
 
+// A hidden tab reloads when it is shown (or read), not at every change of the records;
+// with the trend window open, which follows the checked rounds, it reloads at once.
 void StatsViewRefresh() {
   if (!g_dialog) return;
-  FillPlayerBox();
-  FullReload(false);
+  if (!TabShown() && !g_checksChanged) {
+    g_stale = true;
+    return;
+  }
+  Reload(false);
 }
 
 int StatsViewSelectedPlayer() {
   if (!g_dialog) return 0;
+  ReloadIfStale();
   HWND box = Item(IDC_STATS_PLAYER);
   const LRESULT selected = SendMessageA(box, CB_GETCURSEL, 0, 0);
   if (selected == CB_ERR) return 0;
@@ -333,6 +360,7 @@ int StatsViewSelectedPlayer() {
 std::vector<int32_t> StatsViewCheckedRounds() {
   std::vector<int32_t> ids;
   if (!g_dialog) return ids;
+  ReloadIfStale();
   HWND list = Item(IDC_STATS_ROUNDS);
   const int count = ListView_GetItemCount(list);
   ids.reserve(static_cast<size_t>(count));

@@ -1,9 +1,10 @@
 #include "trend_chart.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 
 #include "lcwin.h"
+#include "core/util.h"
 #include "stats/handicap_index.h"
 
 namespace {
@@ -102,8 +103,7 @@ void PlaceTimeAxis(TrendLayout* layout, const std::vector<TrendPoint>& points, c
 
 }  // namespace
 
-int TrendPointOf(const PlayerRecord& player, const RoundRecord& round, const CourseRecord* course,
-                 TrendPoint* out) {
+int TrendPointOf(const PlayerRecord& player, const RoundRecord& round, TrendPoint* out) {
   const RoundPlayer* seat = nullptr;
   for (const RoundPlayer& candidate : round.players) {
     if (candidate.playerId == player.recordId) {
@@ -121,13 +121,20 @@ int TrendPointOf(const PlayerRecord& player, const RoundRecord& round, const Cou
   point.roundId = round.recordId;
   point.startTime = round.startTime;
   point.gross = static_cast<int32_t>(std::min<int64_t>(gross, INT32_MAX / 10));
-  RoundDifferential differential{};
-  if (course && RoundDifferentialFor(player, round, *course, &differential)) {
-    point.hasDifferential = 1;
-    point.differentialTenths = differential.differentialTenths;
-  }
   if (out) *out = point;
   return 1;
+}
+
+void AddHandicapRecord(std::vector<TrendPoint>* points, const HandicapRecord& record) {
+  std::unordered_map<int32_t, int32_t> differentials;
+  for (const HandicapRound& r : record.counting) differentials.emplace(r.roundId, r.differentialTenths);
+  for (TrendPoint& p : *points) {
+    const auto found = differentials.find(p.roundId);
+    p.hasDifferential = found != differentials.end() ? 1 : 0;
+    p.differentialTenths = p.hasDifferential ? found->second : 0;
+    p.indexTenths = 0;
+    p.hasIndex = IndexAfterDay(record, p.startTime / SECONDS_PER_DAY, &p.indexTenths);
+  }
 }
 
 void OrderTrendPoints(std::vector<TrendPoint>* points) {
@@ -143,25 +150,17 @@ void OrderTrendPoints(std::vector<TrendPoint>* points) {
   }
 }
 
-std::vector<TrendPoint> TrendPointsFor(const PlayerRecord& player, const std::vector<int32_t>& roundIds) {
+std::vector<TrendPoint> TrendPointsFor(const PlayerRecord& player, const std::vector<int32_t>& roundIds,
+                                       const HandicapRecord& record) {
   std::vector<TrendPoint> points;
   points.reserve(roundIds.size());
-  std::map<int32_t, CourseRecord> courses;  // each course read once
-  std::map<int32_t, bool> readable;
   RoundRecord round{};
   for (int32_t id : roundIds) {
     if (!LcWinGetRecordByID(RECORD_ROUND, &round, id)) continue;
-    auto known = readable.find(round.courseId);
-    if (known == readable.end()) {
-      CourseRecord course{};
-      const bool ok = LcWinGetRecordByID(RECORD_COURSE, &course, round.courseId) != 0;
-      if (ok) courses[round.courseId] = course;
-      known = readable.emplace(round.courseId, ok).first;
-    }
-    const CourseRecord* course = known->second ? &courses[round.courseId] : nullptr;
     TrendPoint point{};
-    if (TrendPointOf(player, round, course, &point)) points.push_back(point);
+    if (TrendPointOf(player, round, &point)) points.push_back(point);
   }
+  AddHandicapRecord(&points, record);
   OrderTrendPoints(&points);
   return points;
 }
@@ -232,9 +231,12 @@ TrendLayout LayoutTrend(const std::vector<TrendPoint>& points, const TrendRect& 
       scoreLow = std::min(scoreLow, p.averageTenths);
       scoreHigh = std::max(scoreHigh, p.averageTenths);
     }
-    if (p.hasDifferential) {
-      diffLow = layout.hasDifferentials ? std::min(diffLow, p.differentialTenths) : p.differentialTenths;
-      diffHigh = layout.hasDifferentials ? std::max(diffHigh, p.differentialTenths) : p.differentialTenths;
+    // The lower plot holds the differentials and the index line.
+    for (const auto& [has, tenths] : {std::pair{p.hasDifferential, p.differentialTenths},
+                                     std::pair{p.hasIndex, p.indexTenths}}) {
+      if (!has) continue;
+      diffLow = layout.hasDifferentials ? std::min(diffLow, tenths) : tenths;
+      diffHigh = layout.hasDifferentials ? std::max(diffHigh, tenths) : tenths;
       layout.hasDifferentials = 1;
     }
   }

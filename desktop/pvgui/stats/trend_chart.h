@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "records.h"
+#include "stats/handicap_record.h"
 
 constexpr int TREND_AVERAGE_COUNT = 5;  // scores in the moving average
 constexpr int TREND_PAD = 8;            // pixels between a plot's edge and its outer points
@@ -18,22 +19,28 @@ struct TrendPoint {
   int32_t gross;                // strokes over all 18 holes
   int hasDifferential;          // the round counts for a handicap index
   int32_t differentialTenths;
+  int hasIndex;                 // an index was in force after the round's day
+  int32_t indexTenths;          // that index: the step line of the lower plot
   int hasAverage;               // from the fifth score on
   int32_t averageTenths;        // mean of this score and the four before it
 };
 
 // The round's point for the player, or 0 when it gives none: the player in no slot or
-// a hole without a stroke. A missing course (null) or an unrated tee still gives the
-// gross score, without a differential.
-int TrendPointOf(const PlayerRecord& player, const RoundRecord& round, const CourseRecord* course,
-                 TrendPoint* out);
+// a hole without a stroke. The differential and the index come from the handicap record.
+int TrendPointOf(const PlayerRecord& player, const RoundRecord& round, TrendPoint* out);
+
+// Each point's differential (as played) when its round counts in the record, and the
+// index in force after its day.
+void AddHandicapRecord(std::vector<TrendPoint>* points, const HandicapRecord& record);
 
 // Oldest first (a later place in the list goes after an earlier one on a tie), then
 // the moving averages.
 void OrderTrendPoints(std::vector<TrendPoint>* points);
 
-// The points of the rounds with these ids, read through the library, in order.
-std::vector<TrendPoint> TrendPointsFor(const PlayerRecord& player, const std::vector<int32_t>& roundIds);
+// The points of the rounds with these ids, read through the library, in order, with
+// the player's handicap record.
+std::vector<TrendPoint> TrendPointsFor(const PlayerRecord& player, const std::vector<int32_t>& roundIds,
+                                       const HandicapRecord& record);
 
 // A stroke scale in tenths: ticks every step from low to high, both multiples of step.
 struct TrendScale {
@@ -75,7 +82,7 @@ uint32_t TrendMonthStart(int year, int month);
 
 struct TrendLayout {
   int count = 0;                 // points
-  int hasDifferentials = 0;      // the lower plot is shown
+  int hasDifferentials = 0;      // the lower plot is shown (differentials or an index)
   TrendRect scores;              // gross scores and their average
   TrendRect differentials;       // empty without differentials
   TrendScale scoreScale;

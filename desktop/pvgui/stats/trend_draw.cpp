@@ -139,6 +139,20 @@ int LegendEntry(const Canvas& c, int x, int y, COLORREF colour, bool marker, UIN
   return x + SWATCH + 5 + TextWidth(c.dc, text) + 16;
 }
 
+// The index in force as a step line: level from a point to the next, where it changes.
+std::vector<POINT> IndexSteps(const TrendLayout& layout, const std::vector<TrendPoint>& points) {
+  std::vector<POINT> steps;
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (!points[i].hasIndex) continue;
+    const int x = TrendPointX(layout, static_cast<int>(i));
+    const int y = TrendValueY(layout.differentials, layout.differentialScale, points[i].indexTenths);
+    if (!steps.empty()) steps.push_back({x, steps.back().y});
+    steps.push_back({x, y});
+  }
+  if (steps.size() == 1) steps.push_back({steps[0].x + 1, steps[0].y});
+  return steps;
+}
+
 void CountNote(const Canvas& c, int x, int y, int drawn, int leftOut) {
   const std::string note = TrendCountNote(drawn, leftOut);
   SetTextColor(c.dc, TREND_AXIS);
@@ -235,8 +249,11 @@ TrendLayout DrawTrendChart(HDC dc, const RECT& area, const std::vector<TrendPoin
   if (layout.hasDifferentials) {
     Grid(c, layout.differentials, layout.differentialScale);
     SetTextColor(dc, TREND_DIFFERENTIAL);
-    Text(dc, layout.differentials.left, layout.differentials.top - c.textHeight - 4,
-         GetResString(IDS_TREND_DIFFERENTIAL));
+    const int titleY = layout.differentials.top - c.textHeight - 4;
+    const char* title = GetResString(IDS_TREND_DIFFERENTIAL);
+    Text(dc, layout.differentials.left, titleY, title);
+    LegendEntry(c, layout.differentials.left + TextWidth(dc, title) + 16, titleY, TREND_INDEX, false,
+                IDS_TREND_INDEX);
   }
 
   TimeAxis(c, layout, area);
@@ -252,17 +269,20 @@ TrendLayout DrawTrendChart(HDC dc, const RECT& area, const std::vector<TrendPoin
           {x, TrendValueY(layout.differentials, layout.differentialScale, p.differentialTenths)});
   }
   const bool markers = TrendPointSpacing(layout) >= TREND_MARKER_SPACING;
+  const std::vector<POINT> index = IndexSteps(layout, points);
   if (markers) {
+    Series(dc, index, TREND_INDEX);
     Series(dc, gross, TREND_GROSS);
     Series(dc, average, TREND_AVERAGE);
     Series(dc, differential, TREND_DIFFERENTIAL);
     Squares(dc, gross, TREND_GROSS);
     Diamonds(dc, differential, TREND_DIFFERENTIAL);
   } else {
-    // Many rounds: each score a dot, and the average of the last five the line that
-    // reads through them.
+    // Many rounds: each score a dot, and the average of the last five (and the index
+    // in force) the lines that read through them.
     Dots(dc, gross, TREND_GROSS);
     Dots(dc, differential, TREND_DIFFERENTIAL);
+    Series(dc, index, TREND_INDEX);
     ThickSeries(dc, average, TREND_AVERAGE);
   }
 
@@ -294,6 +314,7 @@ void DrawTrendSelection(HDC dc, const RECT& area, const TrendLayout& layout,
   if (p.hasDifferential)
     text += GAP + std::string(GetResString(IDS_TREND_DIFFERENTIAL_SHORT)) + TenthsText(p.differentialTenths);
   if (p.hasAverage) text += GAP + std::string(GetResString(IDS_TREND_AVERAGE_SHORT)) + TenthsText(p.averageTenths);
+  if (p.hasIndex) text += GAP + std::string(GetResString(IDS_TREND_INDEX_SHORT)) + TenthsText(p.indexTenths);
 
   SelectedObject selectedFont(dc, font);
   SavedTextState saved(dc);

@@ -1,5 +1,6 @@
 // Draws the score trend chart with GDI: the legend, the grid with its stroke labels,
-// the gross scores with their moving average, the differentials below, the dates.
+// the gross scores with their moving average, the differentials and the handicap
+// index's steps below, the dates.
 #pragma once
 
 #include <windows.h>
@@ -16,6 +17,7 @@ constexpr COLORREF TREND_TEXT = RGB(40, 40, 40);
 constexpr COLORREF TREND_GROSS = RGB(24, 78, 168);
 constexpr COLORREF TREND_AVERAGE = RGB(232, 128, 16);
 constexpr COLORREF TREND_DIFFERENTIAL = RGB(20, 136, 68);
+constexpr COLORREF TREND_INDEX = RGB(168, 30, 110);
 
 // Fewer pixels than this between points and the points are drawn as a line only.
 constexpr int TREND_MARKER_SPACING = 7;

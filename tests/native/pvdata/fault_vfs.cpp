@@ -39,6 +39,7 @@ struct State {
   int writeError = SQLITE_FULL;
   bool injected = false;
   bool dead = false;
+  bool cutPending = false;  // CutAfter: the power goes once the operation is done
   std::map<std::string, FileLog> logs;
   LastWrite last;
   std::string liveDir, imageDir;
@@ -106,6 +107,9 @@ int Step(int failCode) {
         return SQLITE_IOERR;
       }
       return SQLITE_OK;
+    case Mode::CutAfter:
+      g.cutPending = g.count == g.target;
+      return SQLITE_OK;
     case Mode::FailOnce:
       if (g.count != g.target || failCode == SQLITE_OK) return SQLITE_OK;
       g.injected = true;
@@ -118,6 +122,15 @@ int Step(int failCode) {
       break;
   }
   return SQLITE_OK;
+}
+
+// Ends an operation: in CutAfter mode the power goes now, the operation done.
+int Done(int rc) {
+  if (g.cutPending) {
+    g.cutPending = false;
+    PowerCut();
+  }
+  return rc;
 }
 
 int Close(sqlite3_file* f) {
@@ -151,7 +164,7 @@ int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset)
     const auto* bytes = static_cast<const unsigned char*>(buffer);
     g.last.data.assign(bytes, bytes + amount);
   }
-  return file->real->pMethods->xWrite(file->real, buffer, amount, offset);
+  return Done(file->real->pMethods->xWrite(file->real, buffer, amount, offset));
 }
 
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
@@ -167,7 +180,7 @@ int Truncate(sqlite3_file* f, sqlite3_int64 size) {
       g.logs[file->path].undo.push_back(std::move(undo));
     }
   }
-  return file->real->pMethods->xTruncate(file->real, size);
+  return Done(file->real->pMethods->xTruncate(file->real, size));
 }
 
 int Sync(sqlite3_file* f, int) {
@@ -179,7 +192,7 @@ int Sync(sqlite3_file* f, int) {
     file->real->pMethods->xFileSize(file->real, &log.syncedSize);
     if (g.last.path == file->path) g.last = LastWrite{};
   }
-  return SQLITE_OK;
+  return Done(SQLITE_OK);
 }
 
 int FileSize(sqlite3_file* f, sqlite3_int64* size) {
@@ -244,7 +257,7 @@ int Delete(sqlite3_vfs*, const char* name, int syncDir) {
   if (const int rc = Step(SQLITE_OK)) return rc;
   g.logs.erase(name);
   if (g.last.path == name) g.last = LastWrite{};
-  return g.base->xDelete(g.base, name, syncDir);
+  return Done(g.base->xDelete(g.base, name, syncDir));
 }
 
 int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
@@ -291,6 +304,7 @@ void Arm(Mode mode, int n, int writeError) {
   g.writeError = writeError;
   g.injected = false;
   g.dead = false;
+  g.cutPending = false;
 }
 
 void Disarm() {

@@ -1,8 +1,9 @@
 // A file layer for SQLite that wraps the default one and, on command, makes the disk
 // fail or the power go: the Nth write, sync or truncate fails (once, or from then on, as a
-// full disk does), or at the Nth operation every write not yet synced is dropped (and, in
-// the torn mode, the last unsynced write lands only half), after which the "machine" is
-// dead and nothing more reaches the disk until the layer is reset.
+// full disk does), or at the Nth operation (before it, or just after it) every write not
+// yet synced is dropped (and, in the torn mode, the last unsynced write lands only half),
+// after which the "machine" is dead and nothing more reaches the disk until the layer is
+// reset.
 //
 // Syncs are recorded, not passed on: durability is what this layer models, so the sweeps
 // run at memory speed.
@@ -18,6 +19,7 @@ enum class Mode {
   DiskFull,   // operation N and every later one fail
   PowerCut,   // before operation N: unsynced writes are lost, then nothing reaches the disk
   TornCut,    // as PowerCut, but the last unsynced write lands half
+  CutAfter,   // operation N is carried out (a sync of it is durable), then the power goes
 };
 
 // Installs the layer as SQLite's default file layer (once per process).

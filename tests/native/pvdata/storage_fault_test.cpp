@@ -4,8 +4,9 @@
 // - a failed write, sync or truncate (once, or a full disk from then on): the operation
 //   reports 0, the records in memory are what the file holds, and once the disk is back
 //   the open database takes the next write;
-// - a power cut (unsynced writes lost, or the last one torn): the reopened file holds the
-//   records from before the operation or from after it, whole, and passes SQLite's
+// - a power cut (unsynced writes lost, or the last one torn), before a disk operation or
+//   just after it: the reopened file holds the records from after the operation when it
+//   reported them stored, else those from before it, whole, and passes SQLite's
 //   integrity check.
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "core/exchange_text.h"
 #include "fault_vfs.h"
 #include "lcwin.h"
+#include "old_format.h"
 #include "pvdata_batch.h"
 #include "pvdata_test_util.h"
 #include "sqlite3.h"
@@ -194,6 +196,7 @@ constexpr ModeCase kFailures[] = {
 constexpr ModeCase kCuts[] = {
     {Mode::PowerCut, SQLITE_IOERR, "power cut"},
     {Mode::TornCut, SQLITE_IOERR, "torn power cut"},
+    {Mode::CutAfter, SQLITE_IOERR, "power cut after the operation"},
 };
 
 class StorageFaultTest : public ::testing::Test {
@@ -294,7 +297,7 @@ TEST_F(StorageFaultTest, APowerCutLeavesTheOldOrTheNewRecordsWhole) {
                      std::to_string(n));
         OpenFresh();
         faultvfs::Arm(cut.mode, n, cut.writeError);
-        path.run();
+        const int stored = path.run();
         ASSERT_TRUE(faultvfs::Dead());
         LcWinCloseGolfDatabase();  // the machine is off: nothing more reaches the disk
         faultvfs::Disarm();
@@ -303,7 +306,9 @@ TEST_F(StorageFaultTest, APowerCutLeavesTheOldOrTheNewRecordsWhole) {
         ASSERT_TRUE(LcWinOpenGolfDatabase(work_.c_str())) << "the database does not open";
         const Records found = Snapshot();
         LcWinCloseGolfDatabase();
-        EXPECT_TRUE(found == before_ || found == after_) << "a torn or partial state";
+        // Committed means kept; what was not reported stored is absent.
+        EXPECT_EQ(Difference(found, stored ? after_ : before_), "")
+            << (stored ? "a committed change was lost" : "an uncommitted change was kept");
         newVersions += found == after_ ? 1 : 0;
         EXPECT_EQ(IntegrityOf(work_), "ok");
         if (HasFailure()) return;
@@ -311,6 +316,7 @@ TEST_F(StorageFaultTest, APowerCutLeavesTheOldOrTheNewRecordsWhole) {
     }
   }
   std::printf("power cuts checked: %d (%d kept the new records)\n", cuts, newVersions);
+  EXPECT_GT(newVersions, 0) << "no cut came after a commit";
 }
 
 // Save As writes a second file: that file is complete or absent, and the open database
@@ -326,7 +332,7 @@ TEST_F(StorageFaultTest, SaveAsLeavesACompleteCopyOrNone) {
   const int operations = faultvfs::Operations();
   ASSERT_GT(operations, 0);
   int checked = 0;
-  const ModeCase modes[] = {kFailures[0], kFailures[1], kCuts[0], kCuts[1]};
+  const ModeCase modes[] = {kFailures[0], kFailures[1], kCuts[0], kCuts[1], kCuts[2]};
   for (const ModeCase& mode : modes) {
     for (int n = 1; n <= operations; ++n) {
       SCOPED_TRACE(std::string(mode.name) + " at operation " + std::to_string(n));
@@ -375,7 +381,7 @@ TEST_F(StorageFaultTest, ANewDatabaseAlwaysOpensAfterAFaultWhileItIsMade) {
   const Records withOwner = Snapshot();
   ASSERT_EQ(withOwner.size(), 1u);
   int checked = 0;
-  const ModeCase modes[] = {kFailures[0], kFailures[1], kCuts[0], kCuts[1]};
+  const ModeCase modes[] = {kFailures[0], kFailures[1], kCuts[0], kCuts[1], kCuts[2]};
   for (const ModeCase& mode : modes) {
     for (int n = 1; n <= operations; ++n) {
       SCOPED_TRACE(std::string(mode.name) + " at operation " + std::to_string(n));
@@ -400,6 +406,55 @@ TEST_F(StorageFaultTest, ANewDatabaseAlwaysOpensAfterAFaultWhileItIsMade) {
     }
   }
   std::printf("faults and cuts while a database is made: %d\n", checked);
+}
+
+// A file of the first format meets a fault or a power cut at each disk operation of its
+// upgrade: a failed upgrade leaves the old file as it was, and every later open finds
+// every record, upgraded or still of the old version.
+TEST_F(StorageFaultTest, AnUpgradeIsWholeOrLeavesTheOldFile) {
+  const WritePath plain{"upgrade", true, nullptr};
+  MakeBaseline(plain);
+  ASSERT_TRUE(MakeVersion1(work_));
+  const std::string old = ReadBytes(work_);
+  faultvfs::Arm(Mode::Off, 0, SQLITE_FULL);
+  ASSERT_TRUE(LcWinOpenGolfDatabase(work_.c_str()));
+  const int operations = faultvfs::Operations();
+  const Records records = Snapshot();
+  ASSERT_FALSE(records.empty());
+  LcWinCloseGolfDatabase();
+  faultvfs::Disarm();
+  ASSERT_NE(ReadBytes(work_), old) << "the clean run did not upgrade";
+  int checked = 0;
+  const ModeCase modes[] = {kFailures[0], kFailures[1], kCuts[0], kCuts[1], kCuts[2]};
+  for (const ModeCase& mode : modes) {
+    for (int n = 1; n <= operations; ++n) {
+      SCOPED_TRACE(std::string(mode.name) + " at operation " + std::to_string(n));
+      for (const char* suffix : {"-journal", ".v1", ".v1.pvtmp", ".v1-journal"}) {
+        std::remove((work_ + suffix).c_str());
+      }
+      WriteBytes(work_, old);
+      faultvfs::Arm(mode.mode, n, mode.writeError);
+      const int opened = LcWinOpenGolfDatabase(work_.c_str());
+      const bool cut = faultvfs::Dead();
+      if (opened && !cut) {
+        EXPECT_EQ(Difference(Snapshot(), records), "") << "records changed by the upgrade";
+      }
+      LcWinCloseGolfDatabase();
+      faultvfs::Disarm();
+      if (cut) faultvfs::RestoreCrashImage();
+      ++checked;
+      if (!opened && !cut && !Exists(work_ + "-journal")) {
+        EXPECT_EQ(ReadBytes(work_), old) << "a failed upgrade changed the old file";
+      }
+      ASSERT_TRUE(LcWinOpenGolfDatabase(work_.c_str())) << "the file does not open after it";
+      EXPECT_EQ(Difference(Snapshot(), records), "") << "records lost or changed";
+      LcWinCloseGolfDatabase();
+      EXPECT_EQ(IntegrityOf(work_), "ok");
+      EXPECT_FALSE(Exists(work_ + ".v1")) << "the old version stayed after a whole upgrade";
+      if (HasFailure()) return;
+    }
+  }
+  std::printf("faults and cuts while a file is upgraded: %d\n", checked);
 }
 
 }  // namespace

@@ -77,34 +77,25 @@ TrendPoint Point(uint32_t start, int32_t gross, int32_t roundId = 0) {
 
 }  // namespace
 
-TEST(TrendPointOf, GrossAsPlayedAndTheDifferentialOfTheAdjustedScore) {
-  const CourseRecord course = TestCourse();
+TEST(TrendPointOf, GrossAsPlayedWhereverTheRoundWasPlayed) {
   struct Case {
     const char* name;
-    PlayerRecord player;
     RoundRecord round;
-    bool withCourse;
     int found;
     int32_t gross;
-    int hasDifferential;
-    int32_t differential;
   } cases[] = {
-      // 113 x (900 - 705) / 125 = 176.3
-      {"no index, rated tee", Player(0, 0), Round(Strokes(1), 1), true, 1, 90, 1, 176},
-      // Index 10.0 gives 10 strokes: hole 1 counts par + 3 of its par + 4; 75 - 72.0.
-      {"net double bogey cap", Player(1, 100), Round(Strokes(0, {{1, 4}}), 0), true, 1, 76, 1, 30},
-      {"player in slot 3", Player(0, 0), Round(Strokes(0), 0, 3), true, 1, 72, 1, 0},
-      {"tee without slope", Player(0, 0), Round(Strokes(2), 2), true, 1, 108, 0, 0},
-      {"tee without rating", Player(0, 0), Round(Strokes(2), 4), true, 1, 108, 0, 0},
-      {"course not readable", Player(0, 0), Round(Strokes(1), 1), false, 1, 90, 0, 0},
-      {"a hole without a stroke", Player(0, 0), Round(Strokes(0, {{7, -3}}), 0), true, 0, 0, 0, 0},
-      {"player not in the round", Player(0, 0), Round(Strokes(0), 0, 0, 77), true, 0, 0, 0, 0},
+      {"rated tee", Round(Strokes(1), 1), 1, 90},
+      {"player in slot 3", Round(Strokes(0), 0, 3), 1, 72},
+      // The record says whether a round counts; the gross score is drawn regardless.
+      {"tee without slope", Round(Strokes(2), 2), 1, 108},
+      {"a hole without a stroke", Round(Strokes(0, {{7, -3}}), 0), 0, 0},
+      {"player not in the round", Round(Strokes(0), 0, 0, 77), 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TrendPoint point{};
     point.gross = -1;
-    ASSERT_EQ(TrendPointOf(c.player, c.round, c.withCourse ? &course : nullptr, &point), c.found);
+    ASSERT_EQ(TrendPointOf(Player(0, 0), c.round, &point), c.found);
     if (!c.found) {
       EXPECT_EQ(point.gross, -1);  // left alone
       continue;
@@ -112,11 +103,34 @@ TEST(TrendPointOf, GrossAsPlayedAndTheDifferentialOfTheAdjustedScore) {
     EXPECT_EQ(point.roundId, c.round.recordId);
     EXPECT_EQ(point.startTime, c.round.startTime);
     EXPECT_EQ(point.gross, c.gross);
-    EXPECT_EQ(point.hasDifferential, c.hasDifferential);
-    if (c.hasDifferential) {
-      EXPECT_EQ(point.differentialTenths, c.differential);
-    }
   }
+}
+
+TEST(AddHandicapRecord, DifferentialsOfCountingRoundsAndTheIndexInForceAfterEachDay) {
+  HandicapRecord record;
+  HandicapRound counted;
+  counted.roundId = 5;
+  counted.differentialTenths = 123;
+  record.counting.push_back(counted);
+  HandicapRevision revision;
+  revision.day = 3;
+  revision.indexTenths = 98;
+  record.revisions.push_back(revision);
+  revision.day = 7;
+  revision.indexTenths = 91;
+  record.revisions.push_back(revision);
+  record.hasIndex = 1;
+  std::vector<TrendPoint> points = {Point(2 * 86400, 90, 4), Point(3 * 86400 + 50, 88, 5),
+                                    Point(6 * 86400, 87, 6), Point(7 * 86400, 86, 7)};
+  AddHandicapRecord(&points, record);
+  EXPECT_EQ(points[0].hasDifferential, 0);
+  EXPECT_EQ(points[0].hasIndex, 0);  // before the first revision
+  EXPECT_EQ(points[1].hasDifferential, 1);
+  EXPECT_EQ(points[1].differentialTenths, 123);
+  EXPECT_EQ(points[1].hasIndex, 1);
+  EXPECT_EQ(points[1].indexTenths, 98);  // revised at the end of its own day
+  EXPECT_EQ(points[2].indexTenths, 98);
+  EXPECT_EQ(points[3].indexTenths, 91);
 }
 
 TEST(OrderTrendPoints, OldestFirstTiesInListOrderAndTheAverageOfTheLastFive) {
@@ -448,7 +462,8 @@ TEST_F(TrendDatabase, OnlyTheGivenRoundsThatReadAndGiveAScoreInDateOrder) {
   const int32_t partial = Store(Round(Strokes(0, {{3, -3}}), 0), course_.recordId, 4000);
   const int32_t unchecked = Store(Round(Strokes(0), 0), course_.recordId, 1000);
   ASSERT_NE(unchecked, 0);
-  const std::vector<TrendPoint> points = TrendPointsFor(player, {late, early, lost, partial, 4321});
+  const HandicapRecord record = ReadHandicapRecord(player.recordId, player.sex);
+  const std::vector<TrendPoint> points = TrendPointsFor(player, {late, early, lost, partial, 4321}, record);
   ASSERT_EQ(points.size(), 3u);
   EXPECT_EQ(points[0].roundId, early);
   EXPECT_EQ(points[0].gross, 108);
@@ -457,5 +472,11 @@ TEST_F(TrendDatabase, OnlyTheGivenRoundsThatReadAndGiveAScoreInDateOrder) {
   EXPECT_EQ(points[1].hasDifferential, 0);
   EXPECT_EQ(points[2].roundId, late);
   EXPECT_EQ(points[2].differentialTenths, 176);
-  EXPECT_TRUE(TrendPointsFor(player, {}).empty());
+  // All on one day: 0.0 (the unchecked round), 36.0 and 17.6 count, so the index after
+  // it is the lowest less 2.0, drawn at every point.
+  for (const TrendPoint& p : points) {
+    EXPECT_EQ(p.hasIndex, 1);
+    EXPECT_EQ(p.indexTenths, -20);
+  }
+  EXPECT_TRUE(TrendPointsFor(player, {}, record).empty());
 }

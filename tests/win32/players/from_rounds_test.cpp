@@ -113,13 +113,13 @@ TEST_F(PlayersTest, FromRoundsSaysWhyThereIsNoIndex) {
   EXPECT_FALSE(seen.enabledAtOpen);
   EXPECT_TRUE(seen.enabledAsIndex);
   EXPECT_EQ(seen.value, "7");  // left as it was
-  EXPECT_EQ(seen.note, "needs 3 complete 18-hole rounds (1 found)");
+  EXPECT_EQ(seen.note, "needs 3 counting rounds (1 found)");
   // A new player has no rounds at all.
   PlayerRecord fresh{};
   seen = FromRoundsSeen{};
   ASSERT_EQ(WithDialogs({PressFromRounds(&seen)},
                         [&] { PlayerEditorDialog(MainWindow(), &fresh, PLAYER_ADD); }),
             1);
-  EXPECT_EQ(seen.note, "needs 3 complete 18-hole rounds (0 found)");
+  EXPECT_EQ(seen.note, "needs 3 counting rounds (0 found)");
   EXPECT_EQ(seen.value, "");
 }

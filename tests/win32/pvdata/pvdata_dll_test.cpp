@@ -78,11 +78,11 @@ TEST(PvdataDll, IsLoadedAsADllWithUndecoratedExportsAndAVersion) {
        {"LcWinOpenGolfDatabase", "LcWinCloseGolfDatabase", "LcWinSaveGolfDatabaseAs",
         "LcWinProcessPilotUser", "LcWinImportGolfFile", "LcWinGetRecordByID",
         "LcWinGetFirstRecord", "LcWinGetNextRecord", "LcWinNewRecord", "LcWinUpdateRecord",
-        "LcWinMarkRecordDeleted"}) {
+        "LcWinMarkRecordDeleted", "PvDataBeginBatch", "PvDataCommitBatch", "PvDataRollbackBatch"}) {
     EXPECT_NE(GetProcAddress(dll, name), nullptr) << name;
   }
   EXPECT_EQ(GetProcAddress(dll, "_LcWinOpenGolfDatabase"), nullptr);
-  EXPECT_EQ(GetProcAddress(dll, "PvDataBeginBatch"), nullptr);  // internal, not exported
+  EXPECT_EQ(GetProcAddress(dll, "PvDataImportCourseText"), nullptr);  // internal, not exported
 
   char path[MAX_PATH];
   ASSERT_GT(GetModuleFileNameA(dll, path, sizeof path), 0u);
@@ -192,3 +192,22 @@ TEST(PvdataDll, ImportSaveAsAndForeignFiles) {
 }
 
 }  // namespace
+
+// Texts of the ANSI code page reach the file's text columns as UTF-8, where any SQLite
+// tool reads them, and the lookups on them still find the records by their ANSI texts.
+TEST(PvdataDll, TextColumnsHoldUtf8OfTheAnsiTexts) {
+  ASSERT_EQ(GetACP(), 1252u);
+  TempFolder folder;
+  const std::string path = folder.File("accents.gdb");
+  ASSERT_TRUE(LcWinOpenGolfDatabase(path.c_str()));
+  PlayerRecord player{};
+  SetFieldText(player.fullName, "Ren\xE9 \x80uro");
+  ASSERT_TRUE(LcWinNewRecord(RECORD_PLAYER, &player));
+  PlayerRecord same{};
+  SetFieldText(same.fullName, "Ren\xE9 \x80uro");
+  EXPECT_FALSE(LcWinNewRecord(RECORD_PLAYER, &same));
+  EXPECT_EQ(same.recordId, player.recordId);
+  LcWinCloseGolfDatabase();
+  const std::string bytes = ReadBytes(path);
+  EXPECT_NE(bytes.find("Ren\xC3\xA9 \xE2\x82\xACuro"), std::string::npos);
+}

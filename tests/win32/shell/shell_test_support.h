@@ -43,6 +43,8 @@ int WithDialogs(const std::vector<DialogStep>& steps, const std::function<void()
 // Text of a message box (its static text) or of any dialog control.
 std::string ControlText(HWND dialog, int id);
 std::string MessageBoxText(HWND box);
+// The clipboard's text, "(no clipboard)" when it cannot be opened.
+std::string ClipboardText();
 void PressButton(HWND dialog, int id);
 // Types a path into a file dialog's name field and presses its OK button.
 void ChooseFile(HWND fileDialog, const std::string& path);

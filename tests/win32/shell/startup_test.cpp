@@ -217,6 +217,66 @@ TEST_F(StartupTest, ImportIntoALastFileThatIsNoDatabaseEndsWithZeroAndTouchesNot
   EXPECT_EQ(ReadFileBytes(foreign), "Dear golfer,\r\n");
 }
 
+// Damaged files as "Last Open File" (the library's fixtures): the real program says what
+// it found and starts, at every start, and the file stays as it was.
+std::string Fixture(const char* name) {
+  return ReadFileBytes(std::string(PV_TEST_SOURCE_DIR) + "\\native\\pvdata\\fixtures\\damaged\\" +
+                       name);
+}
+
+std::string Filled(std::string text, const std::string& path) {
+  return text.replace(text.find("%s"), 2, path);
+}
+
+TEST_F(StartupTest, ALastFileWithDamagedRecordsOpensReadOnlyWithAMessageAtEveryStart) {
+  const std::string damagedRecord =
+      "1 record of %s could not be read: the file is damaged.\nThe records that could be read "
+      "are shown, and nothing is written to the file.\nUse Save As on the File menu to keep "
+      "them in a new database.";
+  for (const char* name : {"one-byte-damage.gdb", "rowid-order.gdb"}) {
+    SCOPED_TRACE(name);
+    const std::string bytes = Fixture(name);
+    ASSERT_FALSE(bytes.empty());
+    const std::string damaged = folder_.File(name);
+    WriteFileBytes(damaged, bytes);
+    WriteSettingsText("Last Open File", damaged);
+    for (int start = 0; start < 2; ++start) {
+      Started app;
+      StartPinvale(&app, "", folder_.path);
+      EXPECT_EQ(Answer(app, IDOK), Filled(damagedRecord, damaged));
+      ASSERT_NE(Main(app), nullptr);
+      EXPECT_FALSE(ShowsMessageBox(app, 300));
+      EXPECT_EQ(Close(&app), 0);
+      EXPECT_EQ(ReadFileBytes(damaged), bytes) << "the damaged file was changed";
+      EXPECT_EQ(ReadSettingsText("Last Open File"), damaged);
+    }
+  }
+}
+
+TEST_F(StartupTest, ALastFileWithAnUnfitJournalIsRefusedAsDamagedAndLeftAlone) {
+  const std::string damagedDatabase =
+      "Error - could not open %s, this Pinvale database is damaged. Would you like\nto try and "
+      "open an existing Pinvale database or create a new Pinvale database?\nPress YES to try "
+      "and open an existing Pinvale database, press NO to create a new\ndatabase.";
+  const std::string bytes = Fixture("journal-extends\\golf.gdb");
+  const std::string journal = Fixture("journal-extends\\golf.gdb-journal");
+  ASSERT_FALSE(bytes.empty() || journal.empty());
+  const std::string damaged = folder_.File("extends.gdb");
+  WriteFileBytes(damaged, bytes);
+  WriteFileBytes(damaged + "-journal", journal);
+  ASSERT_TRUE(MakeDatabase(database_));
+  WriteSettingsText("Last Open File", damaged);
+  Started app;
+  StartPinvale(&app, "", folder_.path);
+  EXPECT_EQ(Answer(app, IDYES), Filled(damagedDatabase, damaged));
+  ChooseInFileDialog(app, "Open Golf File", database_);
+  ASSERT_NE(Main(app), nullptr);
+  EXPECT_EQ(Close(&app), 0);
+  EXPECT_EQ(ReadFileBytes(damaged), bytes);
+  EXPECT_EQ(ReadFileBytes(damaged + "-journal"), journal);
+  EXPECT_EQ(ReadSettingsText("Last Open File"), database_);
+}
+
 TEST(ProgramFile, CarriesItsVersion) {
   const std::string exe = std::string(PV_BIN_DIR) + "\\pinvale.exe";
   DWORD ignored = 0;

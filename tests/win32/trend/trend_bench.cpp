@@ -85,7 +85,9 @@ int main(int argc, char** argv) {
   });
   PlayerRecord owner{};
   LcWinGetRecordByID(RECORD_PLAYER, &owner, StatsViewSelectedPlayer());
-  const double alone = Median(21, [&] { (void)TrendPointsFor(owner, checked); });
+  const double alone = Median(21, [&] {
+    (void)TrendPointsFor(owner, checked, ReadHandicapRecord(owner.recordId, owner.sex));
+  });
   const double ids = Median(21, [&] { (void)StatsViewCheckedRounds(); });
 
   std::printf("%zu checked rounds listed, %d of them on the chart\n", checked.size(), points);

@@ -1,0 +1,177 @@
+#include "players/handicap_record_dialog.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "kit/center_window.h"
+#include "kit/clipboard_text.h"
+#include "kit/page_file.h"
+#include "lcwin.h"
+#include "players/players_view.h"
+#include "print/print_record.h"
+#include "record_readings.h"
+#include "resources/resource.h"
+#include "shell/app_state.h"
+#include "stats/handicap_record_text.h"
+
+namespace {
+
+constexpr std::array<int, RECORD_TABLE_COUNT> LISTS = {IDC_HREC_RECENT, IDC_HREC_REVISIONS, IDC_HREC_LEFT_OUT};
+constexpr std::array<int, RECORD_TABLE_COUNT> TITLES = {IDC_HREC_RECENT_TITLE, IDC_HREC_REVISIONS_TITLE,
+                                                        IDC_HREC_LEFT_OUT_TITLE};
+// Shares of the lists' height, in tenths: the recent rounds get the most.
+constexpr std::array<int, RECORD_TABLE_COUNT> SHARES = {45, 27, 28};
+constexpr int COLUMN_PAD = 14;  // pixels beside the widest text of a column
+
+struct RecordDialogState {
+  PlayerRecord player;
+  HandicapRecordView view;
+  SIZE minimum{};  // the window's size as the template made it
+};
+
+// A length in dialog units of this dialog, in pixels.
+int Units(HWND dialog, int x, int y, bool vertical) {
+  RECT r{0, 0, x, y};
+  MapDialogRect(dialog, &r);
+  return vertical ? r.bottom : r.right;
+}
+
+int TextWidth(HWND list, const std::string& text) {
+  return ListView_GetStringWidth(list, text.c_str());
+}
+
+void FillList(HWND list, const RecordTable& table) {
+  ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+  std::vector<int> widths;
+  for (size_t c = 0; c < table.headers.size(); ++c) {
+    LVCOLUMNA column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+    column.pszText = const_cast<char*>(table.headers[c].c_str());
+    column.iSubItem = static_cast<int>(c);
+    widths.push_back(TextWidth(list, table.headers[c]));
+    column.cx = widths.back() + COLUMN_PAD;
+    ListView_InsertColumn(list, static_cast<int>(c), &column);
+  }
+  for (size_t r = 0; r < table.rows.size(); ++r) {
+    const auto& cells = table.rows[r];
+    LVITEMA item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = static_cast<int>(r);
+    item.pszText = const_cast<char*>(cells.empty() ? "" : cells[0].c_str());
+    const int at = ListView_InsertItem(list, &item);
+    for (size_t c = 0; c < cells.size() && c < widths.size(); ++c) {
+      if (c > 0) ListView_SetItemText(list, at, static_cast<int>(c), const_cast<char*>(cells[c].c_str()));
+      widths[c] = std::max(widths[c], TextWidth(list, cells[c]));
+    }
+  }
+  for (size_t c = 0; c < widths.size(); ++c) ListView_SetColumnWidth(list, static_cast<int>(c), widths[c] + COLUMN_PAD);
+}
+
+void Move(HWND dialog, int id, int x, int y, int width, int height) {
+  MoveWindow(GetDlgItem(dialog, id), x, y, std::max(width, 0), std::max(height, 0), TRUE);
+}
+
+// Summary on top, the three titled lists sharing the height, the note and the buttons
+// along the bottom.
+void Layout(HWND dialog) {
+  RECT client{};
+  GetClientRect(dialog, &client);
+  const int margin = Units(dialog, 7, 7, false), gap = Units(dialog, 4, 4, true);
+  const int line = Units(dialog, 0, 10, true), button = Units(dialog, 0, 14, true);
+  const int buttonWidth = Units(dialog, 50, 0, false), buttonGap = Units(dialog, 5, 0, false);
+  const int width = client.right - 2 * margin;
+  int y = margin;
+  Move(dialog, IDC_HREC_SUMMARY, margin, y, width, 2 * line);
+  y += 2 * line + gap;
+  const int buttonsTop = client.bottom - margin - button;
+  const int noteHeight = 3 * line;
+  const int noteTop = buttonsTop - gap - noteHeight;
+  const int lists = std::max(0, noteTop - gap - y - RECORD_TABLE_COUNT * (line + gap));
+  for (size_t i = 0; i < LISTS.size(); ++i) {
+    Move(dialog, TITLES[i], margin, y, width, line);
+    y += line;
+    const int height = lists * SHARES[i] / 100;
+    Move(dialog, LISTS[i], margin, y, width, height);
+    y += height + gap;
+  }
+  Move(dialog, IDC_HREC_NOT_CARRIED, margin, noteTop, width, noteHeight);
+  int x = client.right - margin - buttonWidth;
+  for (int id : {IDCANCEL, IDC_HREC_PRINT, IDC_HREC_COPY}) {
+    Move(dialog, id, x, buttonsTop, buttonWidth, button);
+    x -= buttonWidth + buttonGap;
+  }
+  InvalidateRect(dialog, nullptr, TRUE);
+}
+
+void OnInit(HWND dialog, RecordDialogState* state) {
+  SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
+  const HandicapRecord record = ReadHandicapRecord(state->player.recordId, state->player.sex);
+  state->view = HandicapRecordViewOf(record, PlayerDisplayName(state->player), ProgramPageTexts());
+  const HandicapRecordView& view = state->view;
+  SetWindowTextA(dialog, view.title.c_str());
+  const std::string summary = view.basis.empty() ? view.summary : view.summary + "\r\n" + view.basis;
+  SetDlgItemTextA(dialog, IDC_HREC_SUMMARY, summary.c_str());
+  SetDlgItemTextA(dialog, IDC_HREC_NOT_CARRIED, view.notCarried.c_str());
+  for (size_t i = 0; i < LISTS.size() && i < view.tables.size(); ++i)
+    FillList(GetDlgItem(dialog, LISTS[i]), view.tables[i]);
+  RECT frame{};
+  GetWindowRect(dialog, &frame);
+  state->minimum = SIZE{frame.right - frame.left, frame.bottom - frame.top};
+  Layout(dialog);
+  CenterOverOwner(dialog);
+}
+
+INT_PTR CALLBACK RecordDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* state = reinterpret_cast<RecordDialogState*>(GetWindowLongPtrA(dialog, DWLP_USER));
+  switch (message) {
+    case WM_INITDIALOG:
+      OnInit(dialog, reinterpret_cast<RecordDialogState*>(lParam));
+      return TRUE;
+    case WM_SIZE:
+      if (state) Layout(dialog);
+      return TRUE;
+    case WM_GETMINMAXINFO:
+      if (state) {
+        // No smaller than it opened, so every control keeps its room.
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMinTrackSize = POINT{state->minimum.cx, state->minimum.cy};
+      }
+      return TRUE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDC_HREC_COPY:
+          if (state) PutClipboardText(dialog, HandicapRecordPlainText(state->view));
+          return TRUE;
+        case IDC_HREC_PRINT:
+          if (state) PrintHandicapRecord(dialog, state->view);
+          return TRUE;
+        case IDOK:
+        case IDCANCEL:
+          EndDialog(dialog, IDCANCEL);
+          return TRUE;
+        default:
+          return FALSE;
+      }
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+void HandicapRecordDialog(HWND owner, const PlayerRecord& player) {
+  RecordDialogState state;
+  state.player = player;
+  DialogBoxParamA(AppInstance(), MAKEINTRESOURCEA(IDD_HANDICAP_RECORD), owner, RecordDialogProc,
+                  reinterpret_cast<LPARAM>(&state));
+}
+
+void HandicapRecordCommand(HWND mainWindow) {
+  PlayerRecord player{};
+  const int id = PlayersSelectedId();
+  if (id == 0 || !LcWinGetRecordByID(RECORD_PLAYER, &player, id)) return;
+  HandicapRecordDialog(mainWindow, player);
+}

@@ -1,0 +1,104 @@
+#include "print/print_record.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "print/print_job.h"
+#include "print/print_layout.h"
+#include "print/print_scope.h"
+
+namespace {
+
+int TextWidth(HDC dc, const std::string& text) {
+  SIZE size{};
+  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  return size.cx;
+}
+
+// A line of cells at the columns' left edges, each clipped to its column.
+void PrintCells(HDC dc, const std::vector<std::string>& cells, const std::vector<int>& left, int right, int y,
+                int height) {
+  for (size_t c = 0; c < cells.size() && c < left.size(); ++c) {
+    const int end = c + 1 < left.size() ? left[c + 1] : right;
+    const RECT clip{left[c], y, end, y + height};
+    ExtTextOutA(dc, left[c], y, ETO_CLIPPED, &clip, cells[c].c_str(), static_cast<UINT>(cells[c].size()), nullptr);
+  }
+}
+
+// Wrapped text over the page's width, below the last printed line (a new page when it
+// does not fit); the position is left at its last line, as PrintAdvance leaves it.
+void PrintParagraph(HDC dc, const std::string& text, int left, int right) {
+  const PrintJobState& job = PrintJob();
+  RECT box{left, 0, right, 0};
+  DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+  const int line = std::max(job.textLineHeight, 1);
+  const int height = std::max<int>(box.bottom, line);
+  if (job.printY + line + height >= BottomLimit(job.page)) PrintPageBreak();
+  const int top = job.printY + line;
+  box = RECT{left, top, right, top + height};
+  DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_WORDBREAK | DT_NOPREFIX);
+  SetPrintY(top + height - line);
+}
+
+void PrintTable(HDC dc, const RecordTable& table, int left, int right) {
+  const PrintJobState& job = PrintJob();
+  SelectObject(dc, job.boldFont);
+  PrintAdvance(job.textLineHeight * 3 / 2);
+  TextOutA(dc, left, job.printY, table.title.c_str(), static_cast<int>(table.title.size()));
+  // Columns as wide as their widest text in the small font, narrowed alike to fit.
+  SelectObject(dc, job.smallFont);
+  const int gap = job.page.dpiX / 8;
+  std::vector<int> widths;
+  for (const std::string& header : table.headers) widths.push_back(TextWidth(dc, header) + gap);
+  for (const auto& row : table.rows)
+    for (size_t c = 0; c < row.size() && c < widths.size(); ++c) widths[c] = std::max(widths[c], TextWidth(dc, row[c]) + gap);
+  int64_t total = 0;
+  for (int w : widths) total += w;
+  std::vector<int> lefts;
+  int64_t x = 0;
+  for (int w : widths) {
+    lefts.push_back(left + static_cast<int>(total > right - left ? x * (right - left) / total : x));
+    x += w;
+  }
+  const auto headers = [&] {
+    PrintAdvance(job.smallLineHeight);
+    PrintCells(dc, table.headers, lefts, right, job.printY, job.smallLineHeight);
+  };
+  headers();
+  SelectObject(dc, job.smallFont);
+  for (const auto& row : table.rows) {
+    if (PrintAdvance(job.smallLineHeight)) {
+      headers();  // the columns' names again on a new page
+      PrintAdvance(job.smallLineHeight);
+    }
+    PrintCells(dc, row, lefts, right, job.printY, job.smallLineHeight);
+  }
+}
+
+}  // namespace
+
+void PrintHandicapRecordPages(const HandicapRecordView& view) {
+  const PrintJobState& job = PrintJob();
+  if (!job.dc) return;
+  HDC dc = job.dc;
+  if (job.printPage == 0) StartPrintPage();
+  RecordScope scope(dc);
+  const int left = job.page.dpiX / 2, right = RightMargin(job.page);
+  SetPrintY(job.printY + job.titleLineHeight);
+  SelectObject(dc, job.textFont);
+  PrintParagraph(dc, view.summary, left, right);
+  if (!view.basis.empty()) PrintParagraph(dc, view.basis, left, right);
+  for (const RecordTable& table : view.tables) PrintTable(dc, table, left, right);
+  SelectObject(dc, job.italicFont);
+  PrintAdvance(job.textLineHeight);
+  PrintParagraph(dc, view.notCarried, left, right);
+}
+
+int PrintHandicapRecord(HWND owner, const HandicapRecordView& view) {
+  int selectionOnly = 0;
+  if (!BeginPrintJob(owner, view.title.c_str(), 0, &selectionOnly)) return 0;
+  PrintHandicapRecordPages(view);
+  EndPrintJob();
+  return 1;
+}

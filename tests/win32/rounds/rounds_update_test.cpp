@@ -1,0 +1,232 @@
+// What the quick paths of the Rounds list must not change: after an edit, add or delete
+// the view updates only the rows concerned, and the list then reads exactly as a full
+// refill makes it, in every sort; range selections made with the list's drawing off
+// select exactly the range and still repaint the list.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lcreg.h"
+#include "lcwin.h"
+#include "pvdata_batch.h"
+#include "resources/resource.h"
+#include "rounds_fixture.h"
+#include "rounds/rounds_view.h"
+
+namespace {
+
+struct Row {
+  int id;
+  std::array<std::string, 4> texts;
+  int image;
+  bool operator==(const Row& other) const {
+    return id == other.id && texts == other.texts && image == other.image;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& row) {
+  return out << row.id << " [" << row.texts[0] << " | " << row.texts[1] << " | " << row.texts[2]
+             << " | " << row.texts[3] << "] " << row.image;
+}
+
+// What the editor does to the round it is given, in place of the user.
+struct Change {
+  int courseId;
+  std::vector<int> players;
+  RecordTime start;
+  int strokes;
+};
+Change g_change;
+
+int ChangingEditor(HWND, RoundRecord* round, int addMode) {
+  if (addMode) *round = RoundRecord{};
+  round->courseId = g_change.courseId;
+  round->startTime = g_change.start;
+  for (auto& slot : round->players) slot.playerId = 0;
+  for (size_t s = 0; s < g_change.players.size(); ++s)
+    round->players[s].playerId = g_change.players[s];
+  for (int h = 0; h < HOLE_COUNT; ++h) round->players[0].strokes[h] = g_change.strokes;
+  return 1;
+}
+
+class RoundsUpdateTest : public RoundsTest {
+ protected:
+  void SetUp() override {
+    RoundsTest::SetUp();
+    if (HasFatalFailure()) return;
+    SettingsWriteConfirmDeletes(0);
+    alpha_ = AddCourse("Alpha", "x");
+    beta_ = AddCourse("beta", "x");  // lower case: the system's order, not the bytes'
+    ann_ = AddPlayerNamed("Ann Able", "Ann");
+    bo_ = AddPlayerNamed("Bo", "Bo");
+    // Ties in every column: shared days, scores, courses and groups.
+    const std::array<RoundFields, 8> rounds = {{
+        {alpha_, {OWNER_PLAYER_ID, ann_}, MakeTime(2003, 5, 1, 9), 0, 4, 1},
+        {beta_, {ann_}, MakeTime(2003, 5, 1, 10), 0, 5},
+        {alpha_, {bo_, ann_}, MakeTime(2003, 4, 2), 0, 4},
+        {999, {OWNER_PLAYER_ID}, MakeTime(2003, 6, 9), 0, 3},  // unknown course
+        {beta_, {OWNER_PLAYER_ID, ann_}, MakeTime(2003, 4, 2), 0, 6, 1},
+        {alpha_, {ann_, 7777}, MakeTime(2002, 1, 1), 0, 5},      // unknown player
+        {beta_, {bo_}, MakeTime(2003, 7, 4), 0, 4},
+        {alpha_, {}, MakeTime(2003, 5, 1), 0, 0},
+    }};
+    for (const RoundFields& fields : rounds) AddRoundRecord(fields);
+    Refill();
+    SetRoundsViewEditor(ChangingEditor);
+  }
+  void TearDown() override {
+    SetRoundsViewEditor(nullptr);
+    RoundsTest::TearDown();
+  }
+  std::vector<Row> Rows() {
+    std::vector<Row> rows;
+    for (int item = 0; item < ListView_GetItemCount(List()); ++item)
+      rows.push_back({IdAt(item), {Text(item, 0), Text(item, 1), Text(item, 2), Text(item, 3)}, ImageAt(item)});
+    return rows;
+  }
+  int alpha_ = 0, beta_ = 0, ann_ = 0, bo_ = 0;
+};
+
+TEST_F(RoundsUpdateTest, AfterEachCommandTheListReadsAsAFullRefillInEverySort) {
+  struct Step {
+    const char* name;
+    UINT command;
+    int row;  // selected first
+    Change change;
+  };
+  const int carl = AddPlayerNamed("Carl Cole", "Carl");  // a group no row shows yet
+  RefreshAllViews();
+  const std::array<Step, 5> steps = {{
+      {"edit: a new group, another course, a shared date", IDC_EDIT, 2,
+       {beta_, {carl, OWNER_PLAYER_ID}, MakeTime(2003, 5, 1, 9), 4}},
+      {"edit: to the unknown course and an unknown player", IDC_EDIT, 0, {999, {8888, ann_}, MakeTime(2001, 2, 2), 7}},
+      {"add: a text that sorts first", IDC_ADD, 1, {alpha_, {ann_}, MakeTime(2004, 1, 1), 2}},
+      {"add: the same as another row in every column", IDC_ADD, 3, {beta_, {ann_}, MakeTime(2003, 5, 1, 10), 5}},
+      {"delete", IDC_DELETE, 4, {}},
+  }};
+  // Each sort reached by clicks, so ties start out in a chained order a refill does not have.
+  const std::array<std::vector<int>, 6> sorts = {{
+      {}, {0}, {2, 3}, {3, 1}, {2, 2}, {1, 3, 3}}};
+  for (const std::vector<int>& clicks : sorts) {
+    for (const Step& step : steps) {
+      SCOPED_TRACE(testing::Message() << step.name << ", sorted by " << testing::PrintToString(clicks));
+      Refill();
+      for (int column : clicks) ClickColumn(column);
+      Select({step.row});
+      const int chosen = IdAt(step.row);
+      g_change = step.change;
+      Command(step.command);
+      const std::vector<Row> updated = Rows();
+      const std::vector<int> selected = SelectedItems();
+      Refill();
+      EXPECT_EQ(updated, Rows());
+      ASSERT_EQ(selected.size(), 1u);
+      if (step.command == IDC_EDIT) {
+        EXPECT_EQ(updated[static_cast<size_t>(selected[0])].id, chosen);
+      }
+      if (step.command == IDC_DELETE) {
+        for (const Row& row : updated) EXPECT_NE(row.id, chosen);
+      }
+    }
+  }
+}
+
+TEST_F(RoundsUpdateTest, DeletingManyRoundsIsOneTransactionAndLeavesTheRest) {
+  for (int day = 1; day <= 40; ++day) AddRoundRecord({alpha_, {ann_}, MakeTime(1999, 1, 1) + day * 86400u});
+  Refill();
+  const int rows = ListView_GetItemCount(List());
+  std::vector<int> chosen, kept;
+  for (int item = 0; item < rows; ++item) (item % 3 == 1 ? chosen : kept).push_back(item);
+  Select(chosen);
+  std::vector<int> chosenIds, keptIds;
+  for (int item : chosen) chosenIds.push_back(IdAt(item));
+  for (int item : kept) keptIds.push_back(IdAt(item));
+  Command(IDC_DELETE);
+  const std::vector<int> left = Ids();
+  EXPECT_EQ(left, keptIds);
+  RoundRecord round{};
+  for (int id : chosenIds) EXPECT_EQ(LcWinGetRecordByID(RECORD_ROUND, &round, id), 0) << id;
+  // The library saw one transaction: none is left open for later writes to join.
+  EXPECT_TRUE(PvDataBeginBatch());
+  PvDataRollbackBatch();
+}
+
+// A click and a shift-click, Home and shift+End, as the user makes them.
+class RoundsRangeTest : public RoundsTest {
+ protected:
+  void SetUp() override {
+    RoundsTest::SetUp();
+    if (HasFatalFailure()) return;
+    const int course = AddCourse("Pine Hollow", "Pinvale");
+    for (int day = 1; day <= 30; ++day) AddRoundRecord({course, {OWNER_PLAYER_ID}, MakeTime(2005, 1, day)});
+    Refill();
+    ShowWindow(MainWindow(), SW_SHOW);
+    UpdateWindow(MainWindow());
+  }
+  void Click(int row, WPARAM keys) {
+    ListView_EnsureVisible(List(), row, FALSE);
+    RECT bounds{};
+    ListView_GetItemRect(List(), row, &bounds, LVIR_BOUNDS);
+    const LPARAM at = MAKELPARAM(bounds.left + 20, bounds.top + 2);
+    SendMessageA(List(), WM_LBUTTONDOWN, MK_LBUTTON | keys, at);
+    SendMessageA(List(), WM_LBUTTONUP, keys, at);
+  }
+  void Key(WORD key, bool shift) {
+    BYTE keys[256]{};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    SendMessageA(List(), WM_KEYDOWN, key, 1);
+    SendMessageA(List(), WM_KEYUP, key, 0xC0000001);
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+  }
+  static std::vector<int> Range(int first, int last) {
+    std::vector<int> rows;
+    for (int row = first; row <= last; ++row) rows.push_back(row);
+    return rows;
+  }
+  // The list's drawing is on again: a row in view that it is told to redraw waits to be
+  // painted.
+  bool Repaints(int row) {
+    ValidateRect(List(), nullptr);
+    ListView_RedrawItems(List(), row, row);
+    RECT pending{};
+    return GetUpdateRect(List(), &pending, FALSE) != 0;
+  }
+};
+
+TEST_F(RoundsRangeTest, RangeSelectionsSelectExactlyTheRangeAndTheListStillPaints) {
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    std::vector<int> selected;
+    int focused;
+  };
+  const std::vector<Step> steps = {
+      {"a click", [&] { Click(3, 0); }, {3}, 3},
+      {"a shift-click below", [&] { Click(20, MK_SHIFT); }, Range(3, 20), 20},
+      {"a shift-click above the anchor", [&] { Click(1, MK_SHIFT); }, Range(1, 3), 1},
+      {"a click inside the selection", [&] { Click(2, 0); }, {2}, 2},
+      {"shift+End", [&] { Key(VK_END, true); }, Range(2, 29), 29},
+      {"Home", [&] { Key(VK_HOME, false); }, {0}, 0},
+      {"shift+Down twice", [&] { Key(VK_DOWN, true); Key(VK_DOWN, true); }, Range(0, 2), 2},
+      {"every row by one call", [&] { ListView_SetItemState(List(), -1, LVIS_SELECTED, LVIS_SELECTED); },
+       Range(0, 29), 2},
+      {"a click with every row selected", [&] { Click(7, 0); }, {7}, 7},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    EXPECT_EQ(SelectedItems(), step.selected);
+    EXPECT_EQ(ListView_GetNextItem(List(), -1, LVNI_FOCUSED), step.focused);
+    EXPECT_EQ(PanelRound(), step.selected.size() == 1 ? IdAt(step.selected[0]) : 0);
+    EXPECT_TRUE(Repaints(step.focused));
+  }
+}
+
+}  // namespace
