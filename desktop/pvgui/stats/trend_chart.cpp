@@ -29,7 +29,6 @@ int StepsFor(const TrendRect& plot, int textHeight) {
 
 constexpr int TICK = 6;        // a year's tick below the axis; a month's is half as long
 constexpr int LABEL_ROOM = 6;  // between two labels on the time axis
-constexpr int64_t SECONDS_PER_DAY = 86400;
 
 // Days since 1970-01-01 of a civil date, and back (the proleptic Gregorian calendar).
 int64_t DaysFromCivil(int64_t y, int m, int d) {
@@ -198,7 +197,7 @@ uint32_t TrendMonthStart(int year, int month) {
     year += (month - 1) / 12;
     month = (month - 1) % 12 + 1;
   }
-  const int64_t seconds = (DaysFromCivil(year, month, 1) - RECORD_EPOCH_DAYS) * SECONDS_PER_DAY;
+  const int64_t seconds = (DaysFromCivil(year, month, 1) - RECORD_EPOCH_DAYS) * int64_t{SECONDS_PER_DAY};
   return static_cast<uint32_t>(std::clamp<int64_t>(seconds, 0, UINT32_MAX));
 }
 
