@@ -177,3 +177,4 @@
 #include "help_ids.h"
 #include "trend_ids.h"
 #include "handicap_ids.h"
+#include "settle_up_ids.h"

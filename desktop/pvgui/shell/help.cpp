@@ -23,7 +23,7 @@ struct DialogPage {
   const char* page;
 };
 // Dialogs by resource number, which their templates carry as their help id.
-constexpr std::array<DialogPage, 15> DIALOG_PAGES = {{
+constexpr std::array<DialogPage, 16> DIALOG_PAGES = {{
     {IDD_IMPORT, "exchange_format.htm"},
     {IDD_IMPORT_RESULT, "exchange_format.htm"},
     {IDD_PLAYER, "player_editor.htm"},
@@ -39,6 +39,7 @@ constexpr std::array<DialogPage, 15> DIALOG_PAGES = {{
     {IDD_ROUND_PANEL, "rounds_tab.htm"},
     {IDD_STATISTICS, "statistics_tab.htm"},
     {IDD_HANDICAP_RECORD, "handicap_record.htm"},
+    {IDD_SETTLE_UP, "settle_up.htm"},
 }};
 
 constexpr std::array<const char*, 4> TAB_PAGES = {"rounds_tab.htm", "statistics_tab.htm",

@@ -18,6 +18,7 @@
 #include "kit/message_box.h"
 #include "options_sheet.h"
 #include "players/handicap_record_dialog.h"
+#include "rounds/settle_up_dialog.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "shutdown.h"
@@ -115,6 +116,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDC_INSTALL_HANDHELD: InstallHandheldCommand(window); break;
     case IDC_COURSES_COPY: CopyCoursesCommand(window); break;
     case IDC_PLAYERS_HANDICAP_RECORD: HandicapRecordCommand(window); break;
+    case IDC_ROUNDS_SETTLE_UP: SettleUpCommand(window); break;
     case IDC_VIEW_SPLIT:
       // The Statistics view's divider is its own: its dialog takes the command.
       if (CurrentTab() == TAB_STATISTICS)

@@ -4,6 +4,7 @@
 // walk any reader of one player's rounds makes) and his own rounds read once by id; and
 // the record's texts as the dialog shows them. Not a test.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +15,8 @@
 
 #include "kit/page_file.h"
 #include "lcwin.h"
+#include "players/handicap_record_dialog.h"
+#include "shell/app_state.h"
 #include "shell_test_support.h"
 #include "stats/handicap_record.h"
 #include "stats/handicap_record_text.h"
@@ -34,6 +37,29 @@ double Median(int runs, Work work) {
     const double start = Now();
     work();
     times.push_back(Now() - start);
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+double g_shownAt = 0;  // when the record dialog was first seen up
+
+// Notes when the record dialog is up and closes it.
+void CALLBACK CloseRecordDialog(HWND, UINT, UINT_PTR, DWORD) {
+  HWND dialog = FindWindowA("#32770", nullptr);
+  if (!dialog || !IsWindowVisible(dialog)) return;
+  if (g_shownAt == 0) g_shownAt = Now();
+  PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+// Opening the dialog until it is up (to the timer's next tick, 10 ms at most after).
+double OpenRecordDialog(const PlayerRecord& player) {
+  std::vector<double> times;
+  for (int i = 0; i < 5; ++i) {
+    g_shownAt = 0;
+    const double start = Now();
+    HandicapRecordDialog(nullptr, player);
+    times.push_back(g_shownAt - start);
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
@@ -112,6 +138,18 @@ int main(int argc, char** argv) {
   const double rebuild = Median(21, [&] { record = ReadHandicapRecord(player.recordId, player.sex); });
   const double texts = Median(21, [&] { (void)HandicapRecordViewOf(record, "Bench", ProgramPageTexts()); });
 
+  SetAppInstance(GetModuleHandleA(nullptr));
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&controls);
+  const UINT_PTR closer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, CloseRecordDialog);
+  const double dialog = OpenRecordDialog(player);
+  PlayerRecord owner{};
+  LcWinGetRecordByID(RECORD_PLAYER, &owner, OWNER_PLAYER_ID);
+  const double ownerDialog = OpenRecordDialog(owner);
+  PlayerRecord unsaved{};  // no rounds: the dialog alone
+  const double emptyDialog = OpenRecordDialog(unsaved);
+  KillTimer(nullptr, closer);
+
   std::printf("%d rounds in the database; player %d (%s) plays %zu of them: %zu count, %zu do not, %zu revisions\n",
               total, chosen, player.sex ? "woman" : "man", own.size(), record.counting.size(),
               record.notCounting.size(), record.revisions.size());
@@ -120,6 +158,9 @@ int main(int argc, char** argv) {
               rebuild / byId);
   std::printf("of it the history from rounds in memory: %.2f ms\n", history);
   std::printf("the record's texts for the dialog: %.2f ms\n", texts);
+  std::printf("the dialog opened until shown: %.2f ms; for the owner (%zu rounds): %.2f ms\n", dialog,
+              roundsOf[OWNER_PLAYER_ID].size(), ownerDialog);
+  std::printf("the dialog of a player without rounds, until shown: %.2f ms\n", emptyDialog);
   LcWinCloseGolfDatabase();
   return 0;
 }
