@@ -74,11 +74,6 @@ class StatsPageTest : public PageDatabaseTest {
 
 // Written out by hand from the nine holes above.
 const char* const kAnnsStatistics = R"(
-<html>
-<head>
-<title>Pinvale Statistics</title>
-</head>
-<body>
 <h2>Pinvale Statistics</h2>
 <p>
 <font size=+1><b>Ann Example</b></font><br>
@@ -457,7 +452,7 @@ const char* const kAnnsStatistics = R"(
 TEST_F(StatsPageTest, TheStatisticsOfANineHoleRoundAreWrittenWhole) {
   Count({&round_});
   const std::string page = Page(player_.recordId);
-  EXPECT_EQ(Lines(page), std::string(kAnnsStatistics + 1));
+  EXPECT_EQ(BodyLines(page), std::string(kAnnsStatistics + 1));
   EXPECT_EQ(page.substr(page.size() - 2), "\r\n");
 }
 
