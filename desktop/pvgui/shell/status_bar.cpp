@@ -6,7 +6,6 @@
 
 #include "app_state.h"
 #include "extensions/extension_hooks.h"
-#include "main_window.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "tab_view.h"
@@ -78,7 +77,7 @@ void UpdateStatusText() {
   // Back from a menu's help text to the two parts.
   SendMessageA(g_status, SB_SIMPLE, FALSE, 0);
   SendMessageA(g_status, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(count.data()));
-  SendMessageA(g_status, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(CurrentDatabasePath));
+  SendMessageW(g_status, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(CurrentDatabasePath));
   InvalidateRect(g_status, nullptr, TRUE);
 }
 
