@@ -172,6 +172,8 @@ TEST_F(WebPagesTest, APageThatCannotBeWrittenIsReportedAndLeavesNoPartialFile) {
 }
 
 TEST_F(WebPagesTest, TheStatisticsPageIsTheWritersPageByteForByte) {
+  // The view loads its player's figures when first read; the test's own figures come after.
+  const int player = StatsViewSelectedPlayer();
   StatsReset();
   ASSERT_TRUE(StatsAddRound(round_.players[1].playerId, round_));
   StatsComputeAverages();
@@ -185,7 +187,7 @@ TEST_F(WebPagesTest, TheStatisticsPageIsTheWritersPageByteForByte) {
   LocaleShortDate(today, sizeof today, LocalNow());
   const std::string bytes = ReadFileBytes(path);
   // The player is the one the view has chosen (its first, the owner).
-  EXPECT_EQ(bytes, StatsPageText(StatsViewSelectedPlayer(), today, ProgramPageTexts()));
+  EXPECT_EQ(bytes, StatsPageText(player, today, ProgramPageTexts()));
   EXPECT_NE(bytes.find(std::string("<tr><td><b>Date of report</b></td><td>&nbsp;&nbsp;</td><td>") +
                        today + "</td></tr>\r\n"),
             std::string::npos);
