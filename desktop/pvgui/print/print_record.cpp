@@ -26,10 +26,10 @@ void PrintCells(HDC dc, const std::vector<std::string>& cells, const std::vector
   }
 }
 
-// A new page, its position below the title line.
+// A new page, its position half a line below the title line.
 void NewPage() {
   PrintPageBreak();
-  SetPrintY(PrintJob().printY + PrintJob().titleLineHeight);
+  SetPrintY(PrintJob().printY + PrintJob().titleLineHeight + PrintJob().textLineHeight / 2);
 }
 
 // Moves to the next line of the height: on a new page when that line would reach the

@@ -15,6 +15,7 @@
 #include "lcreg.h"
 #include "lcwin.h"
 #include "menus.h"
+#include "open_problem.h"
 #include "kit/message_box.h"
 #include "options_sheet.h"
 #include "players/handicap_record_dialog.h"
@@ -184,8 +185,10 @@ LRESULT OnNotify(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 void OnReopenDatabase(HWND window) {
-  if (!DatabaseOpened(OpenDatabaseGuarded(CurrentDatabasePath)))
-    ShowResMessage(window, IDS_MSG_REOPEN_FAILED, MB_OK);
+  const int opened = OpenDatabaseGuarded(CurrentDatabasePath);
+  if (!DatabaseOpened(opened))
+    ShowOpenProblem(window, CurrentDatabasePath, opened, IDS_REOPEN_LISTS_EMPTY,
+                    MB_OK | MB_ICONWARNING);
   RefreshAllViews();
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -10,10 +11,12 @@
 #include "shell/app_state.h"
 #include "bounded_text.h"
 #include "lcwin.h"
+#include "pvdata_query.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "stats/stats_columns.h"
 #include "stats/stats_compute.h"
+#include "core/column_sort.h"
 #include "core/util.h"
 
 namespace {
@@ -37,13 +40,8 @@ struct RoundRow {
   std::array<char, sizeof(CourseRecord::name) + 1> course;
 };
 
-struct SortState {
-  int column = 0;
-  int direction = 1;
-};
-
 std::vector<RoundRow> g_rows;  // in list order
-SortState g_sort;
+ColumnSort g_sort;
 
 int OrderOf(bool firstAhead, int direction) { return firstAhead ? -direction : direction; }
 
@@ -121,7 +119,7 @@ void ShowCount(HWND list) {
 }  // namespace
 
 void InitRoundsList(HWND list) {
-  g_sort = SortState{};  // each new view starts on the date, newest first
+  g_sort = ColumnSort{};  // each new view starts on the date, newest first
   g_rows.clear();
   ListView_SetExtendedListViewStyle(list, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
   HIMAGELIST checks = ImageList_LoadBitmap(AppInstance(), MAKEINTRESOURCEA(IDB_CHECKBOXES),
@@ -135,10 +133,14 @@ void FillRoundsList(HWND list, int playerId) {
   g_rows.clear();
   RoundRecord round;
   CourseRecord course;
-  bool anyRound = false;
-  for (int ok = LcWinGetFirstRecord(RECORD_ROUND, &round); ok;
-       ok = LcWinGetNextRecord(RECORD_ROUND, &round)) {
-    anyRound = true;
+  // The player's rounds from the library's list of them, in its order: not a walk over
+  // every round of the database.
+  std::vector<int> ids(static_cast<size_t>(std::max(PvDataGetPlayerRounds(playerId, nullptr, 0), 0)));
+  if (!ids.empty())
+    ids.resize(std::min(ids.size(), static_cast<size_t>(std::max(
+                                       PvDataGetPlayerRounds(playerId, ids.data(), static_cast<int>(ids.size())), 0))));
+  for (int id : ids) {
+    if (!LcWinGetRecordByID(RECORD_ROUND, &round, id)) continue;
     const int slot = FirstSlotOf(playerId, round);
     if (slot < 0) continue;
     RoundRow row{};
@@ -154,7 +156,7 @@ void FillRoundsList(HWND list, int playerId) {
     }
     g_rows.push_back(row);
   }
-  if (anyRound) SortRows();
+  SortRows();
   ShowCount(list);
 }
 
@@ -180,10 +182,7 @@ void ChangeChecks(HWND list, CheckChange change) {
 }
 
 void SortRoundsListBy(HWND list, int column) {
-  if (column == g_sort.column)
-    g_sort.direction = -g_sort.direction;
-  else
-    g_sort.column = column;
+  g_sort.Click(column);
   // The selection belongs to the rounds, not to the places they leave.
   const int focus = ListView_GetNextItem(list, -1, LVNI_FOCUSED);
   const int32_t focusId = Valid(focus) ? g_rows[static_cast<size_t>(focus)].id : 0;

@@ -117,13 +117,12 @@ TEST_F(CoursesViewTest, DeleteRefusesCoursesInUseNamingThemAndDeletesTheRest) {
   } cases[] = {
       {"used and free", 1, {0, 1},
        {"Delete courses?",
-        "Can not delete Alpha. There is at least\none round record that is using this course"},
+        "The course Alpha cannot be deleted, because at least one round was played on it."},
        {"Alpha", "Charlie"}},
       {"one free, no question", 0, {2}, {}, {"Alpha", "Bravo"}},
       {"one free, asked", 1, {1}, {"Delete course?"}, {"Alpha", "Charlie"}},
       {"unreadable row", 0, {3},
-       {"Can not delete this course. There is at least\none round record that is using this "
-        "course"},
+       {"This course cannot be deleted, because at least one round was played on it."},
        {"Alpha", "Bravo", "Charlie"}},
   };
   for (const Case& c : cases) {
@@ -392,13 +391,16 @@ TEST_F(CoursesViewTest, AfterACourseEditTheRoundsListAndStatisticsShowTheNewName
   HWND stats = StatisticsTabView.commandWindow();
   ASSERT_NE(rounds, nullptr);
   ASSERT_NE(stats, nullptr);
-  // The statistics rounds list is the one of the dialog's lists with the round's course.
-  auto statsCourses = [stats] {
+  // The statistics rounds list is the one of the dialog's lists with the round's course;
+  // a hidden tab reloads when it is shown, so it is looked at on its tab.
+  auto statsCourses = [this, stats] {
+    ClickTab(TAB_STATISTICS);
     std::vector<std::string> all;
     for (HWND list = FindWindowExA(stats, nullptr, WC_LISTVIEWA, nullptr); list;
          list = FindWindowExA(stats, list, WC_LISTVIEWA, nullptr)) {
       for (const std::string& cell : CourseCells(list)) all.push_back(cell);
     }
+    ClickTab(TAB_COURSES);
     return all;
   };
   ASSERT_TRUE(Holds(CourseCells(rounds), "Before"));

@@ -310,7 +310,7 @@ TEST_F(PlayersTest, TheOwnerIsNeverDeletedButTheOthersSelectedWithHimAre) {
                                    [&] { Command(IDC_DELETE); });
   EXPECT_EQ(answered, 2);  // the refusal comes once
   EXPECT_EQ(question, "Delete players?");
-  EXPECT_EQ(refusal, "Can not delete registered owner from players list.");
+  EXPECT_EQ(refusal, "The handheld's owner cannot be deleted from the players list.");
   PlayerRecord player{};
   EXPECT_TRUE(ReadPlayer(OWNER_PLAYER_ID, &player));
   EXPECT_FALSE(ReadPlayer(a, &player));
@@ -376,8 +376,11 @@ TEST_F(PlayersTest, EditAndDeleteRefreshTheRoundsListAndTheStatisticsView) {
     ListView_GetItemText(rounds, 0, 3, text, sizeof text);
     return std::string(text);
   };
-  auto boxHolds = [](const std::string& name) {
+  // A hidden Statistics tab reloads when it is shown: its box is looked at on its tab.
+  auto boxHolds = [this](const std::string& name) {
+    ClickTab(TAB_STATISTICS);
     const auto box = StatsPlayerBoxTexts();
+    ClickTab(TAB_PLAYERS);
     return std::find(box.begin(), box.end(), name) != box.end();
   };
   ASSERT_NE(playersText().find("Cal Cope"), std::string::npos);

@@ -20,12 +20,16 @@ std::string ReadSettingsText(const char* name);
 void WriteSettingsDword(const char* name, DWORD value);
 void WriteSettingsText(const char* name, const std::string& value);
 
-// A scratch folder, removed with everything in it.
+// A scratch folder, removed with everything in it; leaf names its innermost folder (in
+// UTF-8, like every path of these helpers, which go through the wide calls).
 struct ScratchFolder {
   std::string path;
-  ScratchFolder();
+  explicit ScratchFolder(const std::string& leaf = "");
   ~ScratchFolder();
   std::string File(const char* name) const { return path + "\\" + name; }
+
+ private:
+  std::string outer_;
 };
 
 std::string ReadFileBytes(const std::string& path);
@@ -40,7 +44,7 @@ struct DialogStep {
 // Runs body while the steps are answered in order; returns how many were answered.
 int WithDialogs(const std::vector<DialogStep>& steps, const std::function<void()>& body);
 
-// Text of a message box (its static text) or of any dialog control.
+// Text of a message box (its static text) or of any dialog control, in UTF-8.
 std::string ControlText(HWND dialog, int id);
 std::string MessageBoxText(HWND box);
 // The clipboard's text, "(no clipboard)" when it cannot be opened.
