@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 
 #include "art_images.h"
@@ -15,6 +16,7 @@
 namespace {
 constexpr int MAX_COLUMNS = 8;
 constexpr int SYNC_IMAGE_WIDTH = 18;  // the sync picture at 16 pixels
+constexpr int HEADING_PADDING = 16;  // a heading's margins around its text and sort mark
 }
 
 HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int count,
@@ -42,8 +44,10 @@ HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int
     LoadResText(columns[i].titleId, title.data(), static_cast<int>(title.size()));
     LVCOLUMNA column{};
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
-    column.fmt = LVCFMT_LEFT;
-    column.cx = ScaleToDpi(widths[i], dpi);
+    column.fmt = columns[i].format;
+    // Never so narrow that the heading is cut, whatever width was stored.
+    column.cx = std::max<int>(ScaleToDpi(widths[i], dpi),
+                              ListView_GetStringWidth(list, title.data()) + ScaleToDpi(HEADING_PADDING, dpi));
     column.pszText = title.data();
     column.iSubItem = i;
     SendMessageA(list, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));

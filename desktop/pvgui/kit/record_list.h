@@ -5,6 +5,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdint>
 
@@ -13,6 +14,7 @@
 struct ListColumn {
   UINT titleId;   // string-table text of the heading
   int32_t width;  // built-in width in 96-dpi pixels, the default of the stored width
+  int format = LVCFMT_LEFT;  // LVCFMT_RIGHT for numbers (not the first column)
 };
 
 // Creates the list as a child of the parent with the stored widths; null on failure.
