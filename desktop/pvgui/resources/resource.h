@@ -143,6 +143,7 @@
 #define IDS_MSG_DAMAGED_DATABASE 1062  // longer than GetResString's buffer
 #define IDS_MSG_OPEN_DAMAGED 1063
 #define IDS_MSG_FIELD_RANGE 1064
+#define IDS_MSG_DAMAGED_PAGES 1065
 #define IDS_FILTER_DATABASE 1030  // '|' separates the filter's parts
 #define IDS_TITLE_OPEN_DATABASE 1031
 #define IDS_TITLE_NEW_DATABASE 1032

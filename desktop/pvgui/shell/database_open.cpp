@@ -42,7 +42,9 @@ void ReportDamagedRecords(HWND owner, int result, const char* path) {
   int unreadable = 0;
   PvDataOpenResult(&unreadable);
   std::array<char, 1024> text;
-  if (unreadable == 1) {
+  if (unreadable == 0) {
+    FormatResText(text.data(), static_cast<int>(text.size()), IDS_MSG_DAMAGED_PAGES, path);
+  } else if (unreadable == 1) {
     FormatResText(text.data(), static_cast<int>(text.size()), IDS_MSG_DAMAGED_RECORD_ONE, path);
   } else {
     FormatResText(text.data(), static_cast<int>(text.size()), IDS_MSG_DAMAGED_RECORDS,
