@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 
 #include "trace.h"
 
@@ -109,30 +110,37 @@ int SettingsWriteFlag(const char* name, int value) {
   return WriteValue(name, REG_DWORD, &flag, sizeof flag);
 }
 
-int SettingsReadLastOpenFile(char* buffer) {
+int SettingsReadLastOpenFile(wchar_t* buffer) {
   SettingsKey key = SettingsKey::ForRead();
   if (!key) return 0;
-  char path[SETTINGS_PATH_SIZE] = {};
+  wchar_t path[SETTINGS_PATH_SIZE] = {};
   DWORD size = sizeof path;
   DWORD type = 0;
-  const LONG rc =
-      RegQueryValueExA(key.get(), "Last Open File", nullptr, &type, reinterpret_cast<BYTE*>(path), &size);
+  const LONG rc = RegQueryValueExW(key.get(), L"Last Open File", nullptr, &type,
+                                   reinterpret_cast<BYTE*>(path), &size);
   if (rc == ERROR_SUCCESS && size > 0) {
     path[SETTINGS_PATH_SIZE - 1] = 0;  // stored text need not carry its terminator
-    std::memcpy(buffer, path, SETTINGS_PATH_SIZE);
+    std::memcpy(buffer, path, sizeof path);
     return 1;
   }
-  if (GetFullPathNameA("golf.gdb", SETTINGS_PATH_SIZE, buffer, nullptr) - 1 >=
+  if (GetFullPathNameW(L"golf.gdb", SETTINGS_PATH_SIZE, buffer, nullptr) - 1 >=
       SETTINGS_PATH_SIZE - 1)
-    std::snprintf(buffer, SETTINGS_PATH_SIZE, "%s", "golf.gdb");
+    lstrcpynW(buffer, L"golf.gdb", SETTINGS_PATH_SIZE);
   return 1;
 }
 
-int SettingsWriteLastOpenFile(const char* path) {
-  const size_t length = strnlen(path, SETTINGS_PATH_SIZE - 1);
-  char text[SETTINGS_PATH_SIZE] = {};
-  std::memcpy(text, path, length);
-  return WriteValue("Last Open File", REG_SZ, text, static_cast<DWORD>(length + 1));
+int SettingsWriteLastOpenFile(const wchar_t* path) {
+  const size_t length = wcsnlen(path, SETTINGS_PATH_SIZE - 1);
+  wchar_t text[SETTINGS_PATH_SIZE] = {};
+  std::memcpy(text, path, length * sizeof(wchar_t));
+  SettingsKey key = SettingsKey::ForWrite();
+  if (!key) return 0;
+  if (RegSetValueExW(key.get(), L"Last Open File", 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
+                     static_cast<DWORD>((length + 1) * sizeof(wchar_t))) != ERROR_SUCCESS) {
+    TraceError(kModule, __LINE__, 0);
+    return 0;
+  }
+  return 1;
 }
 
 int SettingsReadColumnWidths(ListKind list, int32_t* widths, int count) {

@@ -15,8 +15,10 @@ int SettingsWriteInt(const char* name, int32_t value);
 int SettingsWriteFlag(const char* name, int value);
 
 // "Last Open File" into a buffer of SETTINGS_PATH_SIZE; 0 (buffer untouched) without the key.
-int SettingsReadLastOpenFile(char* buffer);
-int SettingsWriteLastOpenFile(const char* path);
+// The path is read and written wide: the registry keeps it in Unicode, and any letter of
+// a user's folder survives.
+int SettingsReadLastOpenFile(wchar_t* buffer);
+int SettingsWriteLastOpenFile(const wchar_t* path);
 
 enum ListKind {
   LIST_ROUNDS = 0,

@@ -11,3 +11,5 @@
 std::string FillPattern(std::string_view pattern, std::initializer_list<std::string_view> values);
 // The same with the values as an array of count.
 std::string FillPattern(std::string_view pattern, const std::string_view* values, size_t count);
+// The same for wide texts (messages that name a path).
+std::wstring FillPattern(std::wstring_view pattern, const std::wstring_view* values, size_t count);

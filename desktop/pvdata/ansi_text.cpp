@@ -9,6 +9,111 @@
 
 namespace pvdata {
 
+namespace {
+
+constexpr char32_t kInvalid = 0xFFFFFFFF;
+
+// Decodes one character at *at and moves past it; kInvalid (one byte consumed) when the
+// bytes there are not well-formed UTF-8.
+char32_t NextChar(std::string_view s, size_t* at) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = byte(*at);
+  size_t length;
+  char32_t c;
+  char32_t least;
+  if (lead < 0x80) {
+    ++*at;
+    return lead;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, c = lead & 0x1F, least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, c = lead & 0x0F, least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, c = lead & 0x07, least = 0x10000;
+  } else {
+    ++*at;
+    return kInvalid;
+  }
+  if (*at + length > s.size()) {
+    ++*at;
+    return kInvalid;
+  }
+  for (size_t i = 1; i < length; ++i) {
+    const unsigned char next = byte(*at + i);
+    if ((next & 0xC0) != 0x80) {
+      ++*at;
+      return kInvalid;
+    }
+    c = (c << 6) | (next & 0x3F);
+  }
+  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    ++*at;
+    return kInvalid;
+  }
+  *at += length;
+  return c;
+}
+
+// Closest letters of the Latin letters with marks, U+00C0 to U+017F ('?' where none).
+constexpr std::string_view kLatinBase =
+    "AAAAAAACEEEEIIIIDNOOOOO?OUUUUY?s"
+    "aaaaaaaceeeeiiiidnooooo?ouuuuy?y"
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOo"
+    "RrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+static_assert(kLatinBase.size() == 0x180 - 0xC0, "one letter per character");
+
+char ClosestChar(char32_t c) {
+  if (c >= 0xC0 && c < 0x180) return kLatinBase[c - 0xC0];
+  if (c >= 0x2010 && c <= 0x2015) return '-';   // hyphens and dashes
+  if (c >= 0x2018 && c <= 0x201B) return '\'';  // single quotes
+  if (c >= 0x201C && c <= 0x201F) return '"';   // double quotes
+  if (c == 0x00A0 || c == 0x2007 || c == 0x202F) return ' ';  // no-break spaces
+  return '?';
+}
+
+}  // namespace
+
+void AppendUtf8(char32_t c, std::string* out) {
+  if (c < 0x80) {
+    *out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    *out += static_cast<char>(0xC0 | (c >> 6));
+    *out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    *out += static_cast<char>(0xE0 | (c >> 12));
+    *out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    *out += static_cast<char>(0xF0 | (c >> 18));
+    *out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    *out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+bool IsUtf8(std::string_view bytes) {
+  for (size_t at = 0; at < bytes.size();)
+    if (NextChar(bytes, &at) == kInvalid) return false;
+  return true;
+}
+
+std::string AnsiFromUtf8(std::string_view utf8, bool* changed) {
+  std::string out;
+  out.reserve(utf8.size());
+  bool lost = false;
+  for (size_t at = 0; at < utf8.size();) {
+    const char32_t c = NextChar(utf8, &at);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c == kInvalid || !AppendAnsiChar(c, &out)) {
+      out += c == kInvalid ? '?' : ClosestChar(c);
+      lost = true;
+    }
+  }
+  if (changed) *changed = lost;
+  return out;
+}
+
 #ifdef _WIN32
 
 std::string AnsiToUtf8(std::string_view text) {
@@ -23,6 +128,19 @@ std::string AnsiToUtf8(std::string_view text) {
   std::string out(static_cast<size_t>(utf8), '\0');
   WideCharToMultiByte(CP_UTF8, 0, w.data(), wide, &out[0], utf8, nullptr, nullptr);
   return out;
+}
+
+bool AppendAnsiChar(char32_t c, std::string* out) {
+  if (c > 0xFFFF) return false;  // beyond every ANSI code page
+  const wchar_t wide = static_cast<wchar_t>(c);
+  char bytes[8];
+  BOOL usedDefault = FALSE;
+  // No best fit: the system's guesses ("\u221E" as "8") are worse than a "?".
+  const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &wide, 1, bytes, sizeof bytes,
+                                    nullptr, &usedDefault);
+  if (n <= 0 || usedDefault) return false;
+  out->append(bytes, static_cast<size_t>(n));
+  return true;
 }
 
 #else
@@ -41,19 +159,23 @@ std::string AnsiToUtf8(std::string_view text) {
   out.reserve(text.size());
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    const uint32_t code = byte < 0x80 ? byte : byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xC0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    AppendUtf8(byte < 0x80 ? byte : byte < 0xA0 ? kHighControls[byte - 0x80] : byte, &out);
   }
   return out;
+}
+
+bool AppendAnsiChar(char32_t c, std::string* out) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+    *out += static_cast<char>(c);
+    return true;
+  }
+  for (size_t i = 0; i < kHighControls.size(); ++i) {
+    if (kHighControls[i] == c) {
+      *out += static_cast<char>(0x80 + i);
+      return true;
+    }
+  }
+  return false;
 }
 
 #endif

@@ -1,5 +1,7 @@
 // Course import: a course counts as already present when a live course has the same name,
 // city and state (exact bytes); it is then left as it is and counted as ignored.
+#include "course_import.h"
+
 #include <string_view>
 
 #include "bounded_text.h"
@@ -7,29 +9,41 @@
 #include "pvdata_batch.h"
 #include "store.h"
 
-int PvDataImportCourseText(const char* text, size_t size, int* added, int* ignored) {
+int ImportCourseText(const char* text, size_t size, LcWinImportReport* report) {
   using namespace pvdata;
-  if (added) *added = 0;
-  if (ignored) *ignored = 0;
+  *report = LcWinImportReport{0, 0, 0, LCWIN_IMPORT_NOT_STORED};
   if (!text || !StoreIsOpen() || StoreInBatch()) return 0;
-  std::vector<CourseRecord> courses = ReadCourseExchangeText(std::string_view(text, size));
-  if (courses.empty() || !StoreBegin()) return 0;
-  int newCount = 0;
-  int oldCount = 0;
-  for (CourseRecord& course : courses) {
+  std::vector<int> changed;
+  std::vector<CourseRecord> courses = ReadCourseExchangeText(std::string_view(text, size), &changed);
+  if (courses.empty()) {
+    report->problem = LCWIN_IMPORT_NO_COURSES;
+    return 0;
+  }
+  if (!StoreBegin()) return 0;
+  LcWinImportReport done{0, 0, 0, LCWIN_IMPORT_DONE};
+  for (size_t i = 0; i < courses.size(); ++i) {
+    CourseRecord& course = courses[i];
     if (StoreFindCourse(FieldText(course.name), FieldText(course.city), FieldText(course.state))) {
-      ++oldCount;
+      ++done.ignored;
     } else if (StoreAdd(RECORD_COURSE, &course)) {
-      ++newCount;
+      ++done.added;
+      done.changedNames += changed[i];
     } else {
       StoreRollback();
       return 0;
     }
   }
   if (!StoreCommit()) return 0;
-  if (added) *added = newCount;
-  if (ignored) *ignored = oldCount;
+  *report = done;
   return 1;
+}
+
+int PvDataImportCourseText(const char* text, size_t size, int* added, int* ignored) {
+  LcWinImportReport report;
+  const int ok = ImportCourseText(text, size, &report);
+  if (added) *added = report.added;
+  if (ignored) *ignored = report.ignored;
+  return ok;
 }
 
 extern "C" {

@@ -8,7 +8,7 @@ bool WriteDatabaseCopy(sqlite3* source, const std::string& path) {
   const std::string temp = path + ".pvtmp";
   RemoveFile(temp);
   sqlite3* copy = nullptr;
-  bool ok = sqlite3_open_v2(PathForSqlite(temp).c_str(), &copy,
+  bool ok = sqlite3_open_v2(temp.c_str(), &copy,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
             sqlite3_exec(copy, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) == SQLITE_OK;
   if (ok) {

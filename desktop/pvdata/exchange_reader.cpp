@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "ansi_text.h"
 #include "bounded_text.h"
 
 namespace pvdata {
@@ -127,7 +128,9 @@ void HoleLine(std::string_view line, CourseRecord* course, int tee) {
 
 // The course being read and where in its block the reader is.
 struct BlockReader {
-  CourseRecord course;
+  CourseRecord course;   // first: the packed record's numbers stay aligned
+  bool utf8 = false;     // the file's texts are UTF-8, the record's ANSI
+  int changedNames = 0;  // texts the ANSI code page could not hold as written
   bool hasName = false;
   int tee = -1;          // tee section being read, -1 in the header
   int tees = 0;          // tee sections kept
@@ -137,6 +140,7 @@ struct BlockReader {
   void Start() {
     std::memset(&course, 0, sizeof course);
     course.syncFlag = 1;
+    changedNames = 0;
     hasName = false;
     tee = -1;
     tees = 0;
@@ -166,6 +170,17 @@ struct BlockReader {
     teeNamed = false;
   }
 
+  template <size_t N>
+  void SetText(char (&field)[N], std::string_view value) {
+    if (!utf8) {
+      SetFieldText(field, value);
+      return;
+    }
+    bool changed = false;
+    SetFieldText(field, AnsiFromUtf8(value, &changed));
+    if (changed) ++changedNames;
+  }
+
   void Line(std::string_view line) {
     std::string_view value;
     if (TeeMarker(line)) {
@@ -175,16 +190,16 @@ struct BlockReader {
     if (dropTee) return;
     if (tee < 0) {
       if (FieldLine(line, 'N', &value)) {
-        SetFieldText(course.name, value);
+        SetText(course.name, value);
         hasName = true;
       } else if (FieldLine(line, 'C', &value)) {
-        SetFieldText(course.city, value);
+        SetText(course.city, value);
       } else if (FieldLine(line, 'S', &value)) {
-        SetFieldText(course.state, value);
+        SetText(course.state, value);
       } else if (FieldLine(line, 'P', &value)) {
-        SetFieldText(course.phone, value);
+        SetText(course.phone, value);
       } else if (FieldLine(line, 'W', &value)) {
-        SetFieldText(course.country, value);
+        SetText(course.country, value);
       } else if (FieldLine(line, 'E', &value)) {
         int64_t flags;
         if (ReadInteger(&value, 0, 0xFFFF, &flags) && AtEnd(value)) {
@@ -194,7 +209,7 @@ struct BlockReader {
       return;  // A:, Z:, F: carry fixed texts; anything else is not ours
     }
     if (FieldLine(line, 'N', &value)) {
-      SetFieldText(course.teeName[tee], value);
+      SetText(course.teeName[tee], value);
       teeNamed = !FieldText(course.teeName[tee]).empty();
     } else if (FieldLine(line, 'M', &value)) {
       RatingLine(value, &course.rating[tee][0], &course.slope[tee][0]);
@@ -219,13 +234,58 @@ struct BlockReader {
   }
 };
 
+bool BeyondAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+
+// A text that starts with a UTF-16 byte-order mark, as UTF-8; false for any other text.
+// An unpaired surrogate becomes U+FFFD, which no ANSI code page holds.
+bool Utf16ToUtf8(std::string_view text, std::string* out) {
+  if (text.size() < 2) return false;
+  const auto b0 = static_cast<unsigned char>(text[0]);
+  const auto b1 = static_cast<unsigned char>(text[1]);
+  const bool little = b0 == 0xFF && b1 == 0xFE;
+  if (!little && !(b0 == 0xFE && b1 == 0xFF)) return false;
+  auto unit = [&](size_t i) -> char32_t {
+    const auto lo = static_cast<unsigned char>(text[i + (little ? 0 : 1)]);
+    const auto hi = static_cast<unsigned char>(text[i + (little ? 1 : 0)]);
+    return static_cast<char32_t>(hi << 8 | lo);
+  };
+  out->clear();
+  for (size_t i = 2; i + 1 < text.size(); i += 2) {
+    char32_t c = unit(i);
+    if (c >= 0xD800 && c <= 0xDBFF && i + 3 < text.size() && unit(i + 2) >= 0xDC00 &&
+        unit(i + 2) <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+      i += 2;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    AppendUtf8(c, out);
+  }
+  return true;
+}
+
 }  // namespace
 
-std::vector<CourseRecord> ReadCourseExchangeText(std::string_view text) {
+std::vector<CourseRecord> ReadCourseExchangeText(std::string_view text,
+                                                 std::vector<int>* changedNames) {
   std::vector<CourseRecord> courses;
+  if (changedNames) changedNames->clear();
   BlockReader block;
   bool inBlock = false;
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // saved as UTF-8
+  std::string fromUtf16;
+  if (Utf16ToUtf8(text, &fromUtf16)) {
+    text = fromUtf16;
+    block.utf8 = true;
+  } else if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+    text.remove_prefix(3);
+    block.utf8 = true;
+  } else {
+    block.utf8 = BeyondAscii(text) && IsUtf8(text);
+  }
   while (!text.empty()) {
     const size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
@@ -236,7 +296,10 @@ std::vector<CourseRecord> ReadCourseExchangeText(std::string_view text) {
       block.Start();  // a block left open before this one adds nothing
       inBlock = true;
     } else if (marker == "***END COURSE***") {
-      if (inBlock && block.Finish()) courses.push_back(block.course);
+      if (inBlock && block.Finish()) {
+        courses.push_back(block.course);
+        if (changedNames) changedNames->push_back(block.changedNames);
+      }
       inBlock = false;
     } else if (inBlock) {
       block.Line(line);

@@ -3,11 +3,15 @@
 #include <cstring>
 #include <string>
 
+#include "ansi_text.h"
 #include "bounded_text.h"
+#include "course_import.h"
+#include "exchange_reader.h"
 #include "lcwin.h"
 #include "platform_file.h"
 #include "pvdata_open.h"
 #include "pvdata_batch.h"
+#include "quoted_path.h"
 #include "records.h"
 #include "store.h"
 
@@ -28,32 +32,14 @@ int Guarded(Operation operation) {
   }
 }
 
-// The import path as a command line may carry it: blanks and one pair of quotes around.
-std::string UnquotedPath(const char* path) {
-  std::string_view p(path);
-  auto trim = [&p] {
-    while (!p.empty() && (p.front() == ' ' || p.front() == '\t')) p.remove_prefix(1);
-    while (!p.empty() && (p.back() == ' ' || p.back() == '\t' || p.back() == '\r' ||
-                          p.back() == '\n')) {
-      p.remove_suffix(1);
-    }
-  };
-  trim();
-  if (!p.empty() && p.front() == '"') {
-    p.remove_prefix(1);
-    if (!p.empty() && p.back() == '"') p.remove_suffix(1);
-    trim();
-  }
-  return std::string(p);
-}
-
 // The owner, player 1, named after the login name, is made when it is missing (never
 // stored, or deleted by an older copy of the database).
 bool MakeOwnerIfMissing() {
   if (!pvdata::StoreIsOpen()) return false;
   PlayerRecord owner;
   if (pvdata::StoreGet(RECORD_PLAYER, OWNER_PLAYER_ID, &owner)) return true;
-  std::string name = pvdata::LoginName();
+  // Record texts are in the ANSI code page; the login name need not be.
+  std::string name = pvdata::AnsiFromUtf8(pvdata::LoginName(), nullptr);
   if (name.empty()) name = "Owner";
   std::memset(&owner, 0, sizeof owner);
   owner.syncFlag = 1;
@@ -89,12 +75,47 @@ bool MarkDeleted(int type, int id) {
   return pvdata::StoreMarkDeleted(type, id);
 }
 
+int ImportProblem(pvdata::FileRead read) {
+  switch (read) {
+    case pvdata::FileRead::Done: return LCWIN_IMPORT_DONE;
+    case pvdata::FileRead::NoFile: return LCWIN_IMPORT_NO_FILE;
+    case pvdata::FileRead::NoFolder: return LCWIN_IMPORT_NO_FOLDER;
+    case pvdata::FileRead::Folder: return LCWIN_IMPORT_FOLDER;
+    case pvdata::FileRead::TooLarge: return LCWIN_IMPORT_TOO_LARGE;
+    case pvdata::FileRead::Unreadable: break;
+  }
+  return LCWIN_IMPORT_UNREADABLE;
+}
+
+// Reads the import file; false with the report's problem set when it cannot be read.
+bool ReadImportFile(const std::string& path, std::string* text, LcWinImportReport* report) {
+  *report = LcWinImportReport{0, 0, 0, LCWIN_IMPORT_DONE};
+  report->problem = ImportProblem(pvdata::ReadWholeFile(std::string(UnquotedPath(std::string_view(path))), kMaxImportFileBytes, text));
+  return report->problem == LCWIN_IMPORT_DONE;
+}
+
+int ImportFile(const std::string& path, LcWinImportReport* report) {
+  return Guarded([&] {
+    std::string text;
+    if (!ReadImportFile(path, &text, report)) return false;
+    if (!pvdata::StoreIsOpen()) {
+      report->problem = LCWIN_IMPORT_NOT_STORED;
+      return false;
+    }
+    return ImportCourseText(text.data(), text.size(), report) != 0;
+  });
+}
+
 }  // namespace
 
 extern "C" {
 
 int LCWIN_CALL LcWinOpenGolfDatabase(const char* path) {
-  return Guarded([&] { return path && *path && pvdata::StoreOpen(path); });
+  return Guarded([&] { return path && *path && pvdata::StoreOpen(pvdata::PathFromAnsi(path)); });
+}
+
+int LCWIN_CALL LcWinOpenGolfDatabaseW(const wchar_t* path) {
+  return Guarded([&] { return path && *path && pvdata::StoreOpen(pvdata::PathFromWide(path)); });
 }
 
 int LCWIN_CALL LcWinCloseGolfDatabase(void) {
@@ -103,20 +124,41 @@ int LCWIN_CALL LcWinCloseGolfDatabase(void) {
 }
 
 int LCWIN_CALL LcWinSaveGolfDatabaseAs(const char* path) {
-  return Guarded([&] { return path && *path && pvdata::StoreSaveAs(path); });
+  return Guarded([&] { return path && *path && pvdata::StoreSaveAs(pvdata::PathFromAnsi(path)); });
+}
+
+int LCWIN_CALL LcWinSaveGolfDatabaseAsW(const wchar_t* path) {
+  return Guarded([&] { return path && *path && pvdata::StoreSaveAs(pvdata::PathFromWide(path)); });
 }
 
 int LCWIN_CALL LcWinProcessPilotUser(int /*reserved*/) { return Guarded(MakeOwnerIfMissing); }
 
 int LCWIN_CALL LcWinImportGolfFile(const char* path, int* added, int* ignored) {
-  if (added) *added = 0;
-  if (ignored) *ignored = 0;
-  return Guarded([&] {
-    std::string text;
-    return path && pvdata::StoreIsOpen() &&
-           pvdata::ReadWholeFile(UnquotedPath(path), kMaxImportFileBytes, &text) &&
-           PvDataImportCourseText(text.data(), text.size(), added, ignored);
-  });
+  LcWinImportReport report{0, 0, 0, LCWIN_IMPORT_NO_FILE};
+  const int ok = path && ImportFile(pvdata::PathFromAnsi(path), &report);
+  if (added) *added = report.added;
+  if (ignored) *ignored = report.ignored;
+  return ok;
+}
+
+int LCWIN_CALL LcWinImportGolfFileW(const wchar_t* path, LcWinImportReport* report) {
+  LcWinImportReport unused;
+  if (!report) report = &unused;
+  *report = LcWinImportReport{0, 0, 0, LCWIN_IMPORT_NO_FILE};
+  return path && ImportFile(pvdata::PathFromWide(path), report);
+}
+
+int LCWIN_CALL LcWinCheckGolfFileW(const wchar_t* path, LcWinImportReport* report) {
+  LcWinImportReport unused;
+  if (!report) report = &unused;
+  *report = LcWinImportReport{0, 0, 0, LCWIN_IMPORT_NO_FILE};
+  return path && Guarded([&] {
+           std::string text;
+           if (!ReadImportFile(pvdata::PathFromWide(path), &text, report)) return false;
+           if (!pvdata::ReadCourseExchangeText(text).empty()) return true;
+           report->problem = LCWIN_IMPORT_NO_COURSES;
+           return false;
+         });
 }
 
 int LCWIN_CALL LcWinGetRecordByID(int type, void* buffer, int id) {

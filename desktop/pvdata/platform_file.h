@@ -1,5 +1,7 @@
-// The few file operations the library needs outside SQLite, on ANSI paths as the program
-// passes them. Windows and POSIX implementations live in platform_file.cpp.
+// The few file operations the library needs outside SQLite. Paths inside the library are
+// UTF-8, as SQLite takes them; the entry points turn the program's ANSI or wide paths
+// into UTF-8 first. Windows (wide calls) and POSIX implementations live in
+// platform_file.cpp.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,17 @@
 namespace pvdata {
 
 enum class FileState { Missing, Present, Unreadable };
+// How reading a whole file went.
+enum class FileRead { Done, NoFile, NoFolder, Folder, Unreadable, TooLarge };
+
+// UTF-8 path from a path in the ANSI code page (the narrow entry points).
+std::string PathFromAnsi(const char* path);
+// UTF-8 path from a wide path (UTF-16 on Windows, code points elsewhere).
+std::string PathFromWide(const wchar_t* path);
+
+// The file opened for reading in binary ("rb"), or null; every read of a file in the
+// library opens it through here, so that any path opens.
+std::FILE* OpenForReading(const std::string& path);
 
 // Whether a path names an existing regular file; size filled when present.
 FileState StatFile(const std::string& path, uint64_t* size);
@@ -29,15 +42,13 @@ class FileReader {
   std::FILE* file_;
 };
 // The whole file, refused when larger than maxBytes.
-bool ReadWholeFile(const std::string& path, size_t maxBytes, std::string* bytes);
-// The path in UTF-8, as SQLite wants it (the program's paths are in the ANSI code page).
-std::string PathForSqlite(const std::string& path);
+FileRead ReadWholeFile(const std::string& path, size_t maxBytes, std::string* bytes);
 // Replaces `to` by `from` in one step.
 bool MoveFileOver(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);
 // True when both paths name the same existing file.
 bool SameFile(const std::string& a, const std::string& b);
-// The login name of the current user, or "" when unknown.
+// The login name of the current user in UTF-8, or "" when unknown.
 std::string LoginName();
 
 }  // namespace pvdata

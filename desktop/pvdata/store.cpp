@@ -342,7 +342,7 @@ void CloseConnection() {
 // The file as an SQLite URI that reads it as it lies, whatever journal is beside it.
 std::string UnchangingUri(const std::string& path) {
   std::string uri = "file:";
-  std::string name = PathForSqlite(path);
+  std::string name = path;
   for (char& c : name) {
     if (c == '\\') c = '/';
   }
@@ -366,7 +366,7 @@ enum class Access { ReadWrite, ReadOnly, ReadAsItLies };
 // Opens the file with SQLite and readies the statements. ReadAsItLies leaves a journal
 // beside the file alone (SQLite would otherwise delete one that holds nothing to play).
 bool Connect(const std::string& path, Access access) {
-  const std::string name = access == Access::ReadAsItLies ? UnchangingUri(path) : PathForSqlite(path);
+  const std::string name = access == Access::ReadAsItLies ? UnchangingUri(path) : path;
   const int flags = access == Access::ReadWrite   ? SQLITE_OPEN_READWRITE
                     : access == Access::ReadOnly ? SQLITE_OPEN_READONLY
                                                  : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
@@ -388,7 +388,7 @@ bool CreateSchemaFile(const std::string& path, sqlite3** made) {
                                      kSchema + "COMMIT;";
   static_assert(kApplicationId == 1347830850 && kFormatVersion == 2, "literals above");
   *made = nullptr;
-  return sqlite3_open_v2(PathForSqlite(path).c_str(), made,
+  return sqlite3_open_v2(path.c_str(), made,
                          SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
          sqlite3_exec(*made, kCreate.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -476,7 +476,7 @@ OpenOutcome InspectFile(const std::string& path, uint64_t size, DatabaseHeader* 
 // Lets SQLite play the journal back (it does at the first read), then closes again.
 bool PlayJournalBack(const std::string& path) {
   sqlite3* db = nullptr;
-  bool ok = sqlite3_open_v2(PathForSqlite(path).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+  bool ok = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
                 SQLITE_OK &&
             sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK;
   ok = sqlite3_close(db) == SQLITE_OK && ok;

@@ -54,8 +54,17 @@ int GameCount(DemoRng& rng) {
   return rng.Range(7, ROUND_MAX_GAMES);
 }
 
+// Moves a generated round by whole days so that the generator's last day is lastDay.
+void EndRoundsOn(uint32_t lastDay, RoundRecord* round) {
+  if (lastDay == 0) return;
+  const int64_t generatedLast = DEMO_FIRST_DAY + int64_t{DEMO_DAYS - 1} * 86400;
+  const int64_t shift = int64_t{lastDay} - generatedLast;
+  round->startTime = static_cast<uint32_t>(round->startTime + shift);
+  if (round->finishTime != 0) round->finishTime = static_cast<uint32_t>(round->finishTime + shift);
+}
+
 bool AddRound(DemoRng& rng, const std::vector<int32_t>& courses,
-              const std::vector<int32_t>& players) {
+              const std::vector<int32_t>& players, uint32_t lastDay) {
   CourseRecord course;
   const int32_t courseId = courses[static_cast<size_t>(rng.Range(0, static_cast<int>(courses.size()) - 1))];
   if (!LcWinGetRecordByID(RECORD_COURSE, &course, courseId)) return false;
@@ -72,6 +81,7 @@ bool AddRound(DemoRng& rng, const std::vector<int32_t>& courses,
   }
   RoundRecord round;
   DemoRound(rng, course, seats, count, GameCount(rng), &round);
+  EndRoundsOn(lastDay, &round);
   return LcWinNewRecord(RECORD_ROUND, &round) != 0;
 }
 
@@ -95,7 +105,7 @@ bool WriteAll(const DemoCounts& counts) {
     players.push_back(player.recordId);
   }
   for (int i = 0; i < counts.rounds && !courses.empty(); ++i) {
-    if (!AddRound(rng, courses, players)) return false;
+    if (!AddRound(rng, courses, players, counts.lastDay)) return false;
   }
   return true;
 }

@@ -344,12 +344,10 @@ void DemoRound(DemoRng& rng, const CourseRecord& course, const int32_t* playerId
 
   round->syncFlag = Chance(rng, 90) ? 1 : 0;
   round->courseId = course.recordId;
-  // Days from 2019-01-01 to the end of 2026, tee times 06:30..15:30.
-  constexpr uint32_t kSecondsTo1970 = 2208988800u;
-  constexpr uint32_t kUnix2019 = 1546300800u;
-  const uint32_t day = static_cast<uint32_t>(rng.Range(0, 8 * 365));
+  // Days from 2019-01-01 on, tee times 06:30..15:30.
+  const uint32_t day = static_cast<uint32_t>(rng.Range(0, DEMO_DAYS - 1));
   const uint32_t teeTime = static_cast<uint32_t>(rng.Range(6 * 60 + 30, 15 * 60 + 30)) / 10 * 600;
-  round->startTime = kSecondsTo1970 + kUnix2019 + day * 86400u + teeTime;
+  round->startTime = DEMO_FIRST_DAY + day * 86400u + teeTime;
 
   // One round in ten is a nine; a few full rounds start on the back nine.
   int firstHole = 0;

@@ -18,6 +18,9 @@ struct DemoRng {
 void DemoCourse(DemoRng& rng, CourseRecord* course);
 void DemoPlayer(DemoRng& rng, PlayerRecord* player);
 // A round on the course: players[0..playerCount-1] fill the slots (1..4), each on a
-// tee that exists; gameCount entries (0..15) of random types, presses and options.
+// tee that exists; gameCount entries (0..15) of random types, presses and options. It is
+// played on one of the DEMO_DAYS days from DEMO_FIRST_DAY (RecordTime of 2019-01-01).
+constexpr uint32_t DEMO_FIRST_DAY = 2208988800u + 1546300800u;
+constexpr int DEMO_DAYS = 8 * 365 + 1;
 void DemoRound(DemoRng& rng, const CourseRecord& course, const int32_t* playerIds,
                int playerCount, int gameCount, RoundRecord* round);

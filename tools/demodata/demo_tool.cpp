@@ -1,9 +1,11 @@
-// pinvale-demo: writes a realistic golf database of any size.
+// pinvale-demo: writes a realistic golf database of any size, whose rounds end on the day
+// it is made (or on the day given).
 //   pinvale-demo --out golf.gdb [--courses N] [--players N] [--rounds N] [--seed N]
-//                [--owner NAME] [--force]
+//                [--owner NAME] [--end YYYY-MM-DD] [--force]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "demo_database.h"
@@ -14,8 +16,9 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: pinvale-demo --out PATH [--courses N] [--players N] [--rounds N]\n"
-               "                    [--seed N] [--owner NAME] [--force]\n"
-               "Writes a new demo database at PATH (an existing file only with --force).\n");
+               "                    [--seed N] [--owner NAME] [--end YYYY-MM-DD] [--force]\n"
+               "Writes a new demo database at PATH (an existing file only with --force);\n"
+               "its rounds end today, or on the --end day.\n");
   return 2;
 }
 
@@ -27,10 +30,39 @@ bool ReadCount(const char* text, int* value) {
   return true;
 }
 
+// RecordTime (local seconds since 1900-01-01) of the midnight that starts the day.
+uint32_t DayStart(int year, int month, int day) {
+  // Days from 1900-01-01 by the civil calendar (March-based year).
+  const int y = year - (month <= 2);
+  const int era = y / 400;
+  const int yoe = y - era * 400;
+  const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  const long days = static_cast<long>(era) * 146097 + doe - 693901;  // 693901: 1900-01-01
+  return static_cast<uint32_t>(days * 86400L);
+}
+
+bool ReadDay(const char* text, uint32_t* day) {
+  int y = 0, m = 0, d = 0;
+  char end = 0;
+  if (std::sscanf(text, "%4d-%2d-%2d%c", &y, &m, &d, &end) != 3 || y < 1901 || y > 2035 ||
+      m < 1 || m > 12 || d < 1 || d > 31)
+    return false;
+  *day = DayStart(y, m, d);
+  return true;
+}
+
+uint32_t Today() {
+  const std::time_t now = std::time(nullptr);
+  const std::tm* local = std::localtime(&now);
+  return DayStart(local->tm_year + 1900, local->tm_mon + 1, local->tm_mday);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   DemoCounts counts;
+  counts.lastDay = Today();
   std::string out;
   bool force = false;
   for (int i = 1; i < argc; ++i) {
@@ -46,6 +78,8 @@ int main(int argc, char** argv) {
       out = value;
     } else if (arg == "--owner") {
       counts.ownerName = value;
+    } else if (arg == "--end") {
+      if (!ReadDay(value, &counts.lastDay)) return Usage();
     } else if (arg == "--seed") {
       char* end = nullptr;
       counts.seed = std::strtoull(value, &end, 10);

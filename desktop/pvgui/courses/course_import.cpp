@@ -3,7 +3,6 @@
 #include <commdlg.h>
 
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -13,21 +12,22 @@
 #include "courses_view.h"
 #include "core/exchange_text.h"
 #include "kit/file_dialog.h"
+#include "kit/message_box.h"
+#include "quoted_path.h"
 #include "lcwin.h"
 #include "shell/main_window.h"
 #include "resources/resource.h"
 
 namespace {
 constexpr int IMPORT_PATH_SIZE = 260;
-std::array<char, IMPORT_PATH_SIZE> g_importPath;
+std::array<wchar_t, IMPORT_PATH_SIZE> g_importPath;
 
 void BrowseForImportFile(HWND dialog) {
-  std::array<char, IMPORT_PATH_SIZE> path{};
-  const FileDialogRequest request{
-      dialog, IDS_FILTER_IMPORT, IDS_TITLE_OPEN_IMPORT, "gdx", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
-      false};
+  std::array<wchar_t, IMPORT_PATH_SIZE> path{};
+  const FileDialogRequest request{dialog, IDS_FILTER_IMPORT, IDS_TITLE_OPEN_IMPORT, L"gdx",
+                                  OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, false};
   if (RunFileDialog(request, path.data(), static_cast<int>(path.size())))
-    SetDlgItemTextA(dialog, IDC_IMPORT_PATH, path.data());
+    SetDlgItemTextW(dialog, IDC_IMPORT_PATH, path.data());
 }
 
 INT_PTR CALLBACK ImportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
@@ -40,7 +40,7 @@ INT_PTR CALLBACK ImportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
       switch (LOWORD(wParam)) {
         case IDOK:
         case IDCANCEL:
-          GetDlgItemTextA(dialog, IDC_IMPORT_PATH, g_importPath.data(), IMPORT_PATH_SIZE);
+          GetDlgItemTextW(dialog, IDC_IMPORT_PATH, g_importPath.data(), IMPORT_PATH_SIZE);
           EndDialog(dialog, LOWORD(wParam));
           return TRUE;
         case IDC_IMPORT_BROWSE: BrowseForImportFile(dialog); return TRUE;
@@ -53,11 +53,10 @@ INT_PTR CALLBACK ImportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 INT_PTR CALLBACK ResultDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
-      std::array<char, 16> count;
-      std::snprintf(count.data(), count.size(), "%d", static_cast<int>(LOWORD(lParam)));
-      SetDlgItemTextA(dialog, IDC_RESULT_ADDED, count.data());
-      std::snprintf(count.data(), count.size(), "%d", static_cast<int>(HIWORD(lParam)));
-      SetDlgItemTextA(dialog, IDC_RESULT_IGNORED, count.data());
+      const auto* report = reinterpret_cast<const LcWinImportReport*>(lParam);
+      SetDlgItemInt(dialog, IDC_RESULT_ADDED, static_cast<UINT>(report->added), FALSE);
+      SetDlgItemInt(dialog, IDC_RESULT_IGNORED, static_cast<UINT>(report->ignored), FALSE);
+      SetDlgItemInt(dialog, IDC_RESULT_CHANGED, static_cast<UINT>(report->changedNames), FALSE);
       return TRUE;
     }
     case WM_COMMAND:
@@ -72,28 +71,39 @@ INT_PTR CALLBACK ResultDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 }  // namespace
 
-LPARAM PackImportCounts(int added, int ignored) {
-  const uint32_t packed =
-      ((static_cast<uint32_t>(ignored) & 0xFFFF) << 16) | (static_cast<uint32_t>(added) & 0xFFFF);
-  return static_cast<LPARAM>(packed);
+void ImportResultDialog(HWND owner, const LcWinImportReport& report) {
+  DialogBoxParamW(AppInstance(), MAKEINTRESOURCEW(IDD_IMPORT_RESULT), owner, ResultDialogProc,
+                  reinterpret_cast<LPARAM>(&report));
 }
 
-void ImportResultDialog(HWND owner, LPARAM packedCounts) {
-  DialogBoxParamA(AppInstance(), MAKEINTRESOURCEA(IDD_IMPORT_RESULT), owner, ResultDialogProc,
-                  packedCounts);
+void ShowImportProblem(HWND owner, std::wstring_view path, int problem) {
+  UINT id = IDS_IMPORT_NOT_STORED;
+  switch (problem) {
+    case LCWIN_IMPORT_NO_FILE: id = IDS_IMPORT_NO_FILE; break;
+    case LCWIN_IMPORT_NO_FOLDER: id = IDS_IMPORT_NO_FOLDER; break;
+    case LCWIN_IMPORT_FOLDER: id = IDS_IMPORT_FOLDER; break;
+    case LCWIN_IMPORT_UNREADABLE: id = IDS_IMPORT_UNREADABLE; break;
+    case LCWIN_IMPORT_TOO_LARGE: id = IDS_IMPORT_TOO_LARGE; break;
+    case LCWIN_IMPORT_NO_COURSES: id = IDS_IMPORT_NO_COURSES; break;
+  }
+  ShowResMessageWithPaths(owner, id, {path}, MB_OK | MB_ICONWARNING);
 }
 
-const char* ImportPath() { return g_importPath.data(); }
+const wchar_t* ImportPath() { return g_importPath.data(); }
 
 int ImportCoursesCommand(HWND mainWindow) {
   g_importPath[0] = 0;
   const INT_PTR button =
-      DialogBoxParamA(AppInstance(), MAKEINTRESOURCEA(IDD_IMPORT), mainWindow, ImportDialogProc, 0);
+      // A wide dialog: its edit field keeps every letter of a path.
+      DialogBoxParamW(AppInstance(), MAKEINTRESOURCEW(IDD_IMPORT), mainWindow, ImportDialogProc, 0);
   if (button != IDOK || !g_importPath[0]) return 1;
-  int added = 0, ignored = 0;
-  if (LcWinImportGolfFile(g_importPath.data(), &added, &ignored)) {
+  LcWinImportReport report{};
+  if (LcWinImportGolfFileW(g_importPath.data(), &report)) {
     RefreshAllViews();
-    ImportResultDialog(mainWindow, PackImportCounts(added, ignored));
+    ImportResultDialog(mainWindow, report);
+  } else {
+    ShowImportProblem(mainWindow, UnquotedPath(std::wstring_view(g_importPath.data())),
+                      report.problem);
   }
   return 1;
 }

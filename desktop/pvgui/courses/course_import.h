@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
-#include <cstdint>
+#include <string_view>
+
+#include "lcwin.h"
 
 constexpr int COPY_COURSES_MAX = 250;
 
@@ -12,10 +14,10 @@ void CopyCoursesCommand(HWND mainWindow);
 // Always returns 1.
 int ImportCoursesCommand(HWND mainWindow);
 
-// The two counts of an import, 16 bits each, as the result dialog takes them.
-LPARAM PackImportCounts(int added, int ignored);
 // The result dialog, modal; owner may be null (or a running copy's main window).
-void ImportResultDialog(HWND owner, LPARAM packedCounts);
+void ImportResultDialog(HWND owner, const LcWinImportReport& report);
+// Says why the course file at the path was not imported (an LcWinImportProblem).
+void ShowImportProblem(HWND owner, std::wstring_view path, int problem);
 
 // Path typed or browsed in the last import dialog.
-const char* ImportPath();
+const wchar_t* ImportPath();

@@ -36,11 +36,9 @@ void ExportTo(HWND owner, const ExtensionEntry& entry, std::vector<Record>& reco
   SetExtensionCallInProgress(true);
   const ForeignResult result = CallForeign(entry.exportRound, args, 3);
   if (result.faulted) {
-    std::array<char, MAX_PATH> path{};
-    GetModuleFileNameA(entry.module, path.data(), static_cast<DWORD>(path.size() - 1));
-    std::array<char, 512> warning{};
-    LoadResText(IDS_MSG_EXTENSION_FAULT, warning.data(), static_cast<int>(warning.size()));
-    ShowMessage(owner, FillPattern(warning.data(), {path.data()}).c_str(), MB_OK | MB_ICONWARNING);
+    std::array<wchar_t, MAX_PATH> path{};
+    GetModuleFileNameW(entry.module, path.data(), static_cast<DWORD>(path.size() - 1));
+    ShowResMessageWithPaths(owner, IDS_MSG_EXTENSION_FAULT, {path.data()}, MB_OK | MB_ICONWARNING);
   }
   // Only now may a shutdown asked for meanwhile unload the library.
   SetExtensionCallInProgress(false);

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstring>
+#include <cwchar>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -13,25 +15,25 @@
 
 namespace {
 constexpr std::array<uint16_t, 2> OFFERED_VERSIONS = {200, 100};
-constexpr char EXTENSION_SUFFIX[] = ".pvx";
+constexpr wchar_t EXTENSION_SUFFIX[] = L".pvx";
 
 std::vector<std::unique_ptr<ExtensionEntry>> g_entries;  // owns the list ExtensionList links
 bool g_callInProgress;
 bool g_unloadPending;
 
 struct LoadCall {
-  const char* path;
+  const wchar_t* path;
   HMODULE module;
 };
 
 void RunLoad(void* context) {
   LoadCall* call = static_cast<LoadCall*>(context);
-  call->module = LoadLibraryExA(call->path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  call->module = LoadLibraryExW(call->path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
 void RunFree(void* context) { FreeLibrary(static_cast<HMODULE>(context)); }
 
-HMODULE GuardedLoad(const char* path) {
+HMODULE GuardedLoad(const wchar_t* path) {
   LoadCall call{path, nullptr};
   if (!RunGuarded(RunLoad, &call, nullptr)) return nullptr;
   return call.module;
@@ -43,18 +45,19 @@ void GuardedFree(HMODULE module) {
 
 // The search also matches short-name aliases ("x.pvxold" as "X~1.PVX"): only a long
 // name that itself ends in ".pvx" counts.
-bool HasExtensionSuffix(const char* name) {
-  const size_t length = std::strlen(name);
-  const size_t suffix = sizeof EXTENSION_SUFFIX - 1;
-  return length > suffix && lstrcmpiA(name + length - suffix, EXTENSION_SUFFIX) == 0;
+bool HasExtensionSuffix(const wchar_t* name) {
+  const size_t length = std::wcslen(name);
+  const size_t suffix = std::size(EXTENSION_SUFFIX) - 1;
+  return length > suffix && lstrcmpiW(name + length - suffix, EXTENSION_SUFFIX) == 0;
 }
 
-// The folder of the program's file, with its trailing separator; empty on failure.
-bool ProgramFolder(std::array<char, MAX_PATH>* folder) {
-  const DWORD length = GetModuleFileNameA(nullptr, folder->data(), MAX_PATH);
+// The folder of the program's file, with its trailing separator; empty on failure. Wide:
+// the program may be installed in a folder named in any language.
+bool ProgramFolder(std::array<wchar_t, MAX_PATH>* folder) {
+  const DWORD length = GetModuleFileNameW(nullptr, folder->data(), MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return false;
-  char* cut = nullptr;
-  for (char* p = folder->data(); *p; ++p)
+  wchar_t* cut = nullptr;
+  for (wchar_t* p = folder->data(); *p; ++p)
     if (*p == '\\' || *p == '/') cut = p;
   if (!cut) return false;
   cut[1] = 0;
@@ -76,7 +79,7 @@ bool AskToRegister(ExtensionEntry* entry, const void* registerExport) {
   return false;
 }
 
-void LoadOne(const char* path) {
+void LoadOne(const wchar_t* path) {
   HMODULE module = GuardedLoad(path);
   if (!module) return;
   const void* registerExport = reinterpret_cast<const void*>(GetProcAddress(module, "RegisterExportRound"));
@@ -100,26 +103,26 @@ void LoadOne(const char* path) {
 
 void LoadExtensions() {
   if (!g_entries.empty()) return;  // built once
-  std::array<char, MAX_PATH> folder;
+  std::array<wchar_t, MAX_PATH> folder;
   if (!ProgramFolder(&folder)) return;
-  const size_t folderLength = std::strlen(folder.data());
-  std::array<char, MAX_PATH> pattern = folder;
-  if (folderLength + sizeof "*.pvx" > pattern.size()) return;
-  std::memcpy(pattern.data() + folderLength, "*.pvx", sizeof "*.pvx");
+  const size_t folderLength = std::wcslen(folder.data());
+  std::array<wchar_t, MAX_PATH> pattern = folder;
+  if (folderLength + std::size(L"*.pvx") > pattern.size()) return;
+  std::wmemcpy(pattern.data() + folderLength, L"*.pvx", std::size(L"*.pvx"));
 
   const UINT previousMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(pattern.data(), &found);
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(pattern.data(), &found);
   if (search != INVALID_HANDLE_VALUE) {
     do {
       if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
       if (!HasExtensionSuffix(found.cFileName)) continue;
-      std::array<char, MAX_PATH> path = folder;
-      const size_t nameLength = std::strlen(found.cFileName);
+      std::array<wchar_t, MAX_PATH> path = folder;
+      const size_t nameLength = std::wcslen(found.cFileName);
       if (folderLength + nameLength + 1 > path.size()) continue;
-      std::memcpy(path.data() + folderLength, found.cFileName, nameLength + 1);
+      std::wmemcpy(path.data() + folderLength, found.cFileName, nameLength + 1);
       LoadOne(path.data());
-    } while (FindNextFileA(search, &found));
+    } while (FindNextFileW(search, &found));
     FindClose(search);
   }
   SetErrorMode(previousMode);
@@ -136,11 +139,11 @@ void UnloadExtensions() {
   g_entries.clear();
 }
 
-const ExtensionEntry* NextExtensionModule(const ExtensionEntry* previous, char* path, int size) {
+const ExtensionEntry* NextExtensionModule(const ExtensionEntry* previous, wchar_t* path, int size) {
   const ExtensionEntry* entry =
       previous ? previous->next : (g_entries.empty() ? nullptr : g_entries.front().get());
   if (entry && path && size > 0) {
-    const DWORD length = GetModuleFileNameA(entry->module, path, static_cast<DWORD>(size));
+    const DWORD length = GetModuleFileNameW(entry->module, path, static_cast<DWORD>(size));
     if (length == 0 || length >= static_cast<DWORD>(size)) path[0] = 0;
   }
   return entry;

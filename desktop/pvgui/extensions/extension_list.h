@@ -17,7 +17,7 @@ struct ExtensionEntry {
 
 // The entry after `previous` (the head after null), with the full path of its library
 // file written to the buffer; null at the end.
-const ExtensionEntry* NextExtensionModule(const ExtensionEntry* previous, char* path, int size);
+const ExtensionEntry* NextExtensionModule(const ExtensionEntry* previous, wchar_t* path, int size);
 
 // The entry with command position p (id - 5000), or null.
 const ExtensionEntry* ExtensionAt(int position);

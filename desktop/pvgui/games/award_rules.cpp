@@ -15,18 +15,32 @@ bool HasMark(const RoundRecord& round, int seat, int hole, int32_t mask) {
   return (round.players[seat].holeFlags[hole] & mask) != 0;
 }
 
-// The award goes to every seat in the game that holds it on the hole, worth the points
-// carried since it was last won; unclaimed, it carries when the game says so.
-void AwardWithCarry(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                    int* value, int* carry, int32_t mask) {
+// Calls each for every seat in the game that scored on the hole.
+template <typename Each>
+void EachScoredSeat(const GameHoles& holes, int hole, Each&& each) {
+  const uint32_t seats = holes.ScoredOn(hole);
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
+    if (seats >> seat & 1u) each(seat);
+}
+
+// The award goes to every seat in the game that holds it on a hole it scored, worth the
+// points carried since it was last won; unclaimed, it carries when the game says so.
+// Which holes play the award depends on the par of each seat's own tee.
+template <typename Plays>
+void AwardWithCarry(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry,
+                    int32_t mask, Plays&& playsOn) {
+  const RoundRecord& round = *holes.round;
   int holders = 0;
-  for (int k = 0; k < ROUND_MAX_PLAYERS; ++k)
-    if (TakesPart(game, k) && HasMark(round, k, hole, mask)) ++holders;
-  if (holders > 0) {
-    if (HasMark(round, seat, hole, mask)) *value = WrapAdd(*value, *carry + 1);
-    *carry = 0;
-  } else if (game.options & GAME_OPT_CARRYOVERS) {
-    ++*carry;
+  EachScoredSeat(holes, hole, [&](int seat) { holders += HasMark(round, seat, hole, mask); });
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+    if (!holes.Plays(seat) || !playsOn(holes.Par(seat, hole))) continue;
+    if (holders > 0) {
+      if (holes.Scored(seat, hole) && HasMark(round, seat, hole, mask))
+        values[seat] = WrapAdd(values[seat], carry[seat] + 1);
+      carry[seat] = 0;
+    } else if (holes.game->options & GAME_OPT_CARRYOVERS) {
+      ++carry[seat];
+    }
   }
 }
 
@@ -41,41 +55,52 @@ int TablePoints(const std::array<int, N>& table, int64_t netToPar, int offset) {
 
 }  // namespace
 
-void GreenieHole(const RoundRecord& round, const GameEntry& game, int seat, int hole, int* value,
-                 int* carry) {
-  if (HolePar(round, seat, hole) != 3) return;
-  AwardWithCarry(round, game, seat, hole, value, carry, HOLE_GREENIE);
+void GreenieHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry) {
+  AwardWithCarry(holes, hole, values, carry, HOLE_GREENIE, [](int par) { return par == 3; });
 }
 
-void NicklausHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                  int* value, int* carry) {
-  if (HolePar(round, seat, hole) <= 3) return;
-  AwardWithCarry(round, game, seat, hole, value, carry, HOLE_NICKLAUS);
+void NicklausHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry) {
+  AwardWithCarry(holes, hole, values, carry, HOLE_NICKLAUS, [](int par) { return par > 3; });
 }
 
-void BingoBangoBongoHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                         int* value, int* /*carry*/) {
-  if (!TakesPart(game, seat)) return;
-  for (int32_t bit : {0x08, 0x80, 0x10})
-    if (HasMark(round, seat, hole, bit)) *value = WrapAdd(*value, 1);
+void BingoBangoBongoHole(const GameHoles& holes, int hole, SeatValues& values,
+                         SeatValues& /*carry*/) {
+  // One point for each of the three marks held.
+  EachScoredSeat(holes, hole, [&](int seat) {
+    const uint32_t marks = static_cast<uint32_t>(holes.round->players[seat].holeFlags[hole]);
+    const int points = (marks >> 3 & 1u) + (marks >> 4 & 1u) + (marks >> 7 & 1u);
+    values[seat] = WrapAdd(values[seat], points);
+  });
 }
 
-void SandieHole(const RoundRecord& round, const GameEntry& /*game*/, int seat, int hole,
-                int* value, int* /*carry*/) {
+void SandieHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& /*carry*/) {
+  const RoundRecord& round = *holes.round;
   // Gross strokes: the handicap plays no part in a sandie.
-  if (HasMark(round, seat, hole, HOLE_IN_BUNKER_MASK) &&
-      round.players[seat].strokes[hole] <= HolePar(round, seat, hole))
-    *value = WrapAdd(*value, 1);
+  EachScoredSeat(holes, hole, [&](int seat) {
+    if (HasMark(round, seat, hole, HOLE_IN_BUNKER_MASK) &&
+        round.players[seat].strokes[hole] <= holes.Par(seat, hole))
+      values[seat] = WrapAdd(values[seat], 1);
+  });
 }
 
-void StablefordHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                    int* value, int* /*carry*/) {
-  const int64_t toPar = int64_t{NetScore(round, game, hole, seat)} - HolePar(round, seat, hole);
-  *value = WrapAdd(*value, TablePoints(kStablefordPoints, toPar, 3));
+void StablefordHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& /*carry*/) {
+  EachScoredSeat(holes, hole, [&](int seat) {
+    const int64_t toPar = int64_t{holes.Net(seat, hole)} - holes.Par(seat, hole);
+    values[seat] = WrapAdd(values[seat], TablePoints(kStablefordPoints, toPar, 3));
+  });
 }
 
-void BritishStablefordHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                           int* value, int* /*carry*/) {
-  const int64_t toPar = int64_t{NetScore(round, game, hole, seat)} - HolePar(round, seat, hole);
-  *value = WrapAdd(*value, TablePoints(kBritishStablefordPoints, toPar, 2));
+void BritishStablefordHole(const GameHoles& holes, int hole, SeatValues& values,
+                           SeatValues& /*carry*/) {
+  EachScoredSeat(holes, hole, [&](int seat) {
+    const int64_t toPar = int64_t{holes.Net(seat, hole)} - holes.Par(seat, hole);
+    values[seat] = WrapAdd(values[seat], TablePoints(kBritishStablefordPoints, toPar, 2));
+  });
 }
+
+template SeatValues SumHolesWith<GreenieHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<NicklausHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<BingoBangoBongoHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<SandieHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<StablefordHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<BritishStablefordHole>(const GameHoles&, int);

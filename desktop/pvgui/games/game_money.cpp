@@ -6,6 +6,7 @@
 
 #include "bounded_text.h"
 #include "game_engine.h"
+#include "game_holes.h"
 #include "game_math.h"
 #include "game_rules.h"
 #include "locale_text.h"
@@ -15,12 +16,44 @@ namespace {
 // Currency texts are built in a text of this size, as the locale call allows.
 constexpr int kCurrencyTextSize = 32;
 
-// A result times the stake overflows 32 bits for stakes above about 650 units, so the
-// money of a game is worked out in 64 bits, cut toward zero as a whole number of cents.
-int64_t GameMoney(GameResult result, const GameEntry& game) {
+// The cents of one game seat by seat: each seat's share of the stake rounded down, and
+// the cents that the rounding leaves over (fewer than the seats with a fraction) given
+// one each to the winners in seat order, then to the others in seat order. So a pot of
+// $1.00 shared by three winners pays 34, 33 and 33 cents, the first seat in the round
+// getting the odd cent, and the seats of every game add up to exactly 0. The shares are
+// the packed results, held to 16 bits, so that the money is the results times the stake.
+std::array<int64_t, ROUND_MAX_PLAYERS> GameCents(const GameResult* results,
+                                                 const GameEntry& game) {
   const int64_t stake = int64_t{game.wagerWhole} * 100 + game.wagerCents;
-  const int denominator = ResultDenominator(result);
-  return ResultNumerator(result) * stake / (denominator > 0 ? denominator : 1);
+  std::array<int64_t, ROUND_MAX_PLAYERS> cents{};
+  std::array<bool, ROUND_MAX_PLAYERS> fraction{};
+  std::array<int, ROUND_MAX_PLAYERS> numerators{};
+  int64_t sum = 0;
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+    const GameResult result = results[seat];
+    numerators[seat] = ResultNumerator(result);
+    const int denominator = ResultDenominator(result) > 0 ? ResultDenominator(result) : 1;
+    const int64_t exact = numerators[seat] * stake;
+    int64_t whole = exact;
+    if (denominator != 1) {
+      whole = exact / denominator;
+      if (exact % denominator != 0) {
+        if (exact < 0) --whole;  // rounded down, never toward zero
+        fraction[seat] = true;
+      }
+    }
+    cents[seat] = whole;
+    sum += whole;
+  }
+  int64_t left = -sum;
+  for (const bool winners : {true, false}) {
+    for (int seat = 0; seat < ROUND_MAX_PLAYERS && left > 0; ++seat) {
+      if (!fraction[seat] || (numerators[seat] > 0) != winners) continue;
+      ++cents[seat];
+      --left;
+    }
+  }
+  return cents;
 }
 
 // The sum of the games, held to what an int carries either way.
@@ -31,18 +64,9 @@ int HeldAmount(int64_t sum) {
 }  // namespace
 
 int GetMoneyTotal(const RoundRecord& round, int seat, int endHole, char* text, size_t textSize) {
-  int64_t sum = 0;
-  if (ValidSeat(seat)) {
-    const int count = RoundGameCount(round);
-    for (int k = 0; k < count; ++k) {
-      const GameEntry& game = round.games[k];
-      if (!TakesPart(game, seat)) continue;
-      const GameType* type = FindGameType(game.gameType);
-      if (!type || !type->settleRule) continue;
-      sum += GameMoney(type->settleRule(round, game, *type, seat, endHole), game);
-    }
-  }
-  const int amount = HeldAmount(sum);
+  RoundSettlement settlement;
+  SettleRound(round, endHole, &settlement);
+  const int amount = ValidSeat(seat) ? settlement.money[seat] : 0;
   if (text && textSize > 0) {
     const int magnitude = amount < 0 ? -amount : amount;
     FormatMoney(text, textSize, magnitude / 100, magnitude % 100);
@@ -53,16 +77,23 @@ int GetMoneyTotal(const RoundRecord& round, int seat, int endHole, char* text, s
 void SettleRound(const RoundRecord& round, int endHole, RoundSettlement* settlement) {
   std::array<int64_t, ROUND_MAX_PLAYERS> sums{};
   const int count = RoundGameCount(round);
+  RoundHoles shared(round, ScoringCourse());
   for (int k = 0; k < ROUND_MAX_GAMES; ++k) {
     GameResult* results = settlement->results[k];
-    for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) results[seat] = GAME_RESULT_EMPTY;
+    int* money = settlement->gameMoney[k];
+    for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+      results[seat] = GAME_RESULT_EMPTY;
+      money[seat] = 0;
+    }
     if (k >= count) continue;
     const GameEntry& game = round.games[k];
-    const GameType* type = FindGameType(game.gameType);
-    if (!type || !type->settleRule) continue;
-    SettleAllSeats(round, game, *type, endHole, results);
-    for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
-      if (TakesPart(game, seat)) sums[seat] += GameMoney(results[seat], game);
+    const GameShares shares = SettleGameShares(game, endHole, &shared);
+    for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) results[seat] = PackShare(shares, seat);
+    const std::array<int64_t, ROUND_MAX_PLAYERS> cents = GameCents(results, game);
+    for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+      money[seat] = HeldAmount(cents[seat]);
+      sums[seat] += cents[seat];
+    }
   }
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
     settlement->money[seat] = HeldAmount(sums[seat]);

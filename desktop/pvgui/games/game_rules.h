@@ -1,65 +1,74 @@
 // The hole rules and settlement rules that the game table names, one family per file:
 // skins and stroke, nassau, awards and Stableford; the shared settlements beside them.
+// Every rule works on the game's net-score table for all four seats at once.
 #pragma once
 
 #include "game_engine.h"
+#include "game_holes.h"
 
 // Skins and stroke (skins_stroke_rules.cpp).
-void SkinsHole(const RoundRecord& round, const GameEntry& game, int seat, int hole, int* value,
-               int* carry);
-void TeamSkinsTotalHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                        int* value, int* carry);
-void TeamSkinsLowBallHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                          int* value, int* carry);
-void StrokeHole(const RoundRecord& round, const GameEntry& game, int seat, int hole, int* value,
-                int* carry);
+void SkinsHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry);
+void TeamSkinsTotalHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry);
+void TeamSkinsLowBallHole(const GameHoles& holes, int hole, SeatValues& values,
+                          SeatValues& carry);
+void StrokeHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry);
 
-// Nassau (nassau_rules.cpp).
-void NassauHole(const RoundRecord& round, const GameEntry& game, int seat, int hole, int* value,
-                int* carry);
-void NassauTeamTotalHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                         int* value, int* carry);
-void NassauLowBallHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                       int* value, int* carry);
-void NassauHighBallHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                        int* value, int* carry);
-void NassauLowTotalHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                        int* value, int* carry);
-void NassauLowHighHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                       int* value, int* carry);
-// Front nine, back nine and eighteen; or one bet over the range of a press.
-GameResult SettleNassau(const RoundRecord& round, const GameEntry& game, const GameType& type,
-                        int seat, int endHole);
-
-// SettleNassau for every seat at once; seats outside get 0/1.
-void SettleNassauAllSeats(const RoundRecord& round, const GameEntry& game, const GameType& type,
-                          GameResult results[ROUND_MAX_PLAYERS]);
+// Nassau (nassau_rules.cpp). The individual game's standing of a seat is its holes up
+// summed over its matches against every other player.
+void NassauHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry);
+void NassauTeamTotalHole(const GameHoles& holes, int hole, SeatValues& values,
+                         SeatValues& carry);
+void NassauLowBallHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry);
+void NassauHighBallHole(const GameHoles& holes, int hole, SeatValues& values,
+                        SeatValues& carry);
+void NassauLowTotalHole(const GameHoles& holes, int hole, SeatValues& values,
+                        SeatValues& carry);
+void NassauLowHighHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry);
+// Front nine, back nine and eighteen; or one bet over the range of a press. With more
+// than two players every pair plays its own nassau.
+void SettleNassau(const GameHoles& holes, const GameType& type, int endHole, GameShares* shares);
 
 // Awards and Stableford (award_rules.cpp).
-void GreenieHole(const RoundRecord& round, const GameEntry& game, int seat, int hole, int* value,
-                 int* carry);
-void NicklausHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                  int* value, int* carry);
-void BingoBangoBongoHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                         int* value, int* carry);
-void SandieHole(const RoundRecord& round, const GameEntry& game, int seat, int hole, int* value,
-                int* carry);
-void StablefordHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                    int* value, int* carry);
-void BritishStablefordHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                           int* value, int* carry);
+void GreenieHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry);
+void NicklausHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry);
+void BingoBangoBongoHole(const GameHoles& holes, int hole, SeatValues& values,
+                         SeatValues& carry);
+void SandieHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry);
+void StablefordHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry);
+void BritishStablefordHole(const GameHoles& holes, int hole, SeatValues& values,
+                           SeatValues& carry);
 
 // Settlements shared by several games (settlement_rules.cpp).
-GameResult SettleRunningTotal(const RoundRecord& round, const GameEntry& game,
-                              const GameType& type, int seat, int endHole);
-GameResult SettleBestTotal(const RoundRecord& round, const GameEntry& game, const GameType& type,
-                           int seat, int endHole);
-GameResult SettleDifference(const RoundRecord& round, const GameEntry& game,
-                            const GameType& type, int seat, int endHole);
-GameResult SettlePoints(const RoundRecord& round, const GameEntry& game, const GameType& type,
-                        int seat, int endHole);
+void SettleRunningTotal(const GameHoles& holes, const GameType& type, int endHole,
+                        GameShares* shares);
+void SettleBestTotal(const GameHoles& holes, const GameType& type, int endHole,
+                     GameShares* shares);
+void SettleDifference(const GameHoles& holes, const GameType& type, int endHole,
+                      GameShares* shares);
+void SettlePoints(const GameHoles& holes, const GameType& type, int endHole, GameShares* shares);
 
-// Every seat's result of one game, as the game's settlement gives it seat by seat, with
-// the walks that the comparing settlements share done once. Seats outside get 0/1.
-void SettleAllSeats(const RoundRecord& round, const GameEntry& game, const GameType& type,
-                    int endHole, GameResult results[ROUND_MAX_PLAYERS]);
+// The game settled for every seat: its table built on the installed scoring course (or
+// the round's, shared by its games) and the type's settlement run on it. Seats outside
+// the game, unknown types: 0/1.
+GameShares SettleGameShares(const RoundRecord& round, const GameEntry& game, int endHole);
+GameShares SettleGameShares(const GameEntry& game, int endHole, RoundHoles* round);
+// A result packed into a GameResult, its numerator held to 16 bits.
+GameResult PackShare(const GameShares& shares, int seat);
+
+// The walks with each hole rule, instantiated in the rule's own file.
+extern template SeatValues SumHolesWith<SkinsHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<TeamSkinsTotalHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<TeamSkinsLowBallHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<StrokeHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<NassauHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<NassauTeamTotalHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<NassauLowBallHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<NassauHighBallHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<NassauLowTotalHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<NassauLowHighHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<GreenieHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<NicklausHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<BingoBangoBongoHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<SandieHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<StablefordHole>(const GameHoles&, int);
+extern template SeatValues SumHolesWith<BritishStablefordHole>(const GameHoles&, int);

@@ -8,25 +8,26 @@ namespace {
 
 constexpr uint32_t kPoints = GAMETYPE_HOLE_POINTS;
 constexpr uint32_t kStroke = GAMETYPE_HOLE_POINTS | GAMETYPE_LOW_WINS;
+constexpr uint32_t kTeams = GAMETYPE_TEAMS;
 
 constexpr std::array<GameType, GAME_TYPE_COUNT> kGameTable = {{
-    {"skins", 0, SkinsHole, SettleRunningTotal},
-    {"skins low total", 0, TeamSkinsTotalHole, SettleRunningTotal},
-    {"skins low ball", 0, TeamSkinsLowBallHole, SettleRunningTotal},
-    {"stroke", kStroke, StrokeHole, SettleBestTotal},
-    {"stroke diff.", kStroke, StrokeHole, SettleDifference},
-    {"nassau", 0, NassauHole, SettleNassau},
-    {"nassau low total", 0, NassauTeamTotalHole, SettleNassau},
-    {"nassau low ball", 0, NassauLowBallHole, SettleNassau},
-    {"nassau high ball", 0, NassauHighBallHole, SettleNassau},
-    {"nassau low/total", 0, NassauLowTotalHole, SettleNassau},
-    {"nassau low/high", 0, NassauLowHighHole, SettleNassau},
-    {"greenies", kPoints, GreenieHole, SettlePoints},
-    {"nicklauses", kPoints, NicklausHole, SettlePoints},
-    {"bingobangobongo", kPoints, BingoBangoBongoHole, SettlePoints},
-    {"stableford", kPoints, StablefordHole, SettleDifference},
-    {"british stableford", kPoints, BritishStablefordHole, SettleBestTotal},
-    {"sandies", kPoints, SandieHole, SettlePoints},
+    {"skins", 0, SkinsHole, SettleRunningTotal, SumHolesWith<SkinsHole>},
+    {"skins low total", kTeams, TeamSkinsTotalHole, SettleRunningTotal, SumHolesWith<TeamSkinsTotalHole>},
+    {"skins low ball", kTeams, TeamSkinsLowBallHole, SettleRunningTotal, SumHolesWith<TeamSkinsLowBallHole>},
+    {"stroke", kStroke, StrokeHole, SettleBestTotal, SumHolesWith<StrokeHole>},
+    {"stroke diff.", kStroke, StrokeHole, SettleDifference, SumHolesWith<StrokeHole>},
+    {"nassau", 0, NassauHole, SettleNassau, SumHolesWith<NassauHole>},
+    {"nassau low total", kTeams, NassauTeamTotalHole, SettleNassau, SumHolesWith<NassauTeamTotalHole>},
+    {"nassau low ball", kTeams, NassauLowBallHole, SettleNassau, SumHolesWith<NassauLowBallHole>},
+    {"nassau high ball", kTeams, NassauHighBallHole, SettleNassau, SumHolesWith<NassauHighBallHole>},
+    {"nassau low/total", kTeams, NassauLowTotalHole, SettleNassau, SumHolesWith<NassauLowTotalHole>},
+    {"nassau low/high", kTeams, NassauLowHighHole, SettleNassau, SumHolesWith<NassauLowHighHole>},
+    {"greenies", kPoints, GreenieHole, SettlePoints, SumHolesWith<GreenieHole>},
+    {"nicklauses", kPoints, NicklausHole, SettlePoints, SumHolesWith<NicklausHole>},
+    {"bingobangobongo", kPoints, BingoBangoBongoHole, SettlePoints, SumHolesWith<BingoBangoBongoHole>},
+    {"stableford", kPoints, StablefordHole, SettleDifference, SumHolesWith<StablefordHole>},
+    {"british stableford", kPoints, BritishStablefordHole, SettleBestTotal, SumHolesWith<BritishStablefordHole>},
+    {"sandies", kPoints, SandieHole, SettlePoints, SumHolesWith<SandieHole>},
 }};
 
 }  // namespace

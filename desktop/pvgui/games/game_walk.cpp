@@ -1,33 +1,13 @@
-// The hole walk: a seat's holes of one game in playing order, each handed to the game
-// type's hole rule; and the results and scorecard rows built on it.
+// The engine's entry points: a game's holes walked once for every seat with the type's
+// hole rule on the game's net-score table, and the results and scorecard rows built on
+// that walk. A seat's answer is always its part of the whole game's, so the seats of a
+// game agree with each other.
 #include "game_engine.h"
+#include "game_holes.h"
 #include "game_math.h"
 #include "game_rules.h"
 
 namespace {
-
-// -1 is the last hole of the round: hole 9 when it started on the back nine.
-int ResolveEndHole(const RoundRecord& round, int endHole) {
-  if (endHole == -1) return round.startHole != 0 ? 8 : 17;
-  return endHole;
-}
-
-// Visits, from the round's starting hole and wrapping after hole 18, every hole of the
-// game's range that the seat scored, up to and including the end hole. One lap at
-// most, so an end hole outside 0..17 walks the whole round once.
-template <typename Visit>
-void WalkSeatHoles(const RoundRecord& round, const GameEntry& game, int seat, int endHole,
-                   Visit&& visit) {
-  const int end = ResolveEndHole(round, endHole);
-  const int start = ValidHole(round.startHole) ? round.startHole : 0;
-  const int32_t* strokes = round.players[seat].strokes;
-  int hole = start - 1;
-  for (int step = 0; step < HOLE_COUNT; ++step) {
-    if (++hole >= HOLE_COUNT) hole = 0;
-    if (game.firstHole <= hole && hole <= game.lastHole && strokes[hole] != 0) visit(hole);
-    if (hole == end) break;
-  }
-}
 
 // The installed scoring course, swapped for another for the length of one scope.
 class CourseSwap {
@@ -54,29 +34,21 @@ int SumGameHoles(const RoundRecord& round, const GameEntry& game, int seat, int 
   if (!ValidSeat(seat) || !TakesPart(game, seat)) return 0;
   const GameType* type = FindGameType(game.gameType);
   if (!type || !type->holeRule) return 0;
-  int value = 0;
-  int carry = 0;
-  WalkSeatHoles(round, game, seat, endHole,
-                [&](int hole) { type->holeRule(round, game, seat, hole, &value, &carry); });
-  return value;
+  GameHoles holes;
+  MakeGameHoles(round, game, ScoringCourse(), &holes);
+  return SumSeatHoles(holes, *type, endHole)[seat];
 }
 
 GameResult GetGameResult(const RoundRecord& round, const GameEntry& game, int seat,
                          int endHole) {
   if (!ValidSeat(seat) || !TakesPart(game, seat)) return GAME_RESULT_EMPTY;
-  const GameType* type = FindGameType(game.gameType);
-  if (!type || !type->settleRule) return GAME_RESULT_EMPTY;
-  return type->settleRule(round, game, *type, seat, endHole);
+  return PackShare(SettleGameShares(round, game, endHole), seat);
 }
 
 void GetGameResults(const RoundRecord& round, const GameEntry& game, int endHole,
                     GameResult results[ROUND_MAX_PLAYERS]) {
-  const GameType* type = FindGameType(game.gameType);
-  if (!type) {
-    for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) results[seat] = GAME_RESULT_EMPTY;
-    return;
-  }
-  SettleAllSeats(round, game, *type, endHole, results);
+  const GameShares shares = SettleGameShares(round, game, endHole);
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) results[seat] = PackShare(shares, seat);
 }
 
 void WalkGameCard(const RoundRecord& round, const CourseRecord* course, const GameEntry& game,
@@ -88,13 +60,15 @@ void WalkGameCard(const RoundRecord& round, const CourseRecord* course, const Ga
   if (!type || !type->holeRule) return;
 
   const CourseSwap swap(course);
+  GameHoles holes;
+  MakeGameHoles(round, game, ScoringCourse(), &holes);
   const bool holePoints = (type->flags & GAMETYPE_HOLE_POINTS) != 0;
-  int value = 0;
-  int carry = 0;
-  WalkSeatHoles(round, game, seat, -1, [&](int hole) {
-    if (holePoints) value = 0;
-    type->holeRule(round, game, seat, hole, &value, &carry);
-    perHole[hole] = value;
+  SeatValues values{};
+  SeatValues carry{};
+  WalkGameHoles(holes, -1, [&](int hole) {
+    if (holePoints) values.fill(0);
+    type->holeRule(holes, hole, values, carry);
+    perHole[hole] = values[seat];
   });
 
   if (holePoints) {
@@ -104,7 +78,9 @@ void WalkGameCard(const RoundRecord& round, const CourseRecord* course, const Ga
   } else {
     totals[0] = perHole[8];
     totals[1] = perHole[17];
-    const GameResult result = GetGameResult(round, game, seat, -1);
+    GameShares shares;
+    if (type->settleRule) type->settleRule(holes, *type, -1, &shares);
+    const GameResult result = PackShare(shares, seat);
     const int denominator = ResultDenominator(result);
     totals[2] = ResultNumerator(result) / (denominator > 0 ? denominator : 1);
   }

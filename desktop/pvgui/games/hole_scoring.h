@@ -1,8 +1,7 @@
-// What every hole rule asks of a hole: its par, the strokes a handicap receives there,
-// the net scores of the seats and the best of them, and the best total of a game.
+// What the rules ask of a hole: its par, the strokes a handicap receives there, a
+// seat's net score and whether it is the round's last hole. The net-score table of a
+// game (game_holes.h) is built from these.
 #pragma once
-
-#include <array>
 
 #include "game_engine.h"
 #include "game_math.h"
@@ -55,23 +54,3 @@ inline int NetScore(const RoundRecord& round, const GameEntry& game, int hole, i
 
 // Hole 9 of a round that ends there, or hole 18 of one that ends there.
 bool IsLastHole(const RoundRecord& round, int hole);
-
-struct HoleBest {
-  std::array<int, ROUND_MAX_PLAYERS> nets;  // 0 for seats that do not take part
-  int best;
-  int countAtBest;  // over all four entries of nets
-  int participants;
-};
-HoleBest BestOnHole(const RoundRecord& round, const GameEntry& game, int hole);
-
-// The nets of all four seats, taking part or not (the team games).
-std::array<int, ROUND_MAX_PLAYERS> AllNets(const RoundRecord& round, const GameEntry& game,
-                                           int hole);
-
-struct TotalBest {
-  std::array<int, ROUND_MAX_PLAYERS> totals;  // 0 for seats that do not take part
-  int best;
-  int countAtBest;  // seats taking part at the best
-  int countOthers;  // seats taking part not at the best
-};
-TotalBest BestTotal(const RoundRecord& round, const GameEntry& game, int endHole, bool lowWins);

@@ -1,73 +1,46 @@
 // Nassau: match play by holes up, each nine starting level, settled as front nine, back
-// nine and eighteen; a press is one more bet over a later stretch.
+// nine and eighteen; a press is one more bet over a later stretch. Every pair of players
+// in the individual game plays its own nassau; the team forms play side against side.
 #include "game_math.h"
 #include "game_rules.h"
 #include "hole_scoring.h"
 
 namespace {
 
-enum class Compare { kTeamTotal, kLowBall, kHighBall };
-
 int Sign(int64_t value) { return value > 0 ? 1 : value < 0 ? -1 : 0; }
 
-void StartNine(int hole, int* value) {
-  if (hole == 0 || hole == 9) *value = 0;
-}
-
-// Against the field: every seat that did not win the hole alone loses it.
-int FieldPoint(const HoleBest& hb, int seat) {
-  if (hb.countAtBest != 1) return 0;
-  return hb.nets[seat] == hb.best ? 1 : -1;
-}
-
-// One team comparison on the four nets: +1 for the seat's side when its team is lower.
-int TeamPoint(const std::array<int, ROUND_MAX_PLAYERS>& nets, int seat, Compare kind) {
-  int64_t teamA, teamB;
-  switch (kind) {
-    case Compare::kTeamTotal:
-      teamA = int64_t{nets[0]} + nets[1];
-      teamB = int64_t{nets[2]} + nets[3];
-      break;
-    case Compare::kLowBall:
-      teamA = nets[0] < nets[1] ? nets[0] : nets[1];
-      teamB = nets[2] < nets[3] ? nets[2] : nets[3];
-      break;
-    default:
-      teamA = nets[0] > nets[1] ? nets[0] : nets[1];
-      teamB = nets[2] > nets[3] ? nets[2] : nets[3];
-      break;
-  }
-  return teamA < teamB ? TeamSign(seat) : teamA > teamB ? -TeamSign(seat) : 0;
-}
+bool StartsNine(int hole) { return hole == 0 || hole == 9; }
 
 // The comparisons of each team form, in the order they are made on a hole.
 struct TeamForm {
   HoleRule rule;
-  Compare first;
+  TeamScore first;
   bool twoWay;
-  Compare second;
+  TeamScore second;
 };
 
-int TeamHolePoints(const std::array<int, ROUND_MAX_PLAYERS>& nets, int seat,
-                   const TeamForm& form) {
-  int points = TeamPoint(nets, seat, form.first);
-  if (form.twoWay) points += TeamPoint(nets, seat, form.second);
+const TeamForm kTeamTotal{NassauTeamTotalHole, TeamScore::kTotal, false, TeamScore::kTotal};
+const TeamForm kLowBall{NassauLowBallHole, TeamScore::kLowBall, false, TeamScore::kLowBall};
+const TeamForm kHighBall{NassauHighBallHole, TeamScore::kHighBall, false, TeamScore::kHighBall};
+const TeamForm kLowTotal{NassauLowTotalHole, TeamScore::kLowBall, true, TeamScore::kTotal};
+const TeamForm kLowHigh{NassauLowHighHole, TeamScore::kLowBall, true, TeamScore::kHighBall};
+
+// Team A's points on the hole: one per comparison it wins, minus one per comparison lost.
+int TeamPoints(const GameHoles& holes, int hole, const TeamForm& form) {
+  int points = TeamHoleWinner(holes, hole, form.first);
+  if (form.twoWay) points += TeamHoleWinner(holes, hole, form.second);
   return points;
 }
 
-// The nets are taken once and serve both comparisons of a two-way hole.
-void TeamNassauHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                    int* value, const TeamForm& form) {
-  const std::array<int, ROUND_MAX_PLAYERS> nets = AllNets(round, game, hole);
-  StartNine(hole, value);
-  *value += TeamHolePoints(nets, seat, form);
+void TeamNassauHole(const GameHoles& holes, int hole, SeatValues& values, const TeamForm& form) {
+  if (!HasOpponents(holes)) return;
+  const int points = TeamPoints(holes, hole, form);
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+    if (!holes.Plays(seat)) continue;
+    if (StartsNine(hole)) values[seat] = 0;
+    values[seat] += points * TeamSign(seat);
+  }
 }
-
-const TeamForm kTeamTotal{NassauTeamTotalHole, Compare::kTeamTotal, false, Compare::kTeamTotal};
-const TeamForm kLowBall{NassauLowBallHole, Compare::kLowBall, false, Compare::kLowBall};
-const TeamForm kHighBall{NassauHighBallHole, Compare::kHighBall, false, Compare::kHighBall};
-const TeamForm kLowTotal{NassauLowTotalHole, Compare::kLowBall, true, Compare::kTeamTotal};
-const TeamForm kLowHigh{NassauLowHighHole, Compare::kLowBall, true, Compare::kHighBall};
 
 const TeamForm* FindTeamForm(HoleRule rule) {
   for (const TeamForm* form : {&kTeamTotal, &kLowBall, &kHighBall, &kLowTotal, &kLowHigh})
@@ -75,110 +48,121 @@ const TeamForm* FindTeamForm(HoleRule rule) {
   return nullptr;
 }
 
-using Values = std::array<int, ROUND_MAX_PLAYERS>;
+struct Stretch {
+  int first;
+  int last;
+};
 
-// Every seat's standing over first..last at once: each hole is looked at once for all.
-Values NassauStretchAll(const RoundRecord& round, const GameEntry& game, const GameType& type,
-                        int first, int last) {
-  if (first < 0) first = 0;
-  if (last > HOLE_COUNT - 1) last = HOLE_COUNT - 1;
-  Values values{};
-  const TeamForm* form = FindTeamForm(type.holeRule);
-  for (int hole = first; hole <= last; ++hole) {
-    if (form) {
-      const std::array<int, ROUND_MAX_PLAYERS> nets = AllNets(round, game, hole);
-      for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-        StartNine(hole, &values[seat]);
-        values[seat] += TeamHolePoints(nets, seat, *form);
-      }
-    } else if (type.holeRule == NassauHole) {
-      const HoleBest hb = BestOnHole(round, game, hole);
-      for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-        StartNine(hole, &values[seat]);
-        values[seat] += FieldPoint(hb, seat);
-      }
-    } else {
-      int unusedCarry = 0;
-      for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
-        type.holeRule(round, game, seat, hole, &values[seat], &unusedCarry);
-    }
+// The bets of the game: the three of a full nassau, or the one of a press or of a game
+// that starts later, its range held to the card.
+int Bets(const GameEntry& game, Stretch stretches[2]) {
+  if (game.firstHole == 0) {
+    stretches[0] = {0, 8};
+    stretches[1] = {9, 17};
+    return 2;
   }
-  return values;
+  stretches[0] = {game.firstHole < 0 ? 0 : game.firstHole,
+                  game.lastHole > HOLE_COUNT - 1 ? HOLE_COUNT - 1 : game.lastHole};
+  return 1;
 }
 
-// Calls the hole rule on every hole of first..last (held to the card), scored or not.
-int NassauStretch(const RoundRecord& round, const GameEntry& game, const GameType& type,
-                  int seat, int first, int last) {
-  if (first < 0) first = 0;
-  if (last > HOLE_COUNT - 1) last = HOLE_COUNT - 1;
-  int value = 0;
-  int unusedCarry = 0;
-  for (int hole = first; hole <= last; ++hole)
-    type.holeRule(round, game, seat, hole, &value, &unusedCarry);
-  return value;
+// Units won from the stretch standings: one bet per stretch, and with two stretches one
+// more for the eighteen.
+int64_t BetUnits(const int64_t* standing, int stretches) {
+  if (stretches == 1) return Sign(standing[0]);
+  return Sign(standing[0]) + Sign(standing[1]) + Sign(standing[0] + standing[1]);
+}
+
+// One match between two seats over every hole of each stretch, scored or not (the
+// standing starts again on holes 1 and 10, as the card shows it); the winner's units.
+int64_t PairUnits(const GameHoles& holes, int a, int b, const Stretch* stretches, int count) {
+  int64_t standing[2] = {0, 0};
+  for (int s = 0; s < count; ++s) {
+    int64_t value = 0;
+    for (int hole = stretches[s].first; hole <= stretches[s].last; ++hole) {
+      if (StartsNine(hole)) value = 0;
+      value += CompareSeats(holes, a, b, hole);
+    }
+    standing[s] = value;
+  }
+  return BetUnits(standing, count);
 }
 
 }  // namespace
 
-void NassauHole(const RoundRecord& round, const GameEntry& game, int seat, int hole, int* value,
-                int* /*carry*/) {
-  const HoleBest hb = BestOnHole(round, game, hole);
-  StartNine(hole, value);
-  *value += FieldPoint(hb, seat);
-}
-
-void NassauTeamTotalHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                         int* value, int* /*carry*/) {
-  TeamNassauHole(round, game, seat, hole, value, kTeamTotal);
-}
-
-void NassauLowBallHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                       int* value, int* /*carry*/) {
-  TeamNassauHole(round, game, seat, hole, value, kLowBall);
-}
-
-void NassauHighBallHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                        int* value, int* /*carry*/) {
-  TeamNassauHole(round, game, seat, hole, value, kHighBall);
-}
-
-void NassauLowTotalHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                        int* value, int* /*carry*/) {
-  TeamNassauHole(round, game, seat, hole, value, kLowTotal);
-}
-
-void NassauLowHighHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                       int* value, int* /*carry*/) {
-  TeamNassauHole(round, game, seat, hole, value, kLowHigh);
-}
-
-GameResult SettleNassau(const RoundRecord& round, const GameEntry& game, const GameType& type,
-                        int seat, int /*endHole*/) {
-  if (!ValidSeat(seat) || !TakesPart(game, seat) || !type.holeRule) return GAME_RESULT_EMPTY;
-  if (game.firstHole != 0) {
-    // A press, or a bet that starts later: one unit over its own stretch.
-    return MakeGameResult(Sign(NassauStretch(round, game, type, seat, game.firstHole,
-                                             game.lastHole)), 1);
+void NassauHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& /*carry*/) {
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+    if (!holes.Plays(seat)) continue;
+    if (StartsNine(hole)) values[seat] = 0;
+    for (int other = 0; other < ROUND_MAX_PLAYERS; ++other)
+      if (other != seat && holes.Plays(other))
+        values[seat] += CompareSeats(holes, seat, other, hole);
   }
-  const int front = NassauStretch(round, game, type, seat, 0, 8);
-  const int back = NassauStretch(round, game, type, seat, 9, 17);
-  return MakeGameResult(Sign(front) + Sign(back) + Sign(int64_t{front} + back), 1);
 }
 
-void SettleNassauAllSeats(const RoundRecord& round, const GameEntry& game, const GameType& type,
-                          GameResult results[ROUND_MAX_PLAYERS]) {
-  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) results[seat] = GAME_RESULT_EMPTY;
-  if (!type.holeRule) return;
-  if (game.firstHole != 0) {
-    const Values values = NassauStretchAll(round, game, type, game.firstHole, game.lastHole);
+void NassauTeamTotalHole(const GameHoles& holes, int hole, SeatValues& values,
+                         SeatValues& /*carry*/) {
+  TeamNassauHole(holes, hole, values, kTeamTotal);
+}
+
+void NassauLowBallHole(const GameHoles& holes, int hole, SeatValues& values,
+                       SeatValues& /*carry*/) {
+  TeamNassauHole(holes, hole, values, kLowBall);
+}
+
+void NassauHighBallHole(const GameHoles& holes, int hole, SeatValues& values,
+                        SeatValues& /*carry*/) {
+  TeamNassauHole(holes, hole, values, kHighBall);
+}
+
+void NassauLowTotalHole(const GameHoles& holes, int hole, SeatValues& values,
+                        SeatValues& /*carry*/) {
+  TeamNassauHole(holes, hole, values, kLowTotal);
+}
+
+void NassauLowHighHole(const GameHoles& holes, int hole, SeatValues& values,
+                       SeatValues& /*carry*/) {
+  TeamNassauHole(holes, hole, values, kLowHigh);
+}
+
+// Its own walk: every hole of each bet's range in hole order, whether or not anyone
+// scored there; the round's start and end hole play no part.
+void SettleNassau(const GameHoles& holes, const GameType& type, int /*endHole*/,
+                  GameShares* shares) {
+  Stretch stretches[2];
+  const int count = Bets(*holes.game, stretches);
+  if (const TeamForm* form = FindTeamForm(type.holeRule)) {
+    if (!HasOpponents(holes)) return;
+    int64_t standing[2] = {0, 0};
+    for (int s = 0; s < count; ++s) {
+      int64_t value = 0;
+      for (int hole = stretches[s].first; hole <= stretches[s].last; ++hole) {
+        if (StartsNine(hole)) value = 0;
+        value += TeamPoints(holes, hole, *form);
+      }
+      standing[s] = value;
+    }
+    const int64_t units = BetUnits(standing, count);
     for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
-      if (TakesPart(game, seat)) results[seat] = MakeGameResult(Sign(values[seat]), 1);
+      if (holes.Plays(seat))
+        shares->numerator[seat] = units * TeamSign(seat) * SideFactor(holes, seat);
     return;
   }
-  const Values front = NassauStretchAll(round, game, type, 0, 8);
-  const Values back = NassauStretchAll(round, game, type, 9, 17);
-  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
-    if (TakesPart(game, seat))
-      results[seat] = MakeGameResult(
-          Sign(front[seat]) + Sign(back[seat]) + Sign(int64_t{front[seat]} + back[seat]), 1);
+  // The individual game: a seat's result is the sum of its matches.
+  for (int a = 0; a < ROUND_MAX_PLAYERS; ++a) {
+    if (!holes.Plays(a)) continue;
+    for (int b = a + 1; b < ROUND_MAX_PLAYERS; ++b) {
+      if (!holes.Plays(b)) continue;
+      const int64_t units = PairUnits(holes, a, b, stretches, count);
+      shares->numerator[a] += units;
+      shares->numerator[b] -= units;
+    }
+  }
 }
+
+template SeatValues SumHolesWith<NassauHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<NassauTeamTotalHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<NassauLowBallHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<NassauHighBallHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<NassauLowTotalHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<NassauLowHighHole>(const GameHoles&, int);

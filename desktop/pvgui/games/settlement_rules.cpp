@@ -1,4 +1,5 @@
-// The settlements that turn the seats' running values into a fraction of the wager.
+// The settlements that turn the seats' running values into fractions of the wager,
+// every seat of a game at once. Each adds up to 0 over the seats in the game.
 #include "game_math.h"
 #include "game_rules.h"
 #include "hole_scoring.h"
@@ -12,102 +13,105 @@ int64_t Behind(int64_t total, int64_t best, bool lowWins) {
   return lowWins ? total - best : best - total;
 }
 
-// Everyone off the best pays one unit, shared by those at the best.
-GameResult BestTotalResult(const TotalBest& totals, int seat) {
-  if (totals.totals[seat] == totals.best)
-    return MakeGameResult(totals.countOthers, totals.countAtBest);
-  return MakeGameResult(-1, 1);
-}
-
-// Each seat pays the winners one unit per stroke or point behind; the winners share.
-GameResult DifferenceResult(const GameEntry& game, const TotalBest& totals, bool lowWins,
-                            int seat) {
-  if (totals.countAtBest == 0) return GAME_RESULT_EMPTY;
-  if (totals.totals[seat] != totals.best)
-    return MakeGameResult(SaturateNumerator(-Behind(totals.totals[seat], totals.best, lowWins)),
-                          1);
-  int64_t owed = 0;
-  for (int other = 0; other < ROUND_MAX_PLAYERS; ++other)
-    if (TakesPart(game, other)) owed += Behind(totals.totals[other], totals.best, lowWins);
-  return MakeGameResult(SaturateNumerator(owed), totals.countAtBest);
-}
-
-struct PointSums {
-  std::array<int64_t, ROUND_MAX_PLAYERS> points{};
-  int64_t sum = 0;
-  int players = 0;
+struct TotalBest {
+  SeatValues totals{};
+  int best = 0;
+  int countAtBest = 0;  // seats in the game at the best
+  int countOthers = 0;  // seats in the game behind it
 };
 
-PointSums SumPoints(const RoundRecord& round, const GameEntry& game, int endHole) {
-  PointSums p;
+TotalBest BestTotal(const GameHoles& holes, const GameType& type, int endHole) {
+  TotalBest out;
+  const bool lowWins = LowWins(type);
+  out.totals = SumSeatHoles(holes, type, endHole);
+  out.best = lowWins ? 32767 : -32768;
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-    if (!TakesPart(game, seat)) continue;
-    p.points[seat] = SumGameHoles(round, game, seat, endHole);
-    p.sum += p.points[seat];
-    ++p.players;
+    if (!holes.Plays(seat)) continue;
+    const int total = out.totals[seat];
+    if (lowWins ? total < out.best : total > out.best) out.best = total;
   }
-  return p;
-}
-
-// One unit from each other seat per point ahead of it, one to it per point behind.
-GameResult PointsResult(const PointSums& p, int seat) {
-  return MakeGameResult(SaturateNumerator(p.players * p.points[seat] - p.sum), 1);
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+    if (!holes.Plays(seat)) continue;
+    ++(out.totals[seat] == out.best ? out.countAtBest : out.countOthers);
+  }
+  return out;
 }
 
 }  // namespace
 
-GameResult SettleRunningTotal(const RoundRecord& round, const GameEntry& game,
-                              const GameType& /*type*/, int seat, int endHole) {
-  if (!ValidSeat(seat) || !TakesPart(game, seat)) return GAME_RESULT_EMPTY;
-  // The running value already counts units won or lost.
-  return MakeGameResult(SumGameHoles(round, game, seat, endHole), 1);
-}
-
-GameResult SettleBestTotal(const RoundRecord& round, const GameEntry& game,
-                           const GameType& type, int seat, int endHole) {
-  if (!ValidSeat(seat) || !TakesPart(game, seat)) return GAME_RESULT_EMPTY;
-  return BestTotalResult(BestTotal(round, game, endHole, LowWins(type)), seat);
-}
-
-GameResult SettleDifference(const RoundRecord& round, const GameEntry& game,
-                            const GameType& type, int seat, int endHole) {
-  if (!ValidSeat(seat) || !TakesPart(game, seat)) return GAME_RESULT_EMPTY;
-  const bool lowWins = LowWins(type);
-  return DifferenceResult(game, BestTotal(round, game, endHole, lowWins), lowWins, seat);
-}
-
-GameResult SettlePoints(const RoundRecord& round, const GameEntry& game, const GameType& /*type*/,
-                        int seat, int endHole) {
-  if (!ValidSeat(seat) || !TakesPart(game, seat)) return GAME_RESULT_EMPTY;
-  return PointsResult(SumPoints(round, game, endHole), seat);
-}
-
-void SettleAllSeats(const RoundRecord& round, const GameEntry& game, const GameType& type,
-                    int endHole, GameResult results[ROUND_MAX_PLAYERS]) {
-  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) results[seat] = GAME_RESULT_EMPTY;
-  // The settlements that compare the seats share one walk of each seat.
-  if (type.settleRule == SettleBestTotal || type.settleRule == SettleDifference) {
-    const bool lowWins = LowWins(type);
-    const TotalBest totals = BestTotal(round, game, endHole, lowWins);
-    for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-      if (!TakesPart(game, seat)) continue;
-      results[seat] = type.settleRule == SettleBestTotal
-                          ? BestTotalResult(totals, seat)
-                          : DifferenceResult(game, totals, lowWins, seat);
-    }
-    return;
-  }
-  if (type.settleRule == SettlePoints) {
-    const PointSums points = SumPoints(round, game, endHole);
-    for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
-      if (TakesPart(game, seat)) results[seat] = PointsResult(points, seat);
-    return;
-  }
-  if (type.settleRule == SettleNassau) {
-    SettleNassauAllSeats(round, game, type, results);
-    return;
-  }
-  if (!type.settleRule) return;
+void SettleRunningTotal(const GameHoles& holes, const GameType& type, int endHole,
+                        GameShares* shares) {
+  // The running value already counts units won or lost; in the team games a side of one
+  // carries both of its places.
+  const SeatValues values = SumSeatHoles(holes, type, endHole);
+  const bool teams = (type.flags & GAMETYPE_TEAMS) != 0;
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
-    if (TakesPart(game, seat)) results[seat] = type.settleRule(round, game, type, seat, endHole);
+    if (holes.Plays(seat))
+      shares->numerator[seat] = int64_t{values[seat]} * (teams ? SideFactor(holes, seat) : 1);
+}
+
+// Everyone off the best pays one unit, shared by those at the best.
+void SettleBestTotal(const GameHoles& holes, const GameType& type, int endHole,
+                     GameShares* shares) {
+  const TotalBest totals = BestTotal(holes, type, endHole);
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+    if (!holes.Plays(seat)) continue;
+    if (totals.totals[seat] == totals.best) {
+      shares->numerator[seat] = totals.countOthers;
+      shares->denominator[seat] = totals.countAtBest;
+    } else {
+      shares->numerator[seat] = -1;
+    }
+  }
+}
+
+// Each seat pays the winners one unit per stroke or point behind; the winners share.
+void SettleDifference(const GameHoles& holes, const GameType& type, int endHole,
+                      GameShares* shares) {
+  const TotalBest totals = BestTotal(holes, type, endHole);
+  if (totals.countAtBest == 0) return;
+  const bool lowWins = LowWins(type);
+  int64_t owed = 0;
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
+    if (holes.Plays(seat)) owed += Behind(totals.totals[seat], totals.best, lowWins);
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+    if (!holes.Plays(seat)) continue;
+    if (totals.totals[seat] == totals.best) {
+      shares->numerator[seat] = owed;
+      shares->denominator[seat] = totals.countAtBest;
+    } else {
+      shares->numerator[seat] = -Behind(totals.totals[seat], totals.best, lowWins);
+    }
+  }
+}
+
+// One unit from each other seat per point ahead of it, one to it per point behind.
+void SettlePoints(const GameHoles& holes, const GameType& type, int endHole,
+                  GameShares* shares) {
+  const SeatValues points = SumSeatHoles(holes, type, endHole);
+  int64_t sum = 0;
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
+    if (holes.Plays(seat)) sum += points[seat];
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
+    if (holes.Plays(seat))
+      shares->numerator[seat] = int64_t{holes.playerCount} * points[seat] - sum;
+}
+
+GameShares SettleGameShares(const RoundRecord& round, const GameEntry& game, int endHole) {
+  RoundHoles shared(round, ScoringCourse());
+  return SettleGameShares(game, endHole, &shared);
+}
+
+GameShares SettleGameShares(const GameEntry& game, int endHole, RoundHoles* round) {
+  GameShares shares;
+  const GameType* type = FindGameType(game.gameType);
+  if (!type || !type->settleRule) return shares;
+  GameHoles holes;
+  MakeGameHoles(game, round, &holes);
+  type->settleRule(holes, *type, endHole, &shares);
+  return shares;
+}
+
+GameResult PackShare(const GameShares& shares, int seat) {
+  return MakeGameResult(SaturateNumerator(shares.numerator[seat]), shares.denominator[seat]);
 }

@@ -15,71 +15,73 @@ int TieWinnerSeat(const GameEntry& game) {
 
 bool CarriesOver(const GameEntry& game) { return (game.options & GAME_OPT_CARRYOVERS) != 0; }
 
-enum class TeamScore { kTotal, kLowBall };
-
-void TeamSkinsHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                   int* value, int* carry, TeamScore kind) {
-  const std::array<int, ROUND_MAX_PLAYERS> nets = AllNets(round, game, hole);
-  int64_t teamA, teamB;
-  if (kind == TeamScore::kTotal) {
-    teamA = int64_t{nets[0]} + nets[1];
-    teamB = int64_t{nets[2]} + nets[3];
-  } else {
-    teamA = nets[0] < nets[1] ? nets[0] : nets[1];
-    teamB = nets[2] < nets[3] ? nets[2] : nets[3];
+void TeamSkinsHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry,
+                   TeamScore kind) {
+  if (!HasOpponents(holes)) return;
+  const int winner = TeamHoleWinner(holes, hole, kind);
+  const bool last = winner == 0 && IsLastHole(*holes.round, hole);
+  const int tieWinner = last ? TieWinnerSeat(*holes.game) : -1;
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+    if (!holes.Plays(seat)) continue;
+    const int sign = TeamSign(seat);
+    const int skins = carry[seat] + 1;
+    if (winner != 0) {
+      values[seat] = WrapAdd(values[seat], winner * skins * sign);
+      carry[seat] = 0;
+    } else if (last) {
+      // Only the skins carried so far change hands on a halved last hole.
+      if (tieWinner < 0) continue;
+      const int carried = WrapMul(carry[seat], sign);
+      values[seat] = tieWinner < 2 ? WrapAdd(values[seat], carried) : WrapSub(values[seat], carried);
+    } else if (CarriesOver(*holes.game)) {
+      ++carry[seat];
+    }
   }
-  const int sign = TeamSign(seat);
-  const int skins = *carry + 1;
-  if (teamA != teamB) {
-    *value = WrapAdd(*value, teamA < teamB ? skins * sign : -skins * sign);
-    *carry = 0;
-    return;
-  }
-  if (IsLastHole(round, hole)) {
-    // Only the skins carried so far change hands on a halved last hole.
-    const int winner = TieWinnerSeat(game);
-    if (winner < 0) return;
-    const int carried = WrapMul(*carry, sign);
-    *value = winner < 2 ? WrapAdd(*value, carried) : WrapSub(*value, carried);
-    return;
-  }
-  if (CarriesOver(game)) ++*carry;
 }
 
 }  // namespace
 
-void SkinsHole(const RoundRecord& round, const GameEntry& game, int seat, int hole, int* value,
-               int* carry) {
-  const HoleBest hb = BestOnHole(round, game, hole);
-  const int skins = *carry + 1;
-  const int won = (hb.participants - 1) * skins;
-  if (hb.countAtBest == 1) {
-    *value = hb.nets[seat] == hb.best ? WrapAdd(*value, won) : WrapSub(*value, skins);
-    *carry = 0;
-    return;
+void SkinsHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry) {
+  const HoleBest hb = BestOnHole(holes, hole);
+  if (hb.countAtBest == 0) return;  // nobody in the game scored here
+  // A halved last hole goes to the flagged seat, tied or not, carry or no carry; but a
+  // seat without a score there cannot take it.
+  int winner = hb.countAtBest == 1 ? hb.bestSeat : -1;
+  const bool lastTie = winner < 0 && IsLastHole(*holes.round, hole);
+  if (lastTie) {
+    winner = TieWinnerSeat(*holes.game);
+    if (winner < 0 || !(holes.ScoredOn(hole) >> winner & 1u)) return;
   }
-  if (hb.countAtBest == 0) return;  // nobody under the starting best of 100
-  if (IsLastHole(round, hole)) {
-    // The flagged seat takes a halved last hole, tied or not; carry or no carry.
-    const int winner = TieWinnerSeat(game);
-    if (winner < 0) return;
-    *value = winner == seat ? WrapAdd(*value, won) : WrapSub(*value, skins);
-    return;
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+    if (!holes.Plays(seat)) continue;
+    const int skins = carry[seat] + 1;
+    if (winner < 0) {
+      if (CarriesOver(*holes.game)) ++carry[seat];
+      continue;
+    }
+    // Every other player in the game pays the skin, whether he scored here or not.
+    const int won = WrapMul(holes.playerCount - 1, skins);
+    values[seat] = winner == seat ? WrapAdd(values[seat], won) : WrapSub(values[seat], skins);
+    if (!lastTie) carry[seat] = 0;
   }
-  if (CarriesOver(game)) ++*carry;
 }
 
-void TeamSkinsTotalHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                        int* value, int* carry) {
-  TeamSkinsHole(round, game, seat, hole, value, carry, TeamScore::kTotal);
+void TeamSkinsTotalHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry) {
+  TeamSkinsHole(holes, hole, values, carry, TeamScore::kTotal);
 }
 
-void TeamSkinsLowBallHole(const RoundRecord& round, const GameEntry& game, int seat, int hole,
-                          int* value, int* carry) {
-  TeamSkinsHole(round, game, seat, hole, value, carry, TeamScore::kLowBall);
+void TeamSkinsLowBallHole(const GameHoles& holes, int hole, SeatValues& values,
+                          SeatValues& carry) {
+  TeamSkinsHole(holes, hole, values, carry, TeamScore::kLowBall);
 }
 
-void StrokeHole(const RoundRecord& round, const GameEntry& game, int seat, int hole, int* value,
-                int* /*carry*/) {
-  *value = WrapAdd(*value, NetScore(round, game, hole, seat));
+void StrokeHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& /*carry*/) {
+  const uint32_t seats = holes.ScoredOn(hole);
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
+    if (seats >> seat & 1u) values[seat] = WrapAdd(values[seat], holes.Net(seat, hole));
 }
+
+template SeatValues SumHolesWith<SkinsHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<TeamSkinsTotalHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<TeamSkinsLowBallHole>(const GameHoles&, int);
+template SeatValues SumHolesWith<StrokeHole>(const GameHoles&, int);

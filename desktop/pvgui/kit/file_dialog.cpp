@@ -5,20 +5,19 @@
 #include <array>
 
 #include "shell/app_state.h"
-#include "res_text.h"
 
-int RunFileDialog(const FileDialogRequest& request, char* path, int pathSize) {
-  std::array<char, 256> filter{};
-  std::array<char, 128> title{};
-  std::array<char, MAX_PATH> fileTitle{};
-  // The filter's parts end in '|' in the string table; the dialog wants 0 bytes.
-  LoadResText(request.filterId, filter.data(), static_cast<int>(filter.size()) - 1);
-  for (char& c : filter)
-    if (c == '|') c = 0;
-  LoadResText(request.titleId, title.data(), static_cast<int>(title.size()));
+int RunFileDialog(const FileDialogRequest& request, wchar_t* path, int pathSize) {
+  std::array<wchar_t, 256> filter{};
+  std::array<wchar_t, 128> title{};
+  std::array<wchar_t, MAX_PATH> fileTitle{};
+  // The filter's parts end in '|' in the string table; the dialog wants 0 characters.
+  LoadStringW(AppInstance(), request.filterId, filter.data(), static_cast<int>(filter.size()) - 1);
+  for (wchar_t& c : filter)
+    if (c == L'|') c = 0;
+  LoadStringW(AppInstance(), request.titleId, title.data(), static_cast<int>(title.size()));
 
-  OPENFILENAMEA dialog{};
-  dialog.lStructSize = OPENFILENAME_SIZE_VERSION_400A;  // the classic structure
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = OPENFILENAME_SIZE_VERSION_400W;  // the classic structure
   dialog.hwndOwner = request.owner;
   dialog.hInstance = AppInstance();
   dialog.lpstrFilter = filter.data();
@@ -30,6 +29,6 @@ int RunFileDialog(const FileDialogRequest& request, char* path, int pathSize) {
   dialog.lpstrTitle = title.data();
   dialog.lpstrDefExt = request.defaultExtension;
   dialog.Flags = request.flags;
-  const BOOL chosen = request.save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
+  const BOOL chosen = request.save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
   return chosen ? 1 : 0;
 }

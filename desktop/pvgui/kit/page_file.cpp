@@ -23,10 +23,10 @@ struct FileHandle {
 };
 
 // The folder part of a path, with its last separator ("." for a bare name).
-std::string FolderOf(const char* path) {
-  const std::string text = path;
-  const size_t slash = text.find_last_of("\\/");
-  if (slash == std::string::npos) return ".";
+std::wstring FolderOf(const wchar_t* path) {
+  const std::wstring text = path;
+  const size_t slash = text.find_last_of(L"\\/");
+  if (slash == std::wstring::npos) return L".";
   return text.substr(0, slash + 1);
 }
 
@@ -40,49 +40,46 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
   return true;
 }
 
-bool WriteInPlaceOf(const char* path, std::string_view bytes) {
+bool WriteInPlaceOf(const wchar_t* path, std::string_view bytes) {
   // A read-only file stays as it is; not every file system refuses to replace it.
-  const DWORD attributes = GetFileAttributesA(path);
+  const DWORD attributes = GetFileAttributesW(path);
   if (attributes != INVALID_FILE_ATTRIBUTES &&
       (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
     return false;
-  char temporary[MAX_PATH];
-  if (!GetTempFileNameA(FolderOf(path).c_str(), "pvp", 0, temporary)) return false;
+  wchar_t temporary[MAX_PATH];
+  if (!GetTempFileNameW(FolderOf(path).c_str(), L"pvp", 0, temporary)) return false;
   FileHandle file;
-  file.handle = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  file.handle = CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   const bool written = file.handle != INVALID_HANDLE_VALUE && WriteAll(file.handle, bytes) &&
                        FlushFileBuffers(file.handle);
   // A failed close can still lose buffered bytes: it counts as a failed write.
   const bool closed = file.Close();
   if (written && closed &&
-      MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+      MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     return true;
-  DeleteFileA(temporary);
+  DeleteFileW(temporary);
   return false;
 }
 
 }  // namespace
 
-int AskPagePath(HWND owner, UINT titleId, char* path, int pathSize) {
-  const FileDialogRequest request{owner,  IDS_FILTER_HTML, titleId, "htm",
+int AskPagePath(HWND owner, UINT titleId, wchar_t* path, int pathSize) {
+  const FileDialogRequest request{owner,  IDS_FILTER_HTML, titleId, L"htm",
                                   OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
                                   true};
   return RunFileDialog(request, path, pathSize);
 }
 
-int SavePageFile(HWND owner, const char* path, std::string_view bytes) {
+int SavePageFile(HWND owner, const wchar_t* path, std::string_view bytes) {
   if (WriteInPlaceOf(path, bytes)) return 1;
-  std::array<char, 256> pattern;
-  LoadResText(IDS_MSG_PAGE_NOT_SAVED, pattern.data(), static_cast<int>(pattern.size()));
-  const std::string message = FillPattern(pattern.data(), {path});
-  ShowMessage(owner, message.c_str(), MB_OK | MB_ICONWARNING);
+  ShowResMessageWithPaths(owner, IDS_MSG_PAGE_NOT_SAVED, {path}, MB_OK | MB_ICONWARNING);
   return 0;
 }
 
 PageTexts ProgramPageTexts() {
   return [](int id) {
-    std::array<char, 256> text;
+    std::array<char, 1024> text;  // room for a paragraph, such as the record's notes
     LoadResText(static_cast<UINT>(id), text.data(), static_cast<int>(text.size()));
     return std::string(text.data());
   };

@@ -24,7 +24,7 @@ constexpr std::array<int, RECORD_TABLE_COUNT> TITLES = {IDC_HREC_RECENT_TITLE, I
                                                         IDC_HREC_LEFT_OUT_TITLE};
 // Shares of the lists' height, in tenths: the recent rounds get the most.
 constexpr std::array<int, RECORD_TABLE_COUNT> SHARES = {45, 27, 28};
-constexpr int COLUMN_PAD = 14;  // pixels beside the widest text of a column
+constexpr int COLUMN_PAD_UNITS = 8;  // dialog units beside the widest text of a column
 
 struct RecordDialogState {
   PlayerRecord player;
@@ -39,35 +39,69 @@ int Units(HWND dialog, int x, int y, bool vertical) {
   return vertical ? r.bottom : r.right;
 }
 
-int TextWidth(HWND list, const std::string& text) {
-  return ListView_GetStringWidth(list, text.c_str());
+// The longest texts of a column by their length: the ones its width is measured on (a
+// record of thousands of rounds has too many cells to measure every one).
+std::vector<const std::string*> LongestOfColumn(const RecordTable& table, size_t column) {
+  constexpr size_t MEASURED = 8;
+  std::vector<const std::string*> longest = {&table.headers[column]};
+  for (const auto& row : table.rows) {
+    if (column >= row.size()) continue;
+    const std::string* cell = &row[column];
+    if (longest.size() < MEASURED + 1) {
+      longest.push_back(cell);
+      continue;
+    }
+    auto shortest = std::min_element(longest.begin() + 1, longest.end(),
+                                      [](const std::string* a, const std::string* b) { return a->size() < b->size(); });
+    if ((*shortest)->size() < cell->size()) *shortest = cell;
+  }
+  return longest;
 }
 
-void FillList(HWND list, const RecordTable& table) {
+// The list's columns, as wide as their widest text in the list's font, and its rows,
+// which the list asks the dialog for as it shows them (a record of thousands of rounds
+// would take seconds to insert row by row).
+void FillList(HWND dialog, HWND list, const RecordTable& table) {
   ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-  std::vector<int> widths;
+  std::vector<int> widths(table.headers.size(), 0);
+  {
+    HDC dc = GetDC(list);
+    const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(list, WM_GETFONT, 0, 0)));
+    for (size_t c = 0; c < widths.size(); ++c) {
+      for (const std::string* text : LongestOfColumn(table, c)) {
+        SIZE size{};
+        GetTextExtentPoint32A(dc, text->c_str(), static_cast<int>(text->size()), &size);
+        widths[c] = std::max(widths[c], static_cast<int>(size.cx));
+      }
+    }
+    SelectObject(dc, font);
+    ReleaseDC(list, dc);
+  }
+  const int pad = Units(dialog, COLUMN_PAD_UNITS, 0, false);
   for (size_t c = 0; c < table.headers.size(); ++c) {
     LVCOLUMNA column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
     column.pszText = const_cast<char*>(table.headers[c].c_str());
     column.iSubItem = static_cast<int>(c);
-    widths.push_back(TextWidth(list, table.headers[c]));
-    column.cx = widths.back() + COLUMN_PAD;
+    column.cx = widths[c] + pad;
     ListView_InsertColumn(list, static_cast<int>(c), &column);
   }
-  for (size_t r = 0; r < table.rows.size(); ++r) {
-    const auto& cells = table.rows[r];
-    LVITEMA item{};
-    item.mask = LVIF_TEXT;
-    item.iItem = static_cast<int>(r);
-    item.pszText = const_cast<char*>(cells.empty() ? "" : cells[0].c_str());
-    const int at = ListView_InsertItem(list, &item);
-    for (size_t c = 0; c < cells.size() && c < widths.size(); ++c) {
-      if (c > 0) ListView_SetItemText(list, at, static_cast<int>(c), const_cast<char*>(cells[c].c_str()));
-      widths[c] = std::max(widths[c], TextWidth(list, cells[c]));
-    }
+  ListView_SetItemCountEx(list, static_cast<int>(table.rows.size()), 0);
+}
+
+// A cell the list asks for.
+void GiveCell(const RecordDialogState& state, NMLVDISPINFOA* info) {
+  LVITEMA& item = info->item;
+  if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
+  item.pszText[0] = 0;
+  for (size_t i = 0; i < LISTS.size() && i < state.view.tables.size(); ++i) {
+    if (static_cast<int>(info->hdr.idFrom) != LISTS[i]) continue;
+    const auto& rows = state.view.tables[i].rows;
+    if (item.iItem < 0 || static_cast<size_t>(item.iItem) >= rows.size()) return;
+    const auto& cells = rows[static_cast<size_t>(item.iItem)];
+    if (item.iSubItem < 0 || static_cast<size_t>(item.iSubItem) >= cells.size()) return;
+    lstrcpynA(item.pszText, cells[static_cast<size_t>(item.iSubItem)].c_str(), item.cchTextMax);
   }
-  for (size_t c = 0; c < widths.size(); ++c) ListView_SetColumnWidth(list, static_cast<int>(c), widths[c] + COLUMN_PAD);
 }
 
 void Move(HWND dialog, int id, int x, int y, int width, int height) {
@@ -116,7 +150,7 @@ void OnInit(HWND dialog, RecordDialogState* state) {
   SetDlgItemTextA(dialog, IDC_HREC_SUMMARY, summary.c_str());
   SetDlgItemTextA(dialog, IDC_HREC_NOT_CARRIED, view.notCarried.c_str());
   for (size_t i = 0; i < LISTS.size() && i < view.tables.size(); ++i)
-    FillList(GetDlgItem(dialog, LISTS[i]), view.tables[i]);
+    FillList(dialog, GetDlgItem(dialog, LISTS[i]), view.tables[i]);
   RECT frame{};
   GetWindowRect(dialog, &frame);
   state->minimum = SIZE{frame.right - frame.left, frame.bottom - frame.top};
@@ -133,6 +167,10 @@ INT_PTR CALLBACK RecordDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_SIZE:
       if (state) Layout(dialog);
       return TRUE;
+    case WM_NOTIFY:
+      if (state && reinterpret_cast<NMHDR*>(lParam)->code == LVN_GETDISPINFOA)
+        GiveCell(*state, reinterpret_cast<NMLVDISPINFOA*>(lParam));
+      return FALSE;
     case WM_GETMINMAXINFO:
       if (state) {
         // No smaller than it opened, so every control keeps its room.

@@ -26,26 +26,53 @@ void PrintCells(HDC dc, const std::vector<std::string>& cells, const std::vector
   }
 }
 
-// Wrapped text over the page's width, below the last printed line (a new page when it
-// does not fit); the position is left at its last line, as PrintAdvance leaves it.
+// A new page, its position half a line below the title line.
+void NewPage() {
+  PrintPageBreak();
+  SetPrintY(PrintJob().printY + PrintJob().titleLineHeight + PrintJob().textLineHeight / 2);
+}
+
+// Moves to the next line of the height: on a new page when that line would reach the
+// footer's. Nonzero when the page broke.
+int NextLine(int height) {
+  const PrintJobState& job = PrintJob();
+  if (job.printY + 2 * height < BottomLimit(job.page)) {
+    PrintAdvance(height);
+    return 0;
+  }
+  NewPage();
+  return 1;
+}
+
+// Wrapped text over the page's width on the lines below (a new page when it does not
+// fit); the position is left at its last line.
 void PrintParagraph(HDC dc, const std::string& text, int left, int right) {
   const PrintJobState& job = PrintJob();
   RECT box{left, 0, right, 0};
   DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
   const int line = std::max(job.textLineHeight, 1);
   const int height = std::max<int>(box.bottom, line);
-  if (job.printY + line + height >= BottomLimit(job.page)) PrintPageBreak();
-  const int top = job.printY + line;
-  box = RECT{left, top, right, top + height};
+  if (job.printY + line + height >= BottomLimit(job.page)) {
+    NewPage();
+  } else {
+    PrintAdvance(line);
+  }
+  box = RECT{left, job.printY, right, job.printY + height};
   DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_WORDBREAK | DT_NOPREFIX);
-  SetPrintY(top + height - line);
+  SetPrintY(job.printY + height - line);
 }
 
 void PrintTable(HDC dc, const RecordTable& table, int left, int right) {
   const PrintJobState& job = PrintJob();
+  // A blank line, the title and the column names, kept together with a first row.
+  if (job.printY + 4 * job.textLineHeight >= BottomLimit(job.page)) {
+    NewPage();
+  } else {
+    PrintAdvance(job.textLineHeight * 2);
+  }
   SelectObject(dc, job.boldFont);
-  PrintAdvance(job.textLineHeight * 3 / 2);
   TextOutA(dc, left, job.printY, table.title.c_str(), static_cast<int>(table.title.size()));
+  PrintAdvance(job.textLineHeight);
   // Columns as wide as their widest text in the small font, narrowed alike to fit.
   SelectObject(dc, job.smallFont);
   const int gap = job.page.dpiX / 8;
@@ -61,18 +88,14 @@ void PrintTable(HDC dc, const RecordTable& table, int left, int right) {
     lefts.push_back(left + static_cast<int>(total > right - left ? x * (right - left) / total : x));
     x += w;
   }
-  const auto headers = [&] {
-    PrintAdvance(job.smallLineHeight);
-    PrintCells(dc, table.headers, lefts, right, job.printY, job.smallLineHeight);
-  };
-  headers();
-  SelectObject(dc, job.smallFont);
+  const int line = job.smallLineHeight;
+  PrintCells(dc, table.headers, lefts, right, job.printY, line);
   for (const auto& row : table.rows) {
-    if (PrintAdvance(job.smallLineHeight)) {
-      headers();  // the columns' names again on a new page
-      PrintAdvance(job.smallLineHeight);
+    if (NextLine(line)) {
+      PrintCells(dc, table.headers, lefts, right, job.printY, line);  // the columns' names again
+      PrintAdvance(line);
     }
-    PrintCells(dc, row, lefts, right, job.printY, job.smallLineHeight);
+    PrintCells(dc, row, lefts, right, job.printY, line);
   }
 }
 
@@ -91,7 +114,7 @@ void PrintHandicapRecordPages(const HandicapRecordView& view) {
   if (!view.basis.empty()) PrintParagraph(dc, view.basis, left, right);
   for (const RecordTable& table : view.tables) PrintTable(dc, table, left, right);
   SelectObject(dc, job.italicFont);
-  PrintAdvance(job.textLineHeight);
+  NextLine(job.textLineHeight);  // a blank line before the note
   PrintParagraph(dc, view.notCarried, left, right);
 }
 

@@ -131,17 +131,12 @@
 #define IDS_COUNT_COURSES 1014
 #define IDS_COUNT_PLAYER_ONE 1015
 #define IDS_COUNT_PLAYERS 1016
-#define IDS_MSG_NOT_A_DATABASE 1020  // longer than GetResString's buffer
 #define IDS_MSG_NONE_OPENED 1021
 #define IDS_MSG_CANNOT_CREATE 1022
-#define IDS_MSG_REOPEN_FAILED 1023
 #define IDS_MSG_ABNORMAL_END 1024
-#define IDS_MSG_OPEN_REJECTED 1025
 #define IDS_MSG_SAVE_AS_FAILED 1026
 #define IDS_MSG_DAMAGED_RECORD_ONE 1060
 #define IDS_MSG_DAMAGED_RECORDS 1061
-#define IDS_MSG_DAMAGED_DATABASE 1062  // longer than GetResString's buffer
-#define IDS_MSG_OPEN_DAMAGED 1063
 #define IDS_MSG_FIELD_RANGE 1064
 #define IDS_MSG_DAMAGED_PAGES 1065
 #define IDS_FILTER_DATABASE 1030  // '|' separates the filter's parts
@@ -178,4 +173,6 @@
 #include "courses_ids.h"
 #include "help_ids.h"
 #include "trend_ids.h"
+#include "file_problems_ids.h"
 #include "handicap_ids.h"
+#include "settle_up_ids.h"

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "games/game_engine.h"
+#include "games/payments.h"
 #include "lcwin.h"
 #include "scorecard.h"
 
@@ -30,6 +31,17 @@ int SeatExtraRows(const RoundRecord& round, int seat, int withGames) {
       if (round.games[k].seatFlags[seat] != 0) ++count;
   }
   return count;
+}
+
+// The payment lines under the Game Totals: one a payment, or the one "All square".
+int PaymentLines(const RoundRecord& round) {
+  CourseRecord course{};
+  const bool haveCourse = round.courseId != 0 &&
+                          LcWinGetRecordByID(RECORD_COURSE, &course, round.courseId) != 0;
+  ScopedScoringCourse scoring(haveCourse ? &course : nullptr);
+  RoundSettlement settled;
+  SettleRound(round, -1, &settled);
+  return std::max<int>(1, static_cast<int>(RoundPayments(settled).size()));
 }
 
 }  // namespace
@@ -70,7 +82,9 @@ int GamesPanelExtent(int roundId, int cw, int ch, int* width, int* height) {
           }
         }
       }
-      h = (std::max(games, seats) + 1) * (ch + 2);
+      // The totals block: a line a player in the games, then the payments.
+      const int totals = seats > 0 ? seats + PaymentLines(round) : 0;
+      h = (std::max(games, totals) + 1) * (ch + 2);
     }
   }
   if (width) *width = CardWidth(cw);

@@ -1,4 +1,5 @@
-// DrawGamesPanel: money totals per player on the left, one line per game on the right.
+// DrawGamesPanel: money totals per player on the left with the payments that settle
+// them, one line per game on the right.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -9,8 +10,10 @@
 #include "card_gdi.h"
 #include "card_text.h"
 #include "games/game_engine.h"
+#include "games/payments.h"
 #include "lcwin.h"
 #include "resources/resource.h"
+#include "resources/settle_up_ids.h"
 #include "scorecard.h"
 
 namespace {
@@ -139,6 +142,27 @@ void DrawGamesPanel(HDC dc, int left, int top, int /*right*/, int /*bottom*/, in
     totals.Text(COLUMN_WORD, CardText(word).View());
     totals.Text(COLUMN_MONEY, money);
     totals.Down(pitch);
+  }
+  // Who pays whom, under the totals and ruled off from them: one payment a line, largest
+  // first, or "All square"; clipped to the block, left of the games.
+  if (totals.row.top > top + pitch + 1) {
+    const int blockRight = left + (COLUMNS[COLUMN_GAME].x - 1) * cw;
+    const POINT rule[2] = {{left - 1, totals.row.top}, {blockRight, totals.row.top}};
+    Polyline(dc, rule, 2);
+    PanelWriter lines{dc, left, cw, RECT{left, totals.row.top, blockRight, totals.row.bottom}};
+    const std::vector<Payment> payments = RoundPayments(settled);
+    const CardResText pattern = CardText(IDS_PAYS);
+    for (const Payment& payment : payments) {
+      lines.Text(COLUMN_NAME, PaymentText(pattern.View(), SeatPlayerName(round, payment.payer).View(),
+                                          SeatPlayerName(round, payment.payee).View(),
+                                          payment.cents));
+      lines.Down(pitch);
+    }
+    if (payments.empty()) {
+      lines.Text(COLUMN_NAME, CardText(IDS_ALL_SQUARE).View());
+      lines.Down(pitch);
+    }
+    totals.row = lines.row;
   }
   const int heightA = totals.row.top - top;
 

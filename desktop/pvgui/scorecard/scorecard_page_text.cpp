@@ -11,6 +11,7 @@
 #include "pattern_text.h"
 #include "records.h"
 #include "core/util.h"
+#include "scorecard/money_page_text.h"
 
 namespace {
 
@@ -415,6 +416,7 @@ void WriteBody(HtmlPage& page, const RoundRecord& round, int courseId, int seat,
   FormatRecordDate(date, static_cast<int>(sizeof date), round.startTime);
   page.Put(date);
   page.Put("</b>\n");
+  WriteMoneyTable(page, round, texts);
 }
 
 }  // namespace

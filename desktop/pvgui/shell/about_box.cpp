@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 #include "app_state.h"
@@ -38,7 +39,7 @@ constexpr size_t LICENSE_LIMIT = 10000;
 constexpr std::array<int, 3> COLUMN_WIDTHS = {150, 60, 60};
 constexpr std::array<UINT, 3> COLUMN_TITLES = {IDS_ABOUT_COL_MODULE, IDS_ABOUT_COL_VERSION,
                                                IDS_ABOUT_COL_SIZE};
-constexpr std::array<const char*, 2> COMPANION_FILES = {"pvdata.dll", "pvcond.dll"};
+constexpr std::array<const wchar_t*, 2> COMPANION_FILES = {L"pvdata.dll", L"pvcond.dll"};
 
 std::string ResText(UINT id) {
   std::array<char, 256> text{};
@@ -66,23 +67,24 @@ void ShowUserLine(HWND dialog) {
   SetDlgItemTextA(dialog, IDC_ABOUT_USER, line.c_str());
 }
 
-void AddModuleRow(HWND list, const char* path) {
+// Wide: the program may be installed in a folder named in any language.
+void AddModuleRow(HWND list, const wchar_t* path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data)) return;
-  std::array<char, MAX_PATH> lower{};
-  lstrcpynA(lower.data(), path, static_cast<int>(lower.size()));
-  CharLowerA(lower.data());
+  if (!GetFileAttributesExW(path, GetFileExInfoStandard, &data)) return;
+  std::array<wchar_t, MAX_PATH> lower{};
+  lstrcpynW(lower.data(), path, static_cast<int>(lower.size()));
+  CharLowerW(lower.data());
   std::array<char, 64> version{}, size{};
   ModuleVersionText(path, version.data(), static_cast<int>(version.size()));
   const unsigned long long bytes =
       (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
   FormatWholeNumber(bytes, size.data(), static_cast<int>(size.size()));
 
-  LVITEMA item{};
+  LVITEMW item{};
   item.mask = LVIF_TEXT;
   item.iItem = ListView_GetItemCount(list);
   item.pszText = lower.data();
-  const int row = static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+  const int row = static_cast<int>(SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
   if (row < 0) return;
   ListView_SetItemText(list, row, 1, version.data());
   ListView_SetItemText(list, row, 2, size.data());
@@ -99,22 +101,22 @@ void FillModuleList(HWND list) {
     column.pszText = title.data();
     SendMessageA(list, LVM_INSERTCOLUMNA, c, reinterpret_cast<LPARAM>(&column));
   }
-  std::array<char, MAX_PATH> program{};
-  const DWORD length = GetModuleFileNameA(nullptr, program.data(), MAX_PATH);
+  std::array<wchar_t, MAX_PATH> program{};
+  const DWORD length = GetModuleFileNameW(nullptr, program.data(), MAX_PATH);
   if (length > 0 && length < MAX_PATH) {
     AddModuleRow(list, program.data());
     size_t folderEnd = 0;
     for (size_t i = 0; program[i]; ++i)
       if (program[i] == '\\' || program[i] == '/') folderEnd = i + 1;
-    for (const char* name : COMPANION_FILES) {
-      std::array<char, MAX_PATH> path{};
-      if (folderEnd + std::strlen(name) + 1 > path.size()) continue;
-      std::memcpy(path.data(), program.data(), folderEnd);
-      std::memcpy(path.data() + folderEnd, name, std::strlen(name) + 1);
+    for (const wchar_t* name : COMPANION_FILES) {
+      std::array<wchar_t, MAX_PATH> path{};
+      if (folderEnd + std::wcslen(name) + 1 > path.size()) continue;
+      std::wmemcpy(path.data(), program.data(), folderEnd);
+      std::wmemcpy(path.data() + folderEnd, name, std::wcslen(name) + 1);
       AddModuleRow(list, path.data());
     }
   }
-  std::array<char, MAX_PATH> path{};
+  std::array<wchar_t, MAX_PATH> path{};
   for (const ExtensionEntry* entry = NextExtensionModule(nullptr, path.data(), MAX_PATH); entry;
        entry = NextExtensionModule(entry, path.data(), MAX_PATH))
     if (path[0]) AddModuleRow(list, path.data());

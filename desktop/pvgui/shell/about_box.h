@@ -20,7 +20,7 @@ bool ExpandCommandTemplate(char* output, size_t size, const char* commandTemplat
 
 // The file version text of a module: its FileVersion string, else the fixed product
 // version ("3.5.2.1", or "3.5" when the low word is 0); empty without a version resource.
-void ModuleVersionText(const char* path, char* buffer, int size);
+void ModuleVersionText(const wchar_t* path, char* buffer, int size);
 
 // A whole number in the user's format: his thousands separator and grouping, no decimals.
 void FormatWholeNumber(unsigned long long value, char* buffer, int size);

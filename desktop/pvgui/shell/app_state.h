@@ -8,10 +8,13 @@
 constexpr int DATABASE_PATH_SIZE = 260;
 
 // Path of the open database, shown in the status bar and stored as "Last Open File".
-extern char CurrentDatabasePath[DATABASE_PATH_SIZE];
+// Wide, so that a folder named in any language opens.
+extern wchar_t CurrentDatabasePath[DATABASE_PATH_SIZE];
 
 // Replaces CurrentDatabasePath, cut to fit.
-void SetCurrentDatabasePath(std::string_view path);
+void SetCurrentDatabasePath(std::wstring_view path);
+// The same from a UTF-8 path (tools and tests that hold paths as bytes).
+void SetCurrentDatabasePath(std::string_view utf8Path);
 
 HINSTANCE AppInstance();
 void SetAppInstance(HINSTANCE instance);

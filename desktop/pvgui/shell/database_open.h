@@ -8,14 +8,12 @@
 // Opens the file through the library. Returns the library's open result
 // (PVDATA_OPEN_*); PVDATA_OPEN_DAMAGED when the library faulted on it, which then holds
 // no database open.
-int OpenDatabaseGuarded(const char* path);
+int OpenDatabaseGuarded(const wchar_t* path);
 
 // True for the results with which a database is open.
 bool DatabaseOpened(int result);
 
 // After an open with damaged records: says how many records could not be read and that
 // the file stays as it is until Save As. Does nothing after any other result.
-void ReportDamagedRecords(HWND owner, int result, const char* path);
+void ReportDamagedRecords(HWND owner, int result, const wchar_t* path);
 
-// The message for a refused file: a damaged database, or one that is not a database.
-UINT RefusedFileMessage(int result, UINT notADatabase, UINT damaged);

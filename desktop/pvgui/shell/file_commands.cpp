@@ -10,13 +10,14 @@
 #include "lcreg.h"
 #include "lcwin.h"
 #include "main_window.h"
+#include "open_problem.h"
 #include "kit/message_box.h"
 #include "resources/resource.h"
 #include "status_bar.h"
 
 namespace {
-constexpr const char* DATABASE_EXTENSION = "gdb";
-using PathBuffer = std::array<char, DATABASE_PATH_SIZE>;
+constexpr const wchar_t* DATABASE_EXTENSION = L"gdb";
+using PathBuffer = std::array<wchar_t, DATABASE_PATH_SIZE>;
 
 int AskForFile(HWND owner, UINT titleId, bool save, PathBuffer& path) {
   const DWORD flags =
@@ -27,20 +28,20 @@ int AskForFile(HWND owner, UINT titleId, bool save, PathBuffer& path) {
 }
 
 // Every success ends the same way: the path is shown, remembered and the views reload.
-void AdoptDatabasePath(const char* path, bool refresh) {
+void AdoptDatabasePath(const wchar_t* path, bool refresh) {
   SetCurrentDatabasePath(path);
   UpdateStatusText();
   SettingsWriteLastOpenFile(CurrentDatabasePath);
   if (refresh) RefreshAllViews();
 }
 
-bool SamePath(const char* a, const char* b) { return lstrcmpiA(a, b) == 0; }
+bool SamePath(const wchar_t* a, const wchar_t* b) { return lstrcmpiW(a, b) == 0; }
 }  // namespace
 
 int OpenDatabaseCommand(HWND owner) {
   const PathBuffer previous = [] {
     PathBuffer copy{};
-    lstrcpynA(copy.data(), CurrentDatabasePath, static_cast<int>(copy.size()));
+    lstrcpynW(copy.data(), CurrentDatabasePath, static_cast<int>(copy.size()));
     return copy;
   }();
   LcWinCloseGolfDatabase();
@@ -53,9 +54,7 @@ int OpenDatabaseCommand(HWND owner) {
     }
     opened = OpenDatabaseGuarded(chosen.data());
     if (DatabaseOpened(opened)) break;
-    ShowResMessageWithText(owner,
-                           RefusedFileMessage(opened, IDS_MSG_OPEN_REJECTED, IDS_MSG_OPEN_DAMAGED),
-                           chosen.data(), MB_OK | MB_ICONWARNING);
+    ShowOpenProblem(owner, chosen.data(), opened, IDS_OPEN_ANOTHER, MB_OK | MB_ICONWARNING);
   }
   AdoptDatabasePath(chosen.data(), true);
   ReportDamagedRecords(owner, opened, chosen.data());
@@ -66,8 +65,8 @@ int NewDatabaseCommand(HWND owner) {
   PathBuffer chosen{};
   if (!AskForFile(owner, IDS_TITLE_NEW_DATABASE, true, chosen)) return 0;
   LcWinCloseGolfDatabase();
-  DeleteFileA(chosen.data());  // the dialog asked before replacing it; a failure is ignored
-  if (!LcWinOpenGolfDatabase(chosen.data())) return 0;
+  DeleteFileW(chosen.data());  // the dialog asked before replacing it; a failure is ignored
+  if (!LcWinOpenGolfDatabaseW(chosen.data())) return 0;
   LcWinProcessPilotUser(0);
   AdoptDatabasePath(chosen.data(), owner != nullptr);
   return 1;
@@ -77,15 +76,15 @@ void SaveDatabaseAsCommand(HWND owner) {
   PathBuffer chosen{};
   if (!AskForFile(owner, IDS_TITLE_SAVE_DATABASE_AS, true, chosen)) return;
   // Copying the open file onto itself would only put it at risk.
-  if (!SamePath(chosen.data(), CurrentDatabasePath) && !LcWinSaveGolfDatabaseAs(chosen.data())) {
+  if (!SamePath(chosen.data(), CurrentDatabasePath) && !LcWinSaveGolfDatabaseAsW(chosen.data())) {
     // The copy was not made: keep working on the open database and say so.
-    ShowResMessageWithText(owner, IDS_MSG_SAVE_AS_FAILED, chosen.data(), MB_OK | MB_ICONWARNING);
+    ShowResMessageWithPaths(owner, IDS_MSG_SAVE_AS_FAILED, {chosen.data()}, MB_OK | MB_ICONWARNING);
     return;
   }
   LcWinCloseGolfDatabase();
   if (!DatabaseOpened(OpenDatabaseGuarded(chosen.data()))) {
     OpenDatabaseGuarded(CurrentDatabasePath);
-    ShowResMessageWithText(owner, IDS_MSG_SAVE_AS_FAILED, chosen.data(), MB_OK | MB_ICONWARNING);
+    ShowResMessageWithPaths(owner, IDS_MSG_SAVE_AS_FAILED, {chosen.data()}, MB_OK | MB_ICONWARNING);
     RefreshAllViews();
     return;
   }

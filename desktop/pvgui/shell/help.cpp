@@ -6,24 +6,25 @@
 
 #include "kit/message_box.h"
 #include "resources/resource.h"
+#include "wide_text.h"
 
 namespace {
 
-using HtmlHelpFunction = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
+using HtmlHelpFunction = HWND(WINAPI*)(HWND, LPCWSTR, UINT, DWORD_PTR);
 constexpr UINT HH_DISPLAY_TOPIC_COMMAND = 0x0000;
 constexpr UINT HH_CLOSE_ALL_COMMAND = 0x0012;
 
 HMODULE g_viewer;
 HtmlHelpFunction g_htmlHelp;
 HHOOK g_keyHook;
-std::string g_lastRequest;
+std::wstring g_lastRequest;
 
 struct DialogPage {
   DWORD helpId;
   const char* page;
 };
 // Dialogs by resource number, which their templates carry as their help id.
-constexpr std::array<DialogPage, 15> DIALOG_PAGES = {{
+constexpr std::array<DialogPage, 16> DIALOG_PAGES = {{
     {IDD_IMPORT, "exchange_format.htm"},
     {IDD_IMPORT_RESULT, "exchange_format.htm"},
     {IDD_PLAYER, "player_editor.htm"},
@@ -39,20 +40,23 @@ constexpr std::array<DialogPage, 15> DIALOG_PAGES = {{
     {IDD_ROUND_PANEL, "rounds_tab.htm"},
     {IDD_STATISTICS, "statistics_tab.htm"},
     {IDD_HANDICAP_RECORD, "handicap_record.htm"},
+    {IDD_SETTLE_UP, "settle_up.htm"},
 }};
 
 constexpr std::array<const char*, 4> TAB_PAGES = {"rounds_tab.htm", "statistics_tab.htm",
                                                   "courses_tab.htm", "players_tab.htm"};
 
 // The help file: beside the program's own file.
-std::string HelpFilePath() {
-  std::array<char, MAX_PATH> path{};
-  const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-  if (length == 0 || length >= path.size()) return HELP_FILE_NAME;
-  std::string folder(path.data(), length);
-  const size_t slash = folder.find_last_of("\\/");
-  folder.erase(slash == std::string::npos ? 0 : slash + 1);
-  return folder + HELP_FILE_NAME;
+// Wide: the program may be installed in a folder named in any language.
+std::wstring HelpFilePath() {
+  const std::wstring name = WideFromAnsi(HELP_FILE_NAME);
+  std::array<wchar_t, MAX_PATH> path{};
+  const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+  if (length == 0 || length >= path.size()) return name;
+  std::wstring folder(path.data(), length);
+  const size_t slash = folder.find_last_of(L"\\/");
+  folder.erase(slash == std::wstring::npos ? 0 : slash + 1);
+  return folder + name;
 }
 
 bool LoadViewer() {
@@ -64,7 +68,7 @@ bool LoadViewer() {
   }
   if (g_viewer) {
     g_htmlHelp = reinterpret_cast<HtmlHelpFunction>(
-        reinterpret_cast<void*>(GetProcAddress(g_viewer, "HtmlHelpA")));
+        reinterpret_cast<void*>(GetProcAddress(g_viewer, "HtmlHelpW")));
   }
   return g_htmlHelp != nullptr;
 }
@@ -95,11 +99,11 @@ LRESULT CALLBACK DialogKeyFilter(int code, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 int ShowHelpPage(HWND owner, const char* page) {
-  const std::string file = HelpFilePath();
+  const std::wstring file = HelpFilePath();
   g_lastRequest = file;
-  if (page) g_lastRequest.append("::/").append(page);
-  if (GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES) {
-    ShowResMessageWithText(owner, IDS_MSG_HELP_FILE_MISSING, file.c_str(), MB_OK | MB_ICONWARNING);
+  if (page) g_lastRequest.append(L"::/").append(WideFromAnsi(page));
+  if (GetFileAttributesW(file.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    ShowResMessageWithPaths(owner, IDS_MSG_HELP_FILE_MISSING, {file}, MB_OK | MB_ICONWARNING);
     return 0;
   }
   if (!LoadViewer()) {
@@ -141,4 +145,4 @@ void CloseHelp() {
   if (g_htmlHelp) g_htmlHelp(nullptr, nullptr, HH_CLOSE_ALL_COMMAND, 0);
 }
 
-const char* LastHelpRequest() { return g_lastRequest.c_str(); }
+std::string LastHelpRequest() { return Utf8FromWide(g_lastRequest); }

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 constexpr const char* HELP_FILE_NAME = "pinvale.chm";
 
 // Opens the help at a page of the file ("rounds_tab.htm"), or at its contents for null.
@@ -23,4 +25,4 @@ void RemoveDialogHelpKey();
 void CloseHelp();
 // What the last help request asked the viewer for ("...\pinvale.chm::/page.htm"), "" before
 // the first; the suites read it.
-const char* LastHelpRequest();
+std::string LastHelpRequest();

@@ -15,9 +15,11 @@
 #include "lcreg.h"
 #include "lcwin.h"
 #include "menus.h"
+#include "open_problem.h"
 #include "kit/message_box.h"
 #include "options_sheet.h"
 #include "players/handicap_record_dialog.h"
+#include "rounds/settle_up_dialog.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "shutdown.h"
@@ -115,6 +117,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDC_INSTALL_HANDHELD: InstallHandheldCommand(window); break;
     case IDC_COURSES_COPY: CopyCoursesCommand(window); break;
     case IDC_PLAYERS_HANDICAP_RECORD: HandicapRecordCommand(window); break;
+    case IDC_ROUNDS_SETTLE_UP: SettleUpCommand(window); break;
     case IDC_VIEW_SPLIT:
       // The Statistics view's divider is its own: its dialog takes the command.
       if (CurrentTab() == TAB_STATISTICS)
@@ -182,8 +185,10 @@ LRESULT OnNotify(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 void OnReopenDatabase(HWND window) {
-  if (!DatabaseOpened(OpenDatabaseGuarded(CurrentDatabasePath)))
-    ShowResMessage(window, IDS_MSG_REOPEN_FAILED, MB_OK);
+  const int opened = OpenDatabaseGuarded(CurrentDatabasePath);
+  if (!DatabaseOpened(opened))
+    ShowOpenProblem(window, CurrentDatabasePath, opened, IDS_REOPEN_LISTS_EMPTY,
+                    MB_OK | MB_ICONWARNING);
   RefreshAllViews();
 }
 }  // namespace

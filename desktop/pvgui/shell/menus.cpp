@@ -62,6 +62,7 @@ void EnableTabMenuItems(HMENU popup) {
     EnableItem(popup, IDC_DELETE, selected >= 1);
     EnableItem(popup, IDC_TOGGLE_SYNC, selected >= 1);
     if (tab == TAB_ROUNDS) EnableItem(popup, IDC_ROUNDS_SAVE_WEB, selected == 1);
+    if (tab == TAB_ROUNDS) EnableItem(popup, IDC_ROUNDS_SETTLE_UP, selected >= 1);
     if (tab == TAB_PLAYERS) EnableItem(popup, IDC_PLAYERS_HANDICAP_RECORD, selected == 1);
     EnableToolbarButton(IDC_EDIT, selected == 1);
     EnableToolbarButton(IDC_DELETE, selected >= 1);

@@ -6,14 +6,14 @@
 
 #include "about_box.h"
 
-void ModuleVersionText(const char* path, char* buffer, int size) {
+void ModuleVersionText(const wchar_t* path, char* buffer, int size) {
   if (!buffer || size <= 0) return;
   buffer[0] = 0;
   DWORD ignored = 0;
-  const DWORD length = GetFileVersionInfoSizeA(path, &ignored);
+  const DWORD length = GetFileVersionInfoSizeW(path, &ignored);
   if (length == 0) return;
   std::vector<char> info(length);
-  if (!GetFileVersionInfoA(path, 0, length, info.data())) return;
+  if (!GetFileVersionInfoW(path, 0, length, info.data())) return;
 
   struct Translation {
     WORD language, codePage;

@@ -10,7 +10,9 @@
 #include "lcwin.h"
 #include "main_window.h"
 #include "kit/message_box.h"
+#include "open_problem.h"
 #include "print/print_job.h"
+#include "quoted_path.h"
 #include "resources/resource.h"
 
 #ifndef PV_SUPPORT_EMAIL
@@ -18,10 +20,8 @@
 #endif
 
 void RecoveryDialogue(int openResult) {
-  const UINT message =
-      RefusedFileMessage(openResult, IDS_MSG_NOT_A_DATABASE, IDS_MSG_DAMAGED_DATABASE);
-  const int answer =
-      ShowResMessageWithText(nullptr, message, CurrentDatabasePath, MB_YESNO | MB_ICONQUESTION);
+  const int answer = ShowOpenProblem(nullptr, CurrentDatabasePath, openResult, IDS_ASK_OPEN_OR_NEW,
+                                     MB_YESNO | MB_ICONQUESTION);
   if (answer == IDYES) {
     if (OpenDatabaseCommand(nullptr)) return;
     ShowResMessage(nullptr, IDS_MSG_NONE_OPENED, MB_OK | MB_ICONWARNING);
@@ -31,22 +31,32 @@ void RecoveryDialogue(int openResult) {
                            MB_OK | MB_ICONWARNING);
 }
 
-int CommandLineImport(HWND runningCopy, const char* importPath) {
-  // The running copy lets go of the file while this process works on it.
-  if (runningCopy) SendMessageA(runningCopy, UM_CLOSE_DATABASE, 0, 0);
-  if (!DatabaseOpened(OpenDatabaseGuarded(CurrentDatabasePath))) {
-    if (runningCopy) SendMessageA(runningCopy, UM_REOPEN_DATABASE, 0, 0);
+int CommandLineImport(HWND runningCopy, const wchar_t* importPath) {
+  // A file that cannot be imported is said before the running copy is disturbed.
+  const std::wstring_view shown = UnquotedPath(std::wstring_view(importPath));
+  LcWinImportReport report{};
+  if (!LcWinCheckGolfFileW(importPath, &report)) {
+    ShowImportProblem(runningCopy, shown, report.problem);
     return 0;
   }
-  int added = 0, ignored = 0;
-  if (LcWinImportGolfFile(importPath, &added, &ignored))
-    ImportResultDialog(runningCopy, PackImportCounts(added, ignored));
+  // The running copy lets go of the file while this process works on it.
+  if (runningCopy) SendMessageW(runningCopy, UM_CLOSE_DATABASE, 0, 0);
+  const int opened = OpenDatabaseGuarded(CurrentDatabasePath);
+  if (!DatabaseOpened(opened)) {
+    if (runningCopy) SendMessageW(runningCopy, UM_REOPEN_DATABASE, 0, 0);
+    ShowOpenProblem(runningCopy, CurrentDatabasePath, opened, IDS_IMPORT_NEEDS_DATABASE,
+                    MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  const bool imported = LcWinImportGolfFileW(importPath, &report) != 0;
+  if (imported) ImportResultDialog(runningCopy, report);
   LcWinCloseGolfDatabase();
-  if (runningCopy) SendMessageA(runningCopy, UM_REOPEN_DATABASE, 0, 0);
-  return 1;
+  if (runningCopy) SendMessageW(runningCopy, UM_REOPEN_DATABASE, 0, 0);
+  if (!imported) ShowImportProblem(runningCopy, shown, report.problem);
+  return imported ? 1 : 0;
 }
 
-int PinvaleMain(HINSTANCE instance, const char* commandLine, int showCommand) {
+int PinvaleMain(HINSTANCE instance, const wchar_t* commandLine, int showCommand) {
   SetAppInstance(instance);
   HWND runningCopy = FindWindowA(MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE);
   SettingsReadLastOpenFile(CurrentDatabasePath);

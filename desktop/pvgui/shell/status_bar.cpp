@@ -78,7 +78,7 @@ void UpdateStatusText() {
   // Back from a menu's help text to the two parts.
   SendMessageA(g_status, SB_SIMPLE, FALSE, 0);
   SendMessageA(g_status, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(count.data()));
-  SendMessageA(g_status, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(CurrentDatabasePath));
+  SendMessageW(g_status, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(CurrentDatabasePath));
   InvalidateRect(g_status, nullptr, TRUE);
 }
 

@@ -61,13 +61,14 @@ IndexTableRow IndexTableFor(int n) {
   return {8, 0};
 }
 
-IndexFromDifferentials IndexOfDifferentials(const std::vector<int32_t>& newestLast) {
+IndexFromDifferentials IndexOfDifferentials(const int32_t* newestLast, size_t count) {
   IndexFromDifferentials result;
-  const size_t n = std::min<size_t>(newestLast.size(), INDEX_WINDOW);
+  const size_t n = std::min<size_t>(count, INDEX_WINDOW);
   result.lookedAt = static_cast<int>(n);
   if (n < INDEX_MIN_ROUNDS) return result;
-  std::vector<int32_t> recent(newestLast.end() - static_cast<std::ptrdiff_t>(n), newestLast.end());
-  std::sort(recent.begin(), recent.end());
+  std::array<int32_t, INDEX_WINDOW> recent{};
+  std::copy(newestLast + (count - n), newestLast + count, recent.begin());
+  std::sort(recent.begin(), recent.begin() + static_cast<std::ptrdiff_t>(n));
   const IndexTableRow row = IndexTableFor(result.lookedAt);
   int64_t sum = 0;  // at most 20 x 2^31: no overflow
   for (int i = 0; i < row.lowest; ++i) sum += recent[static_cast<size_t>(i)];

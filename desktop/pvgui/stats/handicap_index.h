@@ -79,9 +79,12 @@ struct IndexFromDifferentials {
 
 // The index of the most recent differentials, newest last: the last 20 are looked at,
 // the lowest of them by the table averaged and rounded to a tenth, halves away from
-// zero, then adjusted. Held within INDEX_MIN_TENTHS and the 64-bit sum's range, never
-// past INDEX_MAX_TENTHS by wrapping.
-IndexFromDifferentials IndexOfDifferentials(const std::vector<int32_t>& newestLast);
+// zero, then adjusted; not yet held to the 54.0 limit, and never below INDEX_MIN_TENTHS,
+// so no stray differential wraps it.
+IndexFromDifferentials IndexOfDifferentials(const int32_t* newestLast, size_t count);
+inline IndexFromDifferentials IndexOfDifferentials(const std::vector<int32_t>& newestLast) {
+  return IndexOfDifferentials(newestLast.data(), newestLast.size());
+}
 
 // The index as given out: within INDEX_MIN_TENTHS..INDEX_MAX_TENTHS (the 54.0 limit).
 int32_t IndexWithinLimits(int64_t tenths);

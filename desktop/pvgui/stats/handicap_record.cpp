@@ -1,6 +1,7 @@
 #include "handicap_record.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "bounded_text.h"
 #include "core/util.h"
@@ -38,19 +39,29 @@ void ApplyExceptionalScore(std::vector<HandicapRound>* counting) {
   for (size_t i = from; i < counting->size(); ++i) (*counting)[i].reductionTenths += reduction;
 }
 
-// Low index of a revision: the lowest index of the revisions dated in the
-// 365 days up to and including the last day before this one with a counting round
-// (an older index still in force at the window's start does not count).
-int LowIndex(const std::vector<HandicapRevision>& revisions, uint32_t lastDay, int32_t* low) {
-  const uint32_t first = lastDay >= LOW_INDEX_DAYS - 1 ? lastDay - (LOW_INDEX_DAYS - 1) : 0;
-  int found = 0;
-  for (auto it = revisions.rbegin(); it != revisions.rend() && it->day >= first; ++it) {
-    if (it->day > lastDay) continue;
-    if (!found || it->indexTenths < *low) *low = it->indexTenths;
-    found = 1;
+// Low index of a revision: the lowest index of the revisions dated in the 365 days up
+// to and including the last day before this one with a counting round (an older index
+// still in force at the window's start does not count). Revisions come in date order,
+// so the window only moves forward: it keeps the revisions that may still be its
+// lowest, in rising order of index.
+class LowIndexWindow {
+ public:
+  void Add(const std::vector<HandicapRevision>& revisions) {
+    const int32_t index = revisions.back().indexTenths;
+    while (!kept_.empty() && revisions[kept_.back()].indexTenths >= index) kept_.pop_back();
+    kept_.push_back(revisions.size() - 1);
   }
-  return found;
-}
+  int Low(const std::vector<HandicapRevision>& revisions, uint32_t lastDay, int32_t* low) {
+    const uint32_t first = lastDay >= LOW_INDEX_DAYS - 1 ? lastDay - (LOW_INDEX_DAYS - 1) : 0;
+    while (!kept_.empty() && revisions[kept_.front()].day < first) kept_.pop_front();
+    if (kept_.empty()) return 0;
+    *low = revisions[kept_.front()].indexTenths;
+    return 1;
+  }
+
+ private:
+  std::deque<size_t> kept_;
+};
 
 // Soft and hard cap, from the revision that brings the 20th counting round on: more
 // than 3.0 above the low index keeps half of the excess above 3.0 (soft cap); never
@@ -73,11 +84,11 @@ void ApplyCaps(HandicapRevision* revision) {
 // The index of the most recent 20 counting differentials, each less its
 // reductions, by the table of counts.
 void Revise(const std::vector<HandicapRound>& counting, uint32_t day, int hasLastDay, uint32_t lastDay,
-            std::vector<HandicapRevision>* revisions) {
-  std::vector<int32_t> differentials;
+            LowIndexWindow* lows, std::vector<HandicapRevision>* revisions) {
+  std::array<int32_t, INDEX_WINDOW> differentials{};
   const size_t from = counting.size() > INDEX_WINDOW ? counting.size() - INDEX_WINDOW : 0;
-  for (size_t i = from; i < counting.size(); ++i) differentials.push_back(CountedDifferential(counting[i]));
-  const IndexFromDifferentials index = IndexOfDifferentials(differentials);
+  for (size_t i = from; i < counting.size(); ++i) differentials[i - from] = CountedDifferential(counting[i]);
+  const IndexFromDifferentials index = IndexOfDifferentials(differentials.data(), counting.size() - from);
   if (!index.found) return;
   HandicapRevision revision;
   revision.day = day;
@@ -85,12 +96,14 @@ void Revise(const std::vector<HandicapRound>& counting, uint32_t day, int hasLas
   revision.used = index.used;
   revision.adjustmentTenths = index.adjustmentTenths;
   revision.computedTenths = index.indexTenths;
-  if (hasLastDay) revision.hasLow = LowIndex(*revisions, lastDay, &revision.lowTenths);
+  // Every revision so far is dated on or before the last day played.
+  if (hasLastDay) revision.hasLow = lows->Low(*revisions, lastDay, &revision.lowTenths);
   if (revision.hasLow && counting.size() >= INDEX_WINDOW)
     ApplyCaps(&revision);
   else
     revision.indexTenths = IndexWithinLimits(revision.computedTenths);
   revisions->push_back(revision);
+  lows->Add(*revisions);
 }
 
 // The rounds that make the current index: the lowest of the most recent 20 by the
@@ -108,7 +121,25 @@ void MarkUsed(HandicapRecord* record) {
   for (int i = 0; i < used && static_cast<size_t>(i) < order.size(); ++i) counting[order[static_cast<size_t>(i)]].used = 1;
 }
 
+void NoteCourseNames(const CourseRecord& course, int32_t courseId, std::map<int32_t, HandicapCourseNames>* names) {
+  if (names->count(courseId)) return;
+  HandicapCourseNames& noted = (*names)[courseId];
+  noted.name = std::string(FieldText(course.name));
+  for (int t = 0; t < COURSE_MAX_TEES; ++t) noted.tees[static_cast<size_t>(t)] = std::string(FieldText(course.teeName[t]));
+}
+
 }  // namespace
+
+std::string_view CourseNameOf(const HandicapRecord& record, const HandicapRound& round) {
+  const auto found = record.courses.find(round.courseId);
+  return found != record.courses.end() ? std::string_view(found->second.name) : std::string_view();
+}
+
+std::string_view TeeNameOf(const HandicapRecord& record, const HandicapRound& round) {
+  const auto found = record.courses.find(round.courseId);
+  if (found == record.courses.end() || round.teeIndex < 0 || round.teeIndex >= COURSE_MAX_TEES) return {};
+  return found->second.tees[static_cast<size_t>(round.teeIndex)];
+}
 
 HandicapReason TeeRatingFor(const CourseRecord& course, int tee, int32_t sex, TeeRating* out) {
   if (tee < 0 || tee >= COURSE_MAX_TEES) return HANDICAP_NO_TEE;
@@ -160,13 +191,7 @@ int HandicapRoundInputOf(int32_t playerId, const RoundRecord& round, const Cours
     }
   }
   input.course = course;
-  if (!course) {
-    r.reason = HANDICAP_NO_COURSE;
-  } else {
-    r.courseName = std::string(FieldText(course->name));
-    if (r.teeIndex >= 0 && r.teeIndex < COURSE_MAX_TEES) r.teeName = std::string(FieldText(course->teeName[r.teeIndex]));
-    r.reason = HANDICAP_COUNTS;
-  }
+  r.reason = course ? HANDICAP_COUNTS : HANDICAP_NO_COURSE;
   *out = std::move(input);
   return 1;
 }
@@ -175,22 +200,29 @@ int HandicapRoundInputOf(int32_t playerId, const RoundRecord& round, const Cours
 // revised at the end of each day with a counting round. The rounds of one day all use
 // the index in force when the day began (for net double bogey and exceptional scores)
 // and go in by start time.
-HandicapRecord BuildHandicapRecord(int32_t playerId, int32_t sex, std::vector<HandicapRoundInput> rounds) {
+HandicapRecord BuildHandicapRecord(int32_t playerId, int32_t sex, std::vector<HandicapRoundInput> inputs) {
   HandicapRecord record;
   record.playerId = playerId;
   record.sex = sex;
-  std::stable_sort(rounds.begin(), rounds.end(), [](const HandicapRoundInput& a, const HandicapRoundInput& b) {
-    return a.round.startTime < b.round.startTime;
+  // In date order, ties as given; the inputs stay where they are.
+  std::vector<HandicapRoundInput*> order;
+  order.reserve(inputs.size());
+  for (HandicapRoundInput& input : inputs) order.push_back(&input);
+  std::stable_sort(order.begin(), order.end(), [](const HandicapRoundInput* a, const HandicapRoundInput* b) {
+    return a->round.startTime < b->round.startTime;
   });
+  record.counting.reserve(order.size());
+  LowIndexWindow lows;
   int hasIndex = 0, hasLastDay = 0;
   int32_t index = 0;
   uint32_t lastDay = 0;
-  for (size_t i = 0; i < rounds.size();) {
-    const uint32_t day = DayOf(rounds[i].round.startTime);
+  for (size_t i = 0; i < order.size();) {
+    const uint32_t day = DayOf(order[i]->round.startTime);
     bool counted = false;
-    for (; i < rounds.size() && DayOf(rounds[i].round.startTime) == day; ++i) {
-      HandicapRoundInput& input = rounds[i];
+    for (; i < order.size() && DayOf(order[i]->round.startTime) == day; ++i) {
+      HandicapRoundInput& input = *order[i];
       HandicapRound& r = input.round;
+      if (input.course) NoteCourseNames(*input.course, r.courseId, &record.courses);
       TeeRating tee{};
       if (r.reason == HANDICAP_COUNTS) r.reason = TeeRatingFor(*input.course, r.teeIndex, sex, &tee);
       if (r.reason == HANDICAP_COUNTS) r.reason = HolesReason(r.holesScored);
@@ -210,7 +242,7 @@ HandicapRecord BuildHandicapRecord(int32_t playerId, int32_t sex, std::vector<Ha
     }
     if (!counted) continue;
     const size_t before = record.revisions.size();
-    Revise(record.counting, day, hasLastDay, lastDay, &record.revisions);
+    Revise(record.counting, day, hasLastDay, lastDay, &lows, &record.revisions);
     if (record.revisions.size() > before) {
       hasIndex = 1;
       index = record.revisions.back().indexTenths;

@@ -12,7 +12,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records.h"
@@ -42,8 +44,6 @@ struct HandicapRound {
   uint32_t startTime = 0;
   int32_t courseId = 0;
   int32_t teeIndex = 0;
-  std::string courseName;
-  std::string teeName;
   HandicapReason reason = HANDICAP_COUNTS;
   int holesScored = 0;
   int64_t gross = 0;              // strokes as played (every hole, when all 18 are scored)
@@ -77,9 +77,16 @@ struct HandicapRevision {
   HandicapCap cap = CAP_NONE;
 };
 
+// The names the record's rows show, once per course.
+struct HandicapCourseNames {
+  std::string name;
+  std::array<std::string, COURSE_MAX_TEES> tees;
+};
+
 struct HandicapRecord {
   int32_t playerId = 0;
   int32_t sex = 0;
+  std::map<int32_t, HandicapCourseNames> courses;  // by courseId, of the courses read
   std::vector<HandicapRound> counting;      // oldest first
   std::vector<HandicapRound> notCounting;   // oldest first, with their reasons
   std::vector<HandicapRevision> revisions;  // oldest first
@@ -104,7 +111,12 @@ int HandicapRoundInputOf(int32_t playerId, const RoundRecord& round, const Cours
 
 // The record from the player's rounds in any order (ties of start time keep the order
 // given). Builds the history of rules 1 to 5; see handicap_record.cpp.
-HandicapRecord BuildHandicapRecord(int32_t playerId, int32_t sex, std::vector<HandicapRoundInput> rounds);
+HandicapRecord BuildHandicapRecord(int32_t playerId, int32_t sex, std::vector<HandicapRoundInput> inputs);
+
+// The course's and the tee's name of a round; empty when the course could not be read
+// or the tee is not one of its five.
+std::string_view CourseNameOf(const HandicapRecord& record, const HandicapRound& round);
+std::string_view TeeNameOf(const HandicapRecord& record, const HandicapRound& round);
 
 // The current index, 0 when there is none.
 inline int32_t CurrentIndex(const HandicapRecord& r) {

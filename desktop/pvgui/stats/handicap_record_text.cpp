@@ -47,7 +47,8 @@ RecordTable RecentTable(const HandicapRecord& record, const PageTexts& texts) {
                                   IDS_HREC_COL_ADJUSTED, IDS_HREC_COL_RATING, IDS_HREC_COL_DIFFERENTIAL,
                                   IDS_HREC_COL_USED, IDS_HREC_COL_REDUCTION});
   for (const HandicapRound* r : RecentCountingRounds(record)) {
-    table.rows.push_back({DateText(r->startTime), r->courseName, r->teeName, Number(r->gross), Number(r->adjustedGross),
+    table.rows.push_back({DateText(r->startTime), std::string(CourseNameOf(record, *r)),
+                          std::string(TeeNameOf(record, *r)), Number(r->gross), Number(r->adjustedGross),
                           IndexTenthsText(r->ratingTenths) + " / " + Number(r->slope),
                           IndexTenthsText(r->differentialTenths), r->used ? texts(IDS_HREC_USED) : std::string(),
                           ReductionText(*r, texts)});
@@ -74,7 +75,8 @@ RecordTable LeftOutTable(const HandicapRecord& record, const PageTexts& texts) {
   table.headers = Headers(texts, {IDS_HREC_COL_DATE, IDS_HREC_COL_COURSE, IDS_HREC_COL_TEE, IDS_HREC_COL_HOLES,
                                   IDS_HREC_COL_REASON});
   for (auto it = record.notCounting.rbegin(); it != record.notCounting.rend(); ++it) {
-    table.rows.push_back({DateText(it->startTime), it->courseName, it->teeName, Number(it->holesScored),
+    table.rows.push_back({DateText(it->startTime), std::string(CourseNameOf(record, *it)),
+                          std::string(TeeNameOf(record, *it)), Number(it->holesScored),
                           texts(IDS_HANDICAP_REASON + it->reason)});
   }
   return table;

@@ -7,7 +7,7 @@
 #include "stats_view.h"
 
 void ExportStatsHtml(HWND owner) {
-  char path[MAX_PATH] = "stats.htm";
+  wchar_t path[MAX_PATH] = L"stats.htm";
   if (!AskPagePath(owner, IDS_TITLE_SAVE_STATS_PAGE, path, MAX_PATH)) return;
   char today[256];
   LocaleShortDate(today, static_cast<int>(sizeof today), LocalNow());

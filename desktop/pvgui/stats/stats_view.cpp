@@ -106,6 +106,7 @@ void FullReload(bool insertRows) {
   ShowCounts();
   RefreshPerfTable(Item(IDC_STATS_PERF), insertRows);
   RefreshScoreTable(Item(IDC_STATS_SCORES), insertRows);
+  TrendWindowRecordsChanged();  // rounds or players may have changed: the index too
   TellChecksChanged();
 }
 

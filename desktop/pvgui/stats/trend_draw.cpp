@@ -121,17 +121,21 @@ int LegendEntry(const Canvas& c, int x, int y, COLORREF colour, bool marker, UIN
   return x + SWATCH + 5 + TextWidth(c.dc, text) + 16;
 }
 
-// The index in force as a step line: level from a point to the next, where it changes.
+// The index in force as a step line: level from a point to where it changes, so a
+// long run of one index is one segment.
 std::vector<POINT> IndexSteps(const TrendLayout& layout, const std::vector<TrendPoint>& points) {
   std::vector<POINT> steps;
+  int lastX = 0;
   for (size_t i = 0; i < points.size(); ++i) {
     if (!points[i].hasIndex) continue;
     const int x = TrendPointX(layout, static_cast<int>(i));
     const int y = TrendValueY(layout.differentials, layout.differentialScale, points[i].indexTenths);
+    lastX = x;
+    if (!steps.empty() && steps.back().y == y) continue;
     if (!steps.empty()) steps.push_back({x, steps.back().y});
     steps.push_back({x, y});
   }
-  if (steps.size() == 1) steps.push_back({steps[0].x + 1, steps[0].y});
+  if (!steps.empty()) steps.push_back({std::max<LONG>(lastX, steps.back().x + 1), steps.back().y});
   return steps;
 }
 
@@ -214,7 +218,7 @@ TrendLayout DrawTrendChart(HDC dc, const RECT& area, const std::vector<TrendPoin
     Diamonds(dc, differential, TREND_DIFFERENTIAL);
   } else {
     // Crowded scores draw thin, so their average reads over them.
-    Series(dc, index, TREND_INDEX);
+    ThickSeries(dc, index, TREND_INDEX);
     Series(dc, gross, TREND_GROSS, 1);
     ThickSeries(dc, average, TREND_AVERAGE);
     Series(dc, differential, TREND_DIFFERENTIAL, 1);

@@ -48,6 +48,8 @@ struct TrendState {
   BitmapHandle bitmap;  // the chart as last drawn, the client's size
   SIZE size{};
   std::vector<TrendPoint> points;
+  HandicapRecord record;      // of the player the points are of
+  bool recordFresh = false;   // read since the records last changed
   int leftOut = 0;
   TrendLayout layout;
   int marked = -1;  // the point under the mouse or moved to by keys
@@ -64,7 +66,11 @@ void LoadPoints() {
   std::string title = GetResString(IDS_TREND_TITLE);
   g_trend.points.clear();
   if (playerId != 0 && LcWinGetRecordByID(RECORD_PLAYER, &player, playerId)) {
-    g_trend.points = TrendPointsFor(player, ids, ReadHandicapRecord(player.recordId, player.sex));
+    if (!g_trend.recordFresh || g_trend.record.playerId != player.recordId) {
+      g_trend.record = ReadHandicapRecord(player.recordId, player.sex);
+      g_trend.recordFresh = true;
+    }
+    g_trend.points = TrendPointsFor(player, ids, g_trend.record);
     title += FieldText(player.fullName);
   }
   g_trend.leftOut = static_cast<int>(ids.size() - g_trend.points.size());
@@ -175,6 +181,8 @@ LRESULT CALLBACK TrendWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       g_trend.bitmap.Reset();
       g_trend.font.Reset();
       g_trend.points.clear();
+      g_trend.record = HandicapRecord{};
+      g_trend.recordFresh = false;
       g_trend.layout = TrendLayout{};
       g_trend.marked = -1;
       g_trend.byMouse = false;
@@ -224,6 +232,8 @@ HWND ShowTrendWindow(HWND owner) {
 }
 
 HWND TrendWindow() { return g_trend.window; }
+
+void TrendWindowRecordsChanged() { g_trend.recordFresh = false; }
 
 TrendLayout TrendWindowLayout() { return g_trend.layout; }
 

@@ -19,3 +19,7 @@ TrendLayout TrendWindowLayout();
 
 // The index of the point marked by the mouse or the arrow keys, or -1.
 int TrendWindowMarkedPoint();
+
+// The records may have changed: the chart reads the player's handicap record again the
+// next time it loads its points (a change of the checks alone keeps it).
+void TrendWindowRecordsChanged();

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 #include "game_fixture.h"
 
@@ -35,24 +36,55 @@ class Money : public ::testing::Test {
   }
 };
 
-TEST_F(Money, SharedWinsAreCutToWholeHundredths) {
+TEST_F(Money, SharedWinsAreSharedOutToTheCent) {
   RoundRecord r = ThreeWayTie();
   r.games[0] = Wager(MakeGame(kStrokeDiff), 1, 0);
   r.gameCount = 1;
   std::string text;
-  EXPECT_EQ(Total(r, 0, &text), 66);  // 2 x 100 / 3
-  EXPECT_EQ(text, "$0.66");
+  // $2.00 among three: 66 cents each and two left over, to the first two in seat order.
+  EXPECT_EQ(Total(r, 0, &text), 67);
+  EXPECT_EQ(text, "$0.67");
+  EXPECT_EQ(Total(r, 1, &text), 67);
+  EXPECT_EQ(Total(r, 2, &text), 66);
   EXPECT_EQ(Total(r, 3, &text), -200);
   EXPECT_EQ(text, "$2.00");  // the sign is for the caller to put in words
 }
 
-TEST_F(Money, EachGameIsCutBeforeSumming) {
+TEST_F(Money, EachGameIsSharedOutBeforeSumming) {
   RoundRecord r = ThreeWayTie();
   r.games[0] = Wager(MakeGame(kStrokeDiff), 1, 0);
   r.games[1] = Wager(MakeGame(kStrokeDiff), 1, 0);
   r.gameCount = 2;
-  std::string text;
-  EXPECT_EQ(Total(r, 0, &text), 132);  // 66 + 66, not 400 / 3
+  RoundSettlement settlement;
+  SettleRound(r, -1, &settlement);
+  for (int k = 0; k < 2; ++k)
+    EXPECT_EQ(std::vector<int>(settlement.gameMoney[k], settlement.gameMoney[k] + 4),
+              (std::vector<int>{67, 67, 66, -200}));
+  EXPECT_EQ(std::vector<int>(settlement.money, settlement.money + 4),
+            (std::vector<int>{134, 134, 132, -400}));
+}
+
+TEST_F(Money, APotSharedByThreeWinnersGivesTheOddCentToTheFirst) {
+  struct Case {
+    const char* name;
+    std::vector<int> totals;  // stroke totals of seats 0..3
+    int whole, cents;
+    std::vector<int> money;
+  };
+  const Case cases[] = {
+      {"$1.00 among three", {72, 72, 73, 72}, 1, 0, {34, 33, -100, 33}},
+      {"$0.50 among three: two odd cents", {70, 75, 70, 70}, 0, 50, {17, -50, 17, 16}},
+      {"$2.00 between two: no odd cent", {70, 70, 75, 71}, 2, 0, {200, 200, -200, -200}},
+  };
+  for (const Case& c : cases) {
+    RoundRecord r = MakeRound({StrokesTotaling(c.totals[0]), StrokesTotaling(c.totals[1]),
+                               StrokesTotaling(c.totals[2]), StrokesTotaling(c.totals[3])});
+    r.games[0] = Wager(MakeGame(kStroke), c.whole, c.cents);
+    r.gameCount = 1;
+    int amounts[4];
+    GetMoneyTotals(r, -1, amounts);
+    EXPECT_EQ(std::vector<int>(amounts, amounts + 4), c.money) << c.name;
+  }
 }
 
 TEST_F(Money, ALostUnitOnTwoFifty) {
@@ -74,12 +106,13 @@ TEST_F(Money, SkipsSeatsOutsideUnknownTypesAndEntriesPastTheCount) {
   r.games[0] = Wager(MakeGame(kSkins, {1, 1, 0, 0}), 1, 0);   // seat 0 +1
   r.games[1] = Wager(MakeGame(99, {1, 1, 1, 1}), 5, 0);        // unknown: skipped
   r.games[2] = Wager(MakeGame(kSkins, {0, 1, 1, 0}), 7, 0);    // seat 0 outside
-  r.games[3] = Wager(MakeGame(kNassau, {1, 1, 1, 0}), 0, 10);  // seat 0: +2 x 0.10
+  r.games[3] = Wager(MakeGame(kNassau, {1, 1, 1, 0}), 0, 10);  // seat 0: 2 x +2 x 0.10
   r.games[4] = Wager(MakeGame(kSkins, {1, 1, 0, 0}), 100, 0);  // beyond the count
   r.gameCount = 4;
   std::string text;
-  EXPECT_EQ(Total(r, 0, &text), 120);
+  EXPECT_EQ(Total(r, 0, &text), 140);
   EXPECT_EQ(Total(r, 1, &text), -100 + 0 - 20);
+  EXPECT_EQ(Total(r, 2, &text), 0 - 20);
   EXPECT_EQ(Total(r, 7, &text), 0);
   EXPECT_EQ(text, "$0.00");
   for (int count : {0, -1, INT_MIN}) {
@@ -123,9 +156,9 @@ TEST_F(Money, AllSeatsAtOnce) {
   r.gameCount = 3;
   int amounts[4];
   GetMoneyTotals(r, -1, amounts);
-  // 2/3 of 1.00 each to the 70s; 1/2 of 0.50 to seats 0 and 2, -0.50 for seat 3.
-  EXPECT_EQ(amounts[0], 66 + 25);
-  EXPECT_EQ(amounts[1], 66);
+  // 2/3 of 2.00 each to the 70s; 1/2 of 0.50 to seats 0 and 2, -0.50 for seat 3.
+  EXPECT_EQ(amounts[0], 67 + 25);
+  EXPECT_EQ(amounts[1], 67);
   EXPECT_EQ(amounts[2], 66 + 25);
   EXPECT_EQ(amounts[3], -200 - 50);
   GameResult results[4];

@@ -64,7 +64,7 @@ TEST_F(GameWalk, ARoundStartedOnTenWalksTheBackNineFirst) {
   EXPECT_EQ(SumGameHoles(r, g, 0, 17), 2);  // hole 18 comes after the back nine
 }
 
-TEST_F(GameWalk, HolesWithoutAScoreAreSkippedForThatSeatOnly) {
+TEST_F(GameWalk, AHoleWithoutAScoreEarnsNothingAndWinsNothing) {
   Holes a = Fill(4);
   a[3] = 0;
   const RoundRecord r = MakeRound({a, Fill(5)});
@@ -77,16 +77,20 @@ TEST_F(GameWalk, HolesWithoutAScoreAreSkippedForThatSeatOnly) {
   EXPECT_EQ(perHole[3], 5);
   EXPECT_EQ(totals[2], 90);
 
-  // Skins among four: seat 1's walk visits hole 4 and loses it to the missing score
-  // (net 0 is best there); seat 0's walk never sees it, so the game does not balance.
+  // Skins among four: seat 1 wins hole 4 alone while seat 0 has no score there, and
+  // seat 0 pays that skin like the others.
   Holes c = Fill(5);
   c[3] = 3;
   const RoundRecord r2 = MakeRound({a, c, Fill(6), Fill(6)});
   const GameEntry skins = MakeGame(kSkins);
-  EXPECT_EQ(SumGameHoles(r2, skins, 0, -1), 17 * 3);
-  EXPECT_EQ(SumGameHoles(r2, skins, 1, -1), -18);
-  // Among two, the seats outside the game hold 0 as well: hole 4 is a tie for seat 1.
-  EXPECT_EQ(SumGameHoles(r2, MakeGame(kSkins, {1, 1, 0, 0}), 1, -1), -17);
+  EXPECT_EQ(SumGameHoles(r2, skins, 0, -1), 17 * 3 - 1);
+  EXPECT_EQ(SumGameHoles(r2, skins, 1, -1), -17 + 3);
+  EXPECT_EQ(SumGameHoles(r2, skins, 2, -1), -18);
+  perHole = Card(r2, skins, 0, &totals);
+  EXPECT_EQ(perHole[2], 9);
+  EXPECT_EQ(perHole[3], 8);  // the standing after the hole seat 0 picked up
+  // Among two, the seats outside the game do not tie hole 4 either.
+  EXPECT_EQ(SumGameHoles(r2, MakeGame(kSkins, {1, 1, 0, 0}), 1, -1), -16);
 }
 
 TEST_F(GameWalk, HolePointsCardShowsEachHoleAndCarriesTheCount) {

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "game_fixture.h"
+#include "game_holes.h"
 #include "hole_scoring.h"
 
 namespace {
@@ -115,47 +116,82 @@ TEST(IsLastHole, FollowsTheStartAndTheNinesPlayed) {
   }
 }
 
-TEST(BestOnHole, CountsEverySeatAtTheBestIncludingThoseOutside) {
+TEST(BestOnHole, OnlySeatsInTheGameWithAScoreCount) {
   RemoveScoringCourse();
-  // Seat 3 is not in the game and holds 0; seat 2 has no score on hole 0.
+  // Seat 3 is not in the game; seat 2 has no score on hole 1 (index 0).
   Holes missing = Fill(5);
   missing[0] = 0;
   const RoundRecord r = MakeRound({Fill(4), Fill(5), missing, Fill(3)});
   const GameEntry g = MakeGame(kSkins, {1, 1, 1, 0});
-  HoleBest hb = BestOnHole(r, g, 0);
-  EXPECT_EQ(hb.participants, 3);
-  EXPECT_EQ(hb.best, 0);
-  EXPECT_EQ(hb.countAtBest, 2);  // seat 2 (no score) and seat 3 (outside)
-  EXPECT_EQ(hb.nets, (std::array<int, 4>{4, 5, 0, 0}));
-  hb = BestOnHole(r, g, 1);
+  GameHoles holes;
+  MakeGameHoles(r, g, nullptr, &holes);
+  EXPECT_EQ(holes.players, 0x7u);
+  EXPECT_EQ(holes.playerCount, 3);
+  EXPECT_EQ(holes.ScoredOn(0), 0x3u);
+  EXPECT_EQ(holes.scored[3], 0u);  // outside the game
+  MakeGameHoles(r, MakeGame(kSkinsLowBall, {1, 1, 1, 0}), nullptr, &holes);
+  EXPECT_EQ(holes.Net(3, 0), 3);  // team games read every ball on the card
+  HoleBest hb = BestOnHole(holes, 0);
   EXPECT_EQ(hb.best, 4);
-  EXPECT_EQ(hb.countAtBest, 1);
-  EXPECT_EQ(hb.nets[3], 0);
+  EXPECT_EQ(hb.countAtBest, 1);  // neither the blank nor the seat outside ties it
+  EXPECT_EQ(hb.bestSeat, 0);
+  hb = BestOnHole(holes, 1);
+  EXPECT_EQ(hb.best, 4);
+  EXPECT_EQ(hb.bestSeat, 0);
+
   const GameEntry nobody = MakeGame(kSkins, {0, 0, 0, 0});
-  hb = BestOnHole(r, nobody, 1);
-  EXPECT_EQ(hb.participants, 0);
-  EXPECT_EQ(hb.best, 100);
+  MakeGameHoles(r, nobody, nullptr, &holes);
+  EXPECT_EQ(holes.players, 0u);
+  hb = BestOnHole(holes, 1);
   EXPECT_EQ(hb.countAtBest, 0);
+  EXPECT_EQ(hb.bestSeat, -1);
+}
+
+TEST(GameHoles, ASeatWithoutAScoreInTheRangeTakesNoPart) {
+  RemoveScoringCourse();
+  // Seat 1 played the front nine only; the game covers the back nine.
+  const RoundRecord r = MakeRound({Fill(4), NineOnly(Fill(4), true), Fill(5)});
+  GameEntry g = MakeGame(kSkins, {1, 1, 1, 0}, 0, 9, 17);
+  GameHoles holes;
+  MakeGameHoles(r, g, nullptr, &holes);
+  EXPECT_EQ(holes.players, 0x5u);
+  EXPECT_EQ(holes.playerCount, 2);
+  for (int h = 0; h < 9; ++h) EXPECT_EQ(holes.ScoredOn(h), 0u) << h;  // outside the range
+  g.firstHole = 0;
+  MakeGameHoles(r, g, nullptr, &holes);
+  EXPECT_EQ(holes.players, 0x7u);
+  EXPECT_EQ(holes.ScoredOn(0), 0x7u);
+  EXPECT_EQ(holes.ScoredOn(9), 0x5u);
+}
+
+TEST(GameHoles, NetScoresTakeTheGamesHandicapOnce) {
+  const CourseRecord course = MakeCourse();
+  const RoundRecord r = MakeRound({Fill(5), Fill(5)});
+  GameEntry g = MakeGame(kStroke, {1, 1, 0, 0});
+  g.handicap[1] = 20;  // one stroke everywhere, two on the holes of index 1 and 2
+  GameHoles holes;
+  MakeGameHoles(r, g, &course, &holes);
+  for (int h = 0; h < HOLE_COUNT; ++h) {
+    EXPECT_EQ(holes.Net(0, h), 5) << h;
+    EXPECT_EQ(holes.Net(1, h), kIndexes[h] <= 2 ? 3 : 4) << h;
+  }
 }
 
 TEST(BestTotal, LowAndHighBestOverTheSeatsInTheGame) {
   RemoveScoringCourse();
   const RoundRecord r = MakeRound(
       {StrokesTotaling(70), StrokesTotaling(72), StrokesTotaling(72), StrokesTotaling(60)});
-  const GameEntry g = MakeGame(kStroke, {1, 1, 1, 0});
-  TotalBest tb = BestTotal(r, g, -1, true);
-  EXPECT_EQ(tb.totals, (std::array<int, 4>{70, 72, 72, 0}));
-  EXPECT_EQ(tb.best, 70);
-  EXPECT_EQ(tb.countAtBest, 1);
-  EXPECT_EQ(tb.countOthers, 2);
-  tb = BestTotal(r, g, -1, false);
-  EXPECT_EQ(tb.best, 72);
-  EXPECT_EQ(tb.countAtBest, 2);
-  EXPECT_EQ(tb.countOthers, 1);
-  tb = BestTotal(r, g, 8, true);  // to hole 9: 36 each
-  EXPECT_EQ(tb.best, 36);
-  EXPECT_EQ(tb.countAtBest, 3);
-  EXPECT_EQ(tb.countOthers, 0);
+  // Seat 3 is not in the game: its 60 is not the best.
+  const GameEntry low = MakeGame(kStroke, {1, 1, 1, 0});
+  EXPECT_EQ(GetGameResult(r, low, 0, -1), MakeGameResult(2, 1));
+  EXPECT_EQ(GetGameResult(r, low, 1, -1), MakeGameResult(-1, 1));
+  EXPECT_EQ(GetGameResult(r, low, 3, -1), GAME_RESULT_EMPTY);
+  // To hole 9: 36 each, everyone at the best.
+  EXPECT_EQ(GetGameResult(r, low, 0, 8), MakeGameResult(0, 3));
+  // Highest best: the stroke totals read the other way in the difference game.
+  const GameEntry diff = MakeGame(kStrokeDiff, {1, 1, 1, 0});
+  EXPECT_EQ(GetGameResult(r, diff, 0, -1), MakeGameResult(4, 1));
+  EXPECT_EQ(GetGameResult(r, diff, 2, -1), MakeGameResult(-2, 1));
 }
 
 }  // namespace

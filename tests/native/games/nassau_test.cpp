@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game_fixture.h"
 
 namespace {
@@ -34,16 +36,47 @@ TEST_F(Nassau, FrontBackAndEighteenEachWonLostOrHalved) {
   EXPECT_EQ(totals, (std::array<int, 3>{2, -1, 1}));
 }
 
-TEST_F(Nassau, AgainstTheFieldEverySeatNotWinningAloneLoses) {
+TEST_F(Nassau, ThreePlayersPlayThreeMatches) {
   Holes a = Fill(4);
   a[0] = 3;
   const RoundRecord r = MakeRound({a, Fill(4), Fill(4)});
   const GameEntry g = MakeGame(kNassau, {1, 1, 1, 0});
-  EXPECT_EQ(SumGameHoles(r, g, 0, 0), 1);
+  // The card: holes up summed over the seat's two matches.
+  EXPECT_EQ(SumGameHoles(r, g, 0, 0), 2);
   EXPECT_EQ(SumGameHoles(r, g, 1, 0), -1);
   EXPECT_EQ(SumGameHoles(r, g, 2, 0), -1);
-  EXPECT_EQ(Result(r, g, 0), 2);  // front and eighteen; back halved
+  // Seat 0 wins the front and the eighteen against each; seats 1 and 2 halve theirs.
+  EXPECT_EQ(Result(r, g, 0), 4);
+  EXPECT_EQ(Result(r, g, 1), -2);
   EXPECT_EQ(Result(r, g, 2), -2);
+}
+
+TEST_F(Nassau, FourPlayersEachPairAMatchAPickUpLosesTheHole) {
+  // The help's example: Ann wins hole 1 alone; Di picks up on hole 10; every other hole
+  // is halved in 4.
+  Holes ann = Fill(4), di = Fill(4);
+  ann[0] = 3;
+  di[9] = 0;
+  RoundRecord r = MakeRound({ann, Fill(4), Fill(4), di});
+  GameEntry& g = r.games[0];
+  g = MakeGame(kNassau);
+  g.wagerWhole = 5;
+  r.gameCount = 1;
+  // Ann: +2 against Bob and against Cy, +3 against Di; Bob and Cy halve, and each wins
+  // two against Di (back nine and eighteen).
+  const int expected[4] = {7, 0, 0, -7};
+  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(Result(r, g, seat), expected[seat]) << seat;
+  std::array<int, HOLE_COUNT> perHole;
+  std::array<int, 3> totals;
+  WalkGameCard(r, nullptr, g, 0, perHole.data(), totals.data());
+  EXPECT_EQ(perHole[0], 3);  // one up in each of her three matches
+  EXPECT_EQ(totals[2], 7);
+  WalkGameCard(r, nullptr, g, 3, perHole.data(), totals.data());
+  EXPECT_EQ(perHole[9], -3);  // the picked-up hole lost to all three
+  EXPECT_EQ(totals[2], -7);
+  int money[4];
+  GetMoneyTotals(r, -1, money);
+  EXPECT_EQ(std::vector<int>(money, money + 4), (std::vector<int>{3500, 0, 0, -3500}));
 }
 
 TEST_F(Nassau, APressIsOneBetOverItsOwnHoles) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
-#include "game_rules.h"
 
 namespace {
 
@@ -75,8 +74,10 @@ TEST(SettleRunningTotal, TheRunningValueIsTheResult) {
   const RoundRecord r = MakeRound({a, Fill(4), Fill(4)});
   const GameEntry g = MakeGame(kSkins, {1, 1, 1, 0});
   ExpectResults(r, g, {{{4, 1}, {-2, 1}, {-2, 1}, {0, 1}}});
-  const GameType& type = *FindGameType(kSkins);
-  EXPECT_EQ(SettleRunningTotal(r, g, type, 0, 0), MakeGameResult(2, 1));
+  // To hole 1 only: seat 0 has won one skin from each of the other two.
+  EXPECT_EQ(SumGameHoles(r, g, 0, 0), 2);
+  EXPECT_EQ(GetGameResult(r, g, 0, 0), MakeGameResult(2, 1));
+  EXPECT_EQ(GetGameResult(r, g, 1, 0), MakeGameResult(-1, 1));
 }
 
 TEST(Settlement, StablefordHighestTotalIsBest) {

@@ -53,7 +53,7 @@ class History {
     RoundRecord round;
     std::memset(&round, 0, sizeof round);
     round.recordId = static_cast<int32_t>(++lastId_);
-    round.courseId = 70;
+    round.courseId = 70 + lastId_;
     round.startTime = day * SECONDS_PER_DAY + second;
     round.players[0].playerId = playerId;
     for (int h = 0; h < HOLE_COUNT; ++h) round.players[0].strokes[h] = strokes[static_cast<size_t>(h)];
@@ -405,7 +405,10 @@ TEST(HandicapRecord, RoundsThatDoNotCountAreListedWithTheirReason) {
   for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(record.notCounting[i].reason, expected[i]) << i;
   EXPECT_EQ(record.notCounting[3].holesScored, 9);
   EXPECT_EQ(record.notCounting[5].holesScored, 5);
-  EXPECT_EQ(record.notCounting[0].courseName, "Quarry Oaks");
+  EXPECT_EQ(CourseNameOf(record, record.notCounting[0]), "Quarry Oaks");
+  EXPECT_EQ(TeeNameOf(record, record.notCounting[0]), "White");
+  EXPECT_EQ(TeeNameOf(record, record.notCounting[7]), "");  // tee 6 of five
+  EXPECT_EQ(CourseNameOf(record, record.notCounting[8]), "");  // never read
 }
 
 namespace {
@@ -451,8 +454,8 @@ TEST_F(HandicapDatabase, ReadsEveryRoundOfThePlayerInAnySlot) {
   EXPECT_EQ(record.counting[0].differentialTenths, 30);
   EXPECT_EQ(record.counting[1].differentialTenths, 20);
   EXPECT_EQ(record.counting[2].differentialTenths, 30);
-  EXPECT_EQ(record.counting[0].courseName, "Quarry Oaks");
-  EXPECT_EQ(record.counting[0].teeName, "White");
+  EXPECT_EQ(CourseNameOf(record, record.counting[0]), "Quarry Oaks");
+  EXPECT_EQ(TeeNameOf(record, record.counting[0]), "White");
   ASSERT_EQ(record.notCounting.size(), 1u);
   EXPECT_EQ(record.notCounting[0].reason, HANDICAP_NO_COURSE);
   EXPECT_EQ(CurrentIndex(record), 0);  // the lowest, 2.0, less 2.0

@@ -24,7 +24,7 @@ std::string Texts(int id) {
       {IDS_HREC_BEST, "best %d of the last %d counting rounds"},
       {IDS_HREC_BEST_LESS, "best %d of the last %d counting rounds, less %s"},
       {IDS_HREC_USED, "used"},
-      {IDS_HREC_EXCEPTIONAL, "(exceptional score: %s)"},
+      {IDS_HREC_EXCEPTIONAL, "(exceptional %s)"},
       {IDS_HREC_RECENT, "Recent"},
       {IDS_HREC_REVISIONS, "Revisions"},
       {IDS_HREC_LEFT_OUT, "Left out"},
@@ -53,8 +53,7 @@ HandicapRound Counted(int32_t id, uint32_t day, int32_t differential) {
   HandicapRound r;
   r.roundId = id;
   r.startTime = day * SECONDS_PER_DAY;
-  r.courseName = "Quarry Oaks";
-  r.teeName = "White";
+  r.courseId = 7;
   r.gross = 95;
   r.adjustedGross = 93;
   r.ratingTenths = 714;
@@ -85,6 +84,8 @@ TEST(HandicapCapText, TheCapInWords) {
 
 TEST(HandicapRecordViewOf, SummaryAndTablesNewestFirst) {
   HandicapRecord record;
+  record.courses[7].name = "Quarry Oaks";
+  record.courses[7].tees[0] = "White";
   record.counting.push_back(Counted(1, 45000, 150));
   record.counting.push_back(Counted(2, 45001, 142));
   record.counting.back().used = 1;
@@ -107,7 +108,7 @@ TEST(HandicapRecordViewOf, SummaryAndTablesNewestFirst) {
   const RecordTable& recent = view.tables[RECORD_TABLE_RECENT];
   ASSERT_EQ(recent.rows.size(), 2u);
   EXPECT_EQ(recent.rows[0], (std::vector<std::string>{Date(45001), "Quarry Oaks", "White", "95", "93", "71.4 / 131",
-                                                      "14.2", "used", "-2.0 (exceptional score: -1.0)"}));
+                                                      "14.2", "used", "-2.0 (exceptional -1.0)"}));
   EXPECT_EQ(recent.rows[1][6], "15.0");
   EXPECT_EQ(recent.rows[1][7], "");
   EXPECT_EQ(recent.rows[1][8], "");

@@ -1,6 +1,7 @@
 // The demo records are valid and realistic enough for the views, games and benchmarks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "bounded_text.h"
@@ -149,6 +150,32 @@ TEST(DemoGenerator, SameSeedSameRecords) {
   DemoCourse(c, &cc);
   EXPECT_EQ(0, std::memcmp(&ca, &cb, sizeof ca));
   EXPECT_NE(0, std::memcmp(&ca, &cc, sizeof ca));
+}
+
+TEST(DemoDatabase, RoundsEndOnTheDayAskedFor) {
+  constexpr uint32_t kDay = 4006800000u;  // 2026-12-21 00:00, a day the generator's own span passes
+  for (const uint32_t lastDay : {kDay, kDay - 400u * 86400u}) {
+    TempDir dir;
+    ASSERT_TRUE(LcWinOpenGolfDatabase(dir.File("demo.gdb").c_str()));
+    DemoCounts counts;
+    counts.courses = 5;
+    counts.players = 8;
+    counts.rounds = 400;
+    counts.lastDay = lastDay;
+    ASSERT_TRUE(WriteDemoRecords(counts));
+    uint32_t first = UINT32_MAX, last = 0;
+    RoundRecord r;
+    for (int ok = LcWinGetFirstRecord(RECORD_ROUND, &r); ok;
+         ok = LcWinGetNextRecord(RECORD_ROUND, &r)) {
+      first = std::min(first, r.startTime);
+      last = std::max(last, r.startTime);
+      if (r.finishTime) EXPECT_GT(r.finishTime, r.startTime);
+    }
+    EXPECT_LT(last, lastDay + 86400u);             // nothing after that day
+    EXPECT_GT(last, lastDay - 30u * 86400u);       // and the last weeks are played
+    EXPECT_GE(first, lastDay - (DEMO_DAYS - 1) * 86400u);
+    LcWinCloseGolfDatabase();
+  }
 }
 
 TEST(DemoDatabase, WritesTheCountsAskedFor) {

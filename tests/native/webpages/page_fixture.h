@@ -30,6 +30,10 @@ inline PageTexts ProgramTexts() {
       {62, "Rounds played"},  {63, " to "},  {64, "Total rounds"},
       {65, "%d    (%d with putts tracked)"},  {66, "Greenside bunkers"},
       {67, "Ave. Drive length"},
+      {2, "Game Totals"},  {10, "Even"},  {11, "Won"},  {12, "Lost"},
+      {1740, "%s pays %s %s"},  {1741, "All square"},
+      {1742, "Rounds selected: %d; with games: %d"},  {1743, "Player"},  {1744, "Rounds"},
+      {1745, "Result"},  {1746, "Amount"},  {1750, "Nobody played a game in these rounds."},
   };
   return [](int id) {
     const auto found = texts.find(id);

@@ -563,6 +563,27 @@ const char* const kBobsCard = R"(
 </table>
 <br>
 <b>Date&nbsp;&nbsp;6/15/2024</b>
+<br>
+<table bgcolor="white" border=1 cellpadding=1 cellspacing=0>
+<tr>
+<td bgcolor=#339933>Game Totals</td>
+<td bgcolor=#339933>&nbsp;</td>
+<td bgcolor=#339933>&nbsp;</td>
+</tr>
+<tr>
+<td bgcolor=white>Ann</td>
+<td bgcolor=white>Won</td>
+<td bgcolor=white align="right">$4.00&nbsp;</td>
+</tr>
+<tr>
+<td bgcolor=white>Bob</td>
+<td bgcolor=white>Lost</td>
+<td bgcolor=white align="right">$4.00&nbsp;</td>
+</tr>
+<tr>
+<td bgcolor=white colspan=3>Bob pays Ann $4.00</td>
+</tr>
+</table>
 </body>
 </html>
 )";
@@ -574,10 +595,12 @@ TEST_F(ScorecardPageTest, TheCardOfTheSecondSeatIsWrittenWhole) {
   EXPECT_EQ(page.substr(page.size() - 2), "\r\n");
 }
 
-// The first cell of every row of the card, in order ("&nbsp;" for a blank row).
+// The first cell of every row of the card, in order ("&nbsp;" for a blank row); the
+// card is the page's first table.
 std::vector<std::string> RowLabels(const std::string& page) {
   std::vector<std::string> labels;
-  for (size_t at = page.find("<tr>"); at != std::string::npos; at = page.find("<tr>", at + 4)) {
+  const size_t end = page.find("</table>");
+  for (size_t at = page.find("<tr>"); at < end; at = page.find("<tr>", at + 4)) {
     const size_t open = page.find('>', page.find("<td", at));
     const size_t close = page.find("</td>", open);
     labels.push_back(page.substr(open + 1, close - open - 1));
@@ -630,6 +653,60 @@ TEST_F(ScorecardPageTest, RowsBelowTheCardFollowTheSeatAndItsGames) {
   for (const Case& c : cases) {
     round_.gameCount = c.gameCount;
     EXPECT_EQ(RowLabels(Page(c.seat)), c.rows) << c.name;
+  }
+}
+
+// The rows of the money table below the card: each row's cells as text, "|" between.
+std::vector<std::string> MoneyRows(const std::string& page) {
+  std::vector<std::string> rows;
+  const size_t table = page.find("<table", page.find("</table>"));
+  if (table == std::string::npos) return rows;
+  const size_t end = page.find("</table>", table);
+  for (size_t at = page.find("<tr>", table); at < end; at = page.find("<tr>", at + 4)) {
+    std::string row;
+    const size_t close = page.find("</tr>", at);
+    for (size_t td = page.find("<td", at); td < close; td = page.find("<td", td + 3)) {
+      const size_t open = page.find('>', td);
+      if (!row.empty()) row += "|";
+      row += page.substr(open + 1, page.find("</td>", open) - open - 1);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST_F(ScorecardPageTest, TheGameTotalsSayWhoPaysWhom) {
+  const int cy = StorePlayer("C&<y");
+  RoundRecord& r = round_;
+  r.players[2].playerId = cy;
+  for (int h = 0; h < HOLE_COUNT; ++h) r.players[2].strokes[h] = kPars[h] + 1;
+  struct Case {
+    const char* name;
+    std::vector<GameEntry> games;
+    std::vector<std::string> rows;
+  };
+  // Stroke among the three: Ann's 72 wins a unit from each; the skin of hole 1 between
+  // Ann and Cy goes to Ann; Ann and Bob halve hole 2.
+  GameEntry quarters = Game(3, {0, 1, 2});
+  quarters.wagerWhole = 0;
+  quarters.wagerCents = 25;
+  const std::string head = "Game Totals|&nbsp;|&nbsp;";
+  const std::string cyName = "C&amp;&lt;y";
+  const Case cases[] = {
+      {"two losers pay the winner, largest first", {Game(3, {0, 1, 2}), Game(0, {0, 2}, 0, 0)},
+       {head, "Ann|Won|$3.00&nbsp;", "Bob|Lost|$1.00&nbsp;", cyName + "|Lost|$2.00&nbsp;",
+        cyName + " pays Ann $2.00", "Bob pays Ann $1.00"}},
+      {"cents", {quarters},
+       {head, "Ann|Won|$0.50&nbsp;", "Bob|Lost|$0.25&nbsp;", cyName + "|Lost|$0.25&nbsp;",
+        "Bob pays Ann $0.25", cyName + " pays Ann $0.25"}},
+      {"nothing moves", {Game(0, {0, 1}, 1, 1)},
+       {head, "Ann|Even|$0.00&nbsp;", "Bob|Even|$0.00&nbsp;", "All square"}},
+      {"no games, no table", {}, {}},
+  };
+  for (const Case& c : cases) {
+    r.gameCount = static_cast<int>(c.games.size());
+    for (size_t k = 0; k < c.games.size(); ++k) r.games[k] = c.games[k];
+    EXPECT_EQ(MoneyRows(Page(0)), c.rows) << c.name;
   }
 }
 

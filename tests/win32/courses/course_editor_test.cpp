@@ -161,7 +161,7 @@ TEST_F(CourseEditorTest, RatingTextsAcceptedAndRefused) {
       const int sex = field == IDC_TEE_MEN_RATING ? 0 : 1;
       if (c.stored < 0) {
         EXPECT_FALSE(ok) << c.text;
-        EXPECT_EQ(message, "Rating must be entered in the form 99.9") << c.text;
+        EXPECT_EQ(message, "Enter the rating as a number with one decimal, such as 72.5.") << c.text;
         EXPECT_EQ(std::memcmp(&course, &before, sizeof course), 0) << c.text;
       } else {
         EXPECT_TRUE(ok) << c.text;
@@ -358,7 +358,7 @@ TEST_F(CourseEditorTest, ASixthTeeIsRefused) {
                 names = TeeNames(d);
                 PressButton(d, IDOK);
               }}});
-  EXPECT_EQ(message, "Maximum of 5 tees per course allowed.");
+  EXPECT_EQ(message, "A course can have at most 5 tees.");
   EXPECT_EQ(names.size(), 5u);
 }
 

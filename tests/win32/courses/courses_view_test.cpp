@@ -117,13 +117,12 @@ TEST_F(CoursesViewTest, DeleteRefusesCoursesInUseNamingThemAndDeletesTheRest) {
   } cases[] = {
       {"used and free", 1, {0, 1},
        {"Delete courses?",
-        "Can not delete Alpha. There is at least\none round record that is using this course"},
+        "The course Alpha cannot be deleted, because at least one round was played on it."},
        {"Alpha", "Charlie"}},
       {"one free, no question", 0, {2}, {}, {"Alpha", "Bravo"}},
       {"one free, asked", 1, {1}, {"Delete course?"}, {"Alpha", "Charlie"}},
       {"unreadable row", 0, {3},
-       {"Can not delete this course. There is at least\none round record that is using this "
-        "course"},
+       {"This course cannot be deleted, because at least one round was played on it."},
        {"Alpha", "Bravo", "Charlie"}},
   };
   for (const Case& c : cases) {

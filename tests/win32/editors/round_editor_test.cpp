@@ -172,7 +172,7 @@ TEST_F(RoundEditorTest, AFifthPlayerIsRefusedWithAWarning) {
         PressButton(d, IDOK);
       },
       {RecordMessage(&message)});
-  EXPECT_EQ(message, "Four players per round of golf allowed.");
+  EXPECT_EQ(message, "A round can have at most four players.");
   ASSERT_EQ(result, 1);
   EXPECT_EQ(std::memcmp(&buffer, &before, sizeof buffer), 0);
 }
@@ -410,7 +410,7 @@ TEST_F(RoundEditorTest, ARoundWithDeletedCourseAndPlayerOpensAndNeedsACourse) {
                   (std::vector<std::string>{"Olive Owner", "Player 2", "Ann Avery"}));
         Click(d, IDOK);  // refused, the dialog stays
         EXPECT_TRUE(IsWindow(d));
-        EXPECT_EQ(message, "Error - No course has been selected");
+        EXPECT_EQ(message, "Choose the course the round was played on.");
         ChooseCourse(d, "Alder One");
         PressButton(d, IDOK);
       },

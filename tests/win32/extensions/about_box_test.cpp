@@ -160,11 +160,12 @@ TEST_F(AboutBox, VersionTextsComeFromTheStringOrTheFixedProductVersion) {
                         Case{here + "dump200.pvx", ""},
                         Case{here + "missing.dll", ""}}) {
     char text[32] = "stale";
-    ModuleVersionText(c.path.c_str(), text, sizeof text);
+    ModuleVersionText(std::wstring(c.path.begin(), c.path.end()).c_str(), text, sizeof text);
     EXPECT_STREQ(text, c.text) << c.path;
   }
   char small[3] = "";
-  ModuleVersionText((here + "version3521.pvx").c_str(), small, sizeof small);
+  const std::string small3521 = here + "version3521.pvx";
+  ModuleVersionText(std::wstring(small3521.begin(), small3521.end()).c_str(), small, sizeof small);
   EXPECT_STREQ(small, "3.");
 }
 

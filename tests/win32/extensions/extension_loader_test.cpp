@@ -14,9 +14,11 @@
 
 namespace {
 
-const std::string kFaultWarning =
-    "A program error has occurred in the Pinvale extension shown below.\r\n"
-    "If this problem persists, please contact the author of this extension.\r\n\r\n";
+std::string FaultWarning(const std::string& path) {
+  return "The extension " + path +
+         " ran into an error. Pinvale stopped it and goes on working.\n\nIf this keeps "
+         "happening, ask the maker of the extension for help.";
+}
 
 std::vector<std::string> Registered(const std::vector<std::string>& log) {
   std::vector<std::string> lines;
@@ -53,7 +55,7 @@ class ExtensionLoader : public ExtensionsWindowTest {
 
 TEST_F(ExtensionLoader, WithoutExtensionsNothingIsAddedOrKnown) {
   LoadExtensions();
-  char path[MAX_PATH];
+  wchar_t path[MAX_PATH];
   EXPECT_EQ(NextExtensionModule(nullptr, path, MAX_PATH), nullptr);
   EXPECT_TRUE(ExtensionItems().empty());
   char help[80] = "unchanged";
@@ -140,7 +142,7 @@ TEST_F(ExtensionLoader, AFaultInExportIsReportedAndTheNextCallWorks) {
                                        }}},
                                      [&] { RunExtensionCommand(MainWindow(), IDC_EXTENSION_FIRST); });
     EXPECT_EQ(answered, 1) << name;
-    EXPECT_EQ(shown, kFaultWarning + path) << name;
+    EXPECT_EQ(shown, FaultWarning(path)) << name;
     EXPECT_TRUE(ExtensionDump(name).empty()) << name;
     // Still loaded, and the second call (which does not fault) delivers the records.
     const int second = WithDialogs({{"Pinvale", [](HWND box) { PressButton(box, IDOK); }}},
@@ -199,7 +201,7 @@ TEST_F(ExtensionLoader, NoCommandIsMadePastTheLastId) {
     placed_.Place("dump200", name);
   }
   LoadExtensions();
-  char path[MAX_PATH];
+  wchar_t path[MAX_PATH];
   int loaded = 0;
   for (const ExtensionEntry* e = NextExtensionModule(nullptr, path, MAX_PATH); e;
        e = NextExtensionModule(e, path, MAX_PATH))
@@ -239,10 +241,11 @@ TEST_F(ExtensionLoader, OnlyLoadableLongNamesEndingInPvxAreKept) {
   placed_.PlaceBytes("junk.pvx", "this is not a library\r\n");
   placed_.Place("dump200");
   LoadExtensions();
-  char path[MAX_PATH];
+  wchar_t path[MAX_PATH];
   const ExtensionEntry* first = NextExtensionModule(nullptr, path, MAX_PATH);
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(std::string(path), SuiteFolder() + "dump200.pvx");
+  const std::string folder = SuiteFolder();  // ASCII
+  EXPECT_EQ(std::wstring(path), std::wstring(folder.begin(), folder.end()) + L"dump200.pvx");
   EXPECT_EQ(NextExtensionModule(first, path, MAX_PATH), nullptr);
   EXPECT_TRUE(ExtensionLog("x").empty()) << "x.pvxold was loaded";
 }
@@ -253,7 +256,7 @@ TEST_F(ExtensionLoader, ALibraryThatFaultsWhileUnloadingIsSurvived) {
   LoadExtensions();
   ASSERT_GE(LoadedPosition("faultdetach.pvx"), 0);
   UnloadExtensions();
-  char path[MAX_PATH];
+  wchar_t path[MAX_PATH];
   EXPECT_EQ(NextExtensionModule(nullptr, path, MAX_PATH), nullptr);
   EXPECT_EQ(Count(ExtensionLog("faultdetach"), "detach"), 1);
   EXPECT_EQ(Count(ExtensionLog("dump200"), "detach"), 1) << "the others are unloaded too";
@@ -274,7 +277,7 @@ TEST_F(ExtensionLoader, AShutdownDuringTheCallWaitsForItAndNestedCommandsAreDrop
   const std::vector<std::string> expected = {"register 200 32 80", "export 2 owner window",
                                              "nested done", "closed", "detach"};
   EXPECT_EQ(log, expected);
-  char path[MAX_PATH];
+  wchar_t path[MAX_PATH];
   EXPECT_EQ(NextExtensionModule(nullptr, path, MAX_PATH), nullptr);
 }
 

@@ -70,11 +70,12 @@ std::string ExtensionDump(const std::string& baseName) {
 }
 
 int LoadedPosition(const std::string& fileName) {
-  char path[MAX_PATH];
+  wchar_t path[MAX_PATH];
   int position = 0;
   for (const ExtensionEntry* entry = NextExtensionModule(nullptr, path, MAX_PATH); entry;
        entry = NextExtensionModule(entry, path, MAX_PATH), ++position) {
-    const std::string full = path;
+    const std::wstring wide = path;
+    const std::string full(wide.begin(), wide.end());  // the suites' folders are ASCII
     const std::string name = full.substr(full.find_last_of("\\/") + 1);
     if (lstrcmpiA(name.c_str(), fileName.c_str()) == 0) return position;
   }

@@ -143,6 +143,7 @@ void ExpectFaysRecord(const RecordSeen& seen) {
   EXPECT_EQ(seen.leftOut[1], (std::vector<std::string>{Date(kDay + 3), "Linden Hills", "White", "18",
                                                        "tee not rated for women"}));
   EXPECT_NE(seen.notCarried.find("playing conditions"), std::string::npos);
+  EXPECT_EQ(seen.notCarried.substr(seen.notCarried.size() - 38), "which the course records do not hold).");
   EXPECT_EQ(seen.copied.rfind("Handicap Record - Fay Finch\r\nHandicap index: 14.0\r\n", 0), 0u);
   EXPECT_NE(seen.copied.find(Date(kDay + 3) + "\tLinden Hills\tWhite\t18\ttee not rated for women\r\n"),
             std::string::npos);

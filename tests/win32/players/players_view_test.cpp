@@ -310,7 +310,7 @@ TEST_F(PlayersTest, TheOwnerIsNeverDeletedButTheOthersSelectedWithHimAre) {
                                    [&] { Command(IDC_DELETE); });
   EXPECT_EQ(answered, 2);  // the refusal comes once
   EXPECT_EQ(question, "Delete players?");
-  EXPECT_EQ(refusal, "Can not delete registered owner from players list.");
+  EXPECT_EQ(refusal, "The handheld's owner cannot be deleted from the players list.");
   PlayerRecord player{};
   EXPECT_TRUE(ReadPlayer(OWNER_PLAYER_ID, &player));
   EXPECT_FALSE(ReadPlayer(a, &player));

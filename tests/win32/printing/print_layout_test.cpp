@@ -11,6 +11,7 @@
 #include "lcwin.h"
 #include "print/print_job.h"
 #include "print/print_layout.h"
+#include "print/print_record.h"
 #include "scorecard/scorecard.h"
 #include "shell_test_support.h"
 
@@ -189,6 +190,48 @@ TEST_F(LayoutJob, PlayersRunOntoNewPagesBelowTheTitleLine) {
   // The title and the web address are drawn in the top margin's line.
   EXPECT_GT(canvas.Ink({page.dpiX / 2, page.dpiY / 2, page.dpiX * 3, top}), 0);
   EXPECT_GT(canvas.Ink({page.horzRes - page.dpiX * 3, page.dpiY / 2, page.horzRes - page.dpiX / 2, top}), 0);
+}
+
+namespace {
+// A record's texts with the given number of rows in each table, every cell wide.
+HandicapRecordView RecordViewOf(int rows) {
+  HandicapRecordView view;
+  view.title = "Handicap Record - Golfer";
+  view.summary = "Handicap index: 19.9  (low index 15.4; soft cap: 21.4 kept as 19.9)";
+  view.basis = "The lowest 8 of the last 20 counting differentials.";
+  for (int t = 0; t < RECORD_TABLE_COUNT; ++t) {
+    RecordTable table;
+    table.title = "Table " + std::to_string(t);
+    table.headers = {"Date", "Course", "Tee", "Gross", "Adjusted", "Rating / Slope", "Differential", "Used"};
+    for (int r = 0; r < rows; ++r)
+      table.rows.push_back({"12/31/2025", "Wide Course Name Of Thirty-Nine Chars", "Championship", "100", "98",
+                            "72.5 / 131", "22.4", "used"});
+    view.tables.push_back(table);
+  }
+  view.notCarried = std::string(400, 'x') + " not carried.";
+  return view;
+}
+}  // namespace
+
+TEST_F(LayoutJob, HandicapRecordKeepsToTheMarginsAndRunsOntoNewPages) {
+  const PageMetrics page{850, 1100, 100, 100};
+  Open(page, "Handicap Record - Golfer");
+  const PrintJobState& job = PrintJob();
+  PrintHandicapRecordPages(RecordViewOf(4));
+  EXPECT_EQ(job.printPage, 1);
+  const int limit = page.vertRes - page.dpiY / 2;
+  EXPECT_GT(job.printY, page.dpiY);
+  EXPECT_LT(job.printY, limit);
+  // Ink below the title, none right of the right margin nor left of the left one.
+  EXPECT_GT(canvas.Ink({page.dpiX / 2, page.dpiY, RightMargin(page), job.printY}), 0);
+  EXPECT_EQ(canvas.Ink({RightMargin(page) + 1, page.dpiY, page.horzRes, limit}), 0);
+  EXPECT_EQ(canvas.Ink({0, page.dpiY, page.dpiX / 2 - 1, limit}), 0);
+  EndPrintJob();
+
+  Open(page, "Handicap Record - Golfer");
+  PrintHandicapRecordPages(RecordViewOf(60));
+  EXPECT_GE(PrintJob().printPage, 3);
+  EXPECT_LT(PrintJob().printY, limit);
 }
 
 TEST_F(LayoutJob, AdvanceBreaksExactlyAtTheBottomLimit) {

@@ -97,12 +97,19 @@ TEST_F(CardExtentTest, GamesPanel) {
   const int five = AddRound(round);
   GamesPanelExtent(five, 7, 13, &width, &height);
   EXPECT_EQ(height, 6 * p);
-  // More players than games: one row per player.
+  // More players than games: one row per player, then the payments ("All square" here:
+  // nobody has a score).
   round = MakeRound(courseId, players);
   round.games[0] = MakeGame(0, {0, 1, 2});
   round.gameCount = 1;
   GamesPanelExtent(AddRound(round), 7, 13, &width, &height);
-  EXPECT_EQ(height, 4 * p);
+  EXPECT_EQ(height, (3 + 1 + 1) * p);
+  // Three payments below four players' totals.
+  for (int h = 0; h < 18; ++h)
+    for (int s = 0; s < 4; ++s) round.players[s].strokes[h] = s == 0 ? 3 : 4 + s;
+  round.games[0] = MakeGame(0, {0, 1, 2, 3});
+  GamesPanelExtent(AddRound(round), 7, 13, &width, &height);
+  EXPECT_EQ(height, (4 + 3 + 1) * p);
   GamesPanelExtent(0, 7, 13, &width, &height);
   EXPECT_EQ(height, 0);
   GamesPanelExtent(424242, 7, 13, &width, &height);

@@ -94,9 +94,14 @@ TEST_F(GamesPanelTest, TotalsBlockShowsWonAndLostWithTheMoney) {
   EXPECT_TRUE(Body(first + p(), 1, "Bob"));
   EXPECT_TRUE(Body(first + p(), 12, "Lost"));
   EXPECT_TRUE(Body(first + p(), 18, bob));
-  // Cy, in no game, has no totals line: left of the games nothing more is written.
-  const RECT third{kLeft, first + 2 * p(), kLeft + 29 * canvas.cw(), first + 3 * p()};
-  EXPECT_TRUE(canvas.Uniform(third, kSentinel));
+  // Cy, in no game, has no totals line; under the totals, ruled off from them, Bob pays
+  // Ann, and nothing more is written left of the games.
+  EXPECT_TRUE(Body(first + 2 * p(), 1, std::string("Bob pays Ann ") + ann));
+  for (int x = kLeft; x <= kLeft + 29 * canvas.cw(); ++x)
+    ASSERT_EQ(canvas.Pixel(x, first + 2 * p()), Grid()) << x;
+  const int after = kLeft + canvas.cw() + TextWidthIn(canvas.dc(), std::string("Bob pays Ann ") + ann);
+  const RECT rest{after + 1, first + 2 * p() + 1, kLeft + 29 * canvas.cw() - 1, first + 3 * p()};
+  EXPECT_TRUE(canvas.Uniform(rest, kSentinel));
 }
 
 TEST_F(GamesPanelTest, GameLinesShowResultsWagerAndOptions) {
@@ -161,6 +166,45 @@ TEST_F(GamesPanelTest, EvenWhenNobodyWins) {
   const int top = Draw(AddRound(even));
   EXPECT_TRUE(Body(top + p() + 1, 12, "Even"));
   EXPECT_TRUE(Body(top + 2 * p() + 1, 12, "Even"));
+  EXPECT_TRUE(Body(top + 3 * p() + 1, 1, "All square"));
+}
+
+TEST_F(GamesPanelTest, PaymentsSettleAFourballWithAPickedUpHole) {
+  // Skins at $1.00: Ann wins every hole but hole 3, where she picked up and Bob won it
+  // alone; Ann pays that skin like Cy and Di.
+  RoundRecord four = MakeRound(courseId, players);
+  for (int h = 0; h < 18; ++h) {
+    four.players[0].strokes[h] = h == 2 ? 0 : 4;
+    four.players[1].strokes[h] = h == 2 ? 3 : 5;
+    four.players[2].strokes[h] = 5;
+    four.players[3].strokes[h] = 6;
+  }
+  four.games[0] = MakeGame(0, {0, 1, 2, 3});
+  four.gameCount = 1;
+  const int fourId = AddRound(four);
+  const int top = Draw(fourId);
+  const int first = top + p() + 1;
+  auto dollars = [](int whole) {
+    char text[64];
+    FormatMoney(text, sizeof text, whole, 0);
+    return std::string(text);
+  };
+  const struct {
+    const char* word;
+    int amount;
+  } totals[] = {{"Won", 50}, {"Lost", 14}, {"Lost", 18}, {"Lost", 18}};
+  for (int s = 0; s < 4; ++s) {
+    EXPECT_TRUE(Body(first + s * p(), 12, totals[s].word)) << s;
+    EXPECT_TRUE(Body(first + s * p(), 18, dollars(totals[s].amount))) << s;
+  }
+  // Largest first; the two equal payments in seat order.
+  const std::string lines[] = {"Cy pays Ann " + dollars(18), "Di pays Ann " + dollars(18),
+                               "Bob pays Ann " + dollars(14)};
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Body(first + (4 + i) * p(), 1, lines[i])) << lines[i];
+  // The panel is as tall as its totals block now: four players and three payments.
+  int width = 0, height = 0;
+  GamesPanelExtent(fourId, canvas.cw(), canvas.ch(), &width, &height);
+  EXPECT_EQ(height, 8 * p());
 }
 
 TEST_F(GamesPanelTest, NothingWithoutGames) {

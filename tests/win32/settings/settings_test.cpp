@@ -62,33 +62,54 @@ TEST_F(Settings, ValuesReadAsNumbersOnlyWhenTheyFitInFourBytes) {
 }
 
 TEST_F(Settings, LastOpenFileNeedsTheKeyAndFallsBackToGolfGdbInTheCurrentFolder) {
-  char buffer[SETTINGS_PATH_SIZE];
-  std::strcpy(buffer, "untouched");
+  wchar_t buffer[SETTINGS_PATH_SIZE];
+  lstrcpyW(buffer, L"untouched");
   EXPECT_EQ(SettingsReadLastOpenFile(buffer), 0);
-  EXPECT_STREQ(buffer, "untouched");
+  EXPECT_STREQ(buffer, L"untouched");
 
   SettingsWriteTabIndex(0);
   ASSERT_EQ(SettingsReadLastOpenFile(buffer), 1);
-  char expected[MAX_PATH];
-  GetFullPathNameA("golf.gdb", MAX_PATH, expected, nullptr);
+  wchar_t expected[MAX_PATH];
+  GetFullPathNameW(L"golf.gdb", MAX_PATH, expected, nullptr);
   EXPECT_STREQ(buffer, expected);
 
-  ASSERT_EQ(SettingsWriteLastOpenFile("C:\\golf\\mine.gdb"), 1);
+  ASSERT_EQ(SettingsWriteLastOpenFile(L"C:\\golf\\mine.gdb"), 1);
   ASSERT_EQ(SettingsReadLastOpenFile(buffer), 1);
-  EXPECT_STREQ(buffer, "C:\\golf\\mine.gdb");
+  EXPECT_STREQ(buffer, L"C:\\golf\\mine.gdb");
+}
+
+TEST_F(Settings, LastOpenFileKeepsLettersOutsideTheCodePage) {
+  // A user folder named as Windows names a Polish user's profile.
+  const wchar_t* path = L"C:\\users\\\u0141ukasz\\Kursy \u0141\u00F3d\u017A\\golf.gdb";
+  ASSERT_EQ(SettingsWriteLastOpenFile(path), 1);
+  // Stored as Unicode text, as any other program reads it.
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Pinvale", 0, KEY_READ, &key), ERROR_SUCCESS);
+  wchar_t stored[SETTINGS_PATH_SIZE] = L"";
+  DWORD size = sizeof stored, type = 0;
+  EXPECT_EQ(RegQueryValueExW(key, L"Last Open File", nullptr, &type,
+                             reinterpret_cast<BYTE*>(stored), &size),
+            ERROR_SUCCESS);
+  RegCloseKey(key);
+  EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+  EXPECT_STREQ(stored, path);
+  wchar_t buffer[SETTINGS_PATH_SIZE];
+  ASSERT_EQ(SettingsReadLastOpenFile(buffer), 1);
+  EXPECT_STREQ(buffer, path);
 }
 
 TEST_F(Settings, LastOpenFileThatDoesNotFitIsReplacedByTheDefault) {
   const std::string tooLong = "C:\\" + std::string(400, 'a') + ".gdb";
   PutRaw("Last Open File", REG_SZ, tooLong.c_str(), static_cast<DWORD>(tooLong.size() + 1));
-  char buffer[SETTINGS_PATH_SIZE];
+  wchar_t buffer[SETTINGS_PATH_SIZE];
   ASSERT_EQ(SettingsReadLastOpenFile(buffer), 1);
-  EXPECT_LT(std::strlen(buffer), static_cast<size_t>(SETTINGS_PATH_SIZE));
-  EXPECT_NE(std::strstr(buffer, "golf.gdb"), nullptr);
+  EXPECT_LT(wcslen(buffer), static_cast<size_t>(SETTINGS_PATH_SIZE));
+  EXPECT_NE(wcsstr(buffer, L"golf.gdb"), nullptr);
   // Writing a path that long stores it cut to the buffer size, terminated.
-  ASSERT_EQ(SettingsWriteLastOpenFile(tooLong.c_str()), 1);
+  const std::wstring wideTooLong(tooLong.begin(), tooLong.end());
+  ASSERT_EQ(SettingsWriteLastOpenFile(wideTooLong.c_str()), 1);
   ASSERT_EQ(SettingsReadLastOpenFile(buffer), 1);
-  EXPECT_EQ(std::strlen(buffer), static_cast<size_t>(SETTINGS_PATH_SIZE - 1));
+  EXPECT_EQ(wcslen(buffer), static_cast<size_t>(SETTINGS_PATH_SIZE - 1));
 }
 
 TEST_F(Settings, WindowRectSizeRule) {

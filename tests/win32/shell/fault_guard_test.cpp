@@ -98,10 +98,10 @@ TEST(FaultGuard, ProgramClosesTheDatabaseThenSaysItIsTerminating) {
                       g_boxText = MessageBoxText(box);
                       PressButton(box, IDOK);
                     }}},
-                  [&] { exitCode = PinvaleMain(GetModuleHandleA(nullptr), "", SW_SHOW); });
+                  [&] { exitCode = PinvaleMain(GetModuleHandleA(nullptr), L"", SW_SHOW); });
   UnhookWindowsHookEx(g_hook);
   EXPECT_EQ(answered, 1);
-  EXPECT_EQ(g_boxText, "Pinvale terminating abnormally.");
+  EXPECT_EQ(g_boxText, "Pinvale ran into an error it cannot recover from and will close now. Every record stored before the error is kept.");
   EXPECT_FALSE(g_databaseOpenAtBox);
   EXPECT_EQ(exitCode, 0);
   // Settings are not saved on this path.

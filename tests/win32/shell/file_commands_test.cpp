@@ -7,6 +7,7 @@
 #include "main_window_fixture.h"
 #include "bounded_text.h"
 #include "records.h"
+#include "wide_text.h"
 
 namespace {
 constexpr const char* FOREIGN_BYTES = "Name,City\r\nNot,A database\r\n";
@@ -46,11 +47,12 @@ TEST_F(FileCommandsTest, OpenRefusesAForeignFileUntouchedAndReopensThePreviousOn
                                    [&] { result = OpenDatabaseCommand(MainWindow()); });
   EXPECT_EQ(answered, 3);
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(message,
-            "File " + foreign + " is not an Pinvale database. Please try opening another file");
+  EXPECT_EQ(message, "The file " + foreign +
+                         " is not a Pinvale database. Pinvale has left it unchanged.\n\nChoose "
+                         "another file to open.");
   EXPECT_EQ(ReadFileBytes(foreign), FOREIGN_BYTES);
   EXPECT_EQ(FirstCourseName(), "Old Course");  // the previous database is open again
-  EXPECT_EQ(std::string(CurrentDatabasePath), database_);
+  EXPECT_EQ(Utf8FromWide(CurrentDatabasePath), database_);
 }
 
 TEST_F(FileCommandsTest, OpenTakesAnotherDatabaseAndRemembersIt) {
@@ -65,7 +67,7 @@ TEST_F(FileCommandsTest, OpenTakesAnotherDatabaseAndRemembersIt) {
   WithDialogs({Choose("Open Golf File", other)},
               [&] { result = OpenDatabaseCommand(MainWindow()); });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(std::string(CurrentDatabasePath), other);
+  EXPECT_EQ(Utf8FromWide(CurrentDatabasePath), other);
   EXPECT_EQ(ReadSettingsText("Last Open File"), other);
   EXPECT_EQ(StatusPart(1), other);
   EXPECT_EQ(FirstCourseName(), "Other Course");
@@ -79,7 +81,7 @@ TEST_F(FileCommandsTest, NewAddsTheExtensionAndStartsEmptyWithTheOwner) {
   const std::string fresh = folder_.File("fresh.gdb");
   EXPECT_EQ(result, 1);
   EXPECT_TRUE(FileExists(fresh));
-  EXPECT_EQ(std::string(CurrentDatabasePath), fresh);
+  EXPECT_EQ(Utf8FromWide(CurrentDatabasePath), fresh);
   EXPECT_EQ(ReadSettingsText("Last Open File"), fresh);
   EXPECT_EQ(StatusPart(1), fresh);
   EXPECT_EQ(FirstCourseName(), "");
@@ -106,7 +108,7 @@ TEST_F(FileCommandsTest, NewCancelledKeepsTheOpenDatabase) {
   WithDialogs({Cancel("Create New Golf File")}, [&] { result = NewDatabaseCommand(MainWindow()); });
   EXPECT_EQ(result, 0);
   EXPECT_EQ(FirstCourseName(), "Old Course");
-  EXPECT_EQ(std::string(CurrentDatabasePath), database_);
+  EXPECT_EQ(Utf8FromWide(CurrentDatabasePath), database_);
 }
 
 TEST_F(FileCommandsTest, SaveAsContinuesWithTheCopy) {
@@ -114,7 +116,7 @@ TEST_F(FileCommandsTest, SaveAsContinuesWithTheCopy) {
   const std::string copy = folder_.File("copy.gdb");
   WithDialogs({Choose("Save Golf File as", copy)}, [&] { SaveDatabaseAsCommand(MainWindow()); });
   EXPECT_TRUE(FileExists(copy));
-  EXPECT_EQ(std::string(CurrentDatabasePath), copy);
+  EXPECT_EQ(Utf8FromWide(CurrentDatabasePath), copy);
   EXPECT_EQ(ReadSettingsText("Last Open File"), copy);
   EXPECT_EQ(StatusPart(1), copy);
   EXPECT_EQ(FirstCourseName(), "Old Course");
@@ -131,7 +133,7 @@ TEST_F(FileCommandsTest, SaveAsOntoTheOpenFileKeepsItsRecords) {
                {"Save Golf File as", [](HWND d) { PressButton(d, IDYES); }}},
               [&] { SaveDatabaseAsCommand(MainWindow()); });
   EXPECT_EQ(FirstCourseName(), "Old Course");
-  EXPECT_EQ(std::string(CurrentDatabasePath), database_);
+  EXPECT_EQ(Utf8FromWide(CurrentDatabasePath), database_);
 }
 
 TEST_F(FileCommandsTest, SaveAsThatCannotWriteTheCopySaysSoAndKeepsTheOpenDatabase) {
@@ -154,17 +156,36 @@ TEST_F(FileCommandsTest, SaveAsThatCannotWriteTheCopySaysSoAndKeepsTheOpenDataba
   CloseHandle(holder);
   EXPECT_EQ(message, "The database could not be saved as " + locked +
                          ". You are still working on the open database.");
-  EXPECT_EQ(std::string(CurrentDatabasePath), database_);
+  EXPECT_EQ(Utf8FromWide(CurrentDatabasePath), database_);
   EXPECT_EQ(ReadSettingsText("Last Open File"), "");
   EXPECT_EQ(FirstCourseName(), "Old Course");
   EXPECT_EQ(ReadFileBytes(locked), "held by another program");
 }
 
+TEST_F(FileCommandsTest, AFolderBeyondTheCodePageKeepsEveryLetter) {
+  MarkOpenDatabase("Old Course");
+  ScratchFolder polish("Kursy \xC5\x81\xC3\xB3\x64\xC5\xBA");  // Kursy Łódź
+  const std::string copy = polish.File("\xC5\x81ukasz.gdb");    // Łukasz.gdb
+  WithDialogs({Choose("Save Golf File as", copy)}, [] { SaveDatabaseAsCommand(MainWindow()); });
+  EXPECT_EQ(Utf8FromWide(CurrentDatabasePath), copy);
+  EXPECT_EQ(ReadSettingsText("Last Open File"), copy);
+  EXPECT_EQ(StatusPart(1), copy);
+  EXPECT_TRUE(FileExists(copy));
+  EXPECT_EQ(FirstCourseName(), "Old Course");
+  // And back again by Open.
+  const std::string first = database_;
+  WithDialogs({Choose("Open Golf File", first)}, [] { OpenDatabaseCommand(MainWindow()); });
+  EXPECT_EQ(Utf8FromWide(CurrentDatabasePath), first);
+  WithDialogs({Choose("Open Golf File", copy)}, [] { OpenDatabaseCommand(MainWindow()); });
+  EXPECT_EQ(Utf8FromWide(CurrentDatabasePath), copy);
+  EXPECT_EQ(FirstCourseName(), "Old Course");
+}
+
 TEST_F(FileCommandsTest, AnOverlongPathIsCutToTheBuffer) {
   const std::string longPath = "C:\\" + std::string(400, 'x') + ".gdb";
   SetCurrentDatabasePath(longPath);
-  EXPECT_EQ(std::strlen(CurrentDatabasePath), 259u);
-  EXPECT_EQ(std::string(CurrentDatabasePath), longPath.substr(0, 259));
+  EXPECT_EQ(wcslen(CurrentDatabasePath), 259u);
+  EXPECT_EQ(Utf8FromWide(CurrentDatabasePath), longPath.substr(0, 259));
   UpdateStatusText();
   EXPECT_EQ(StatusPart(1), longPath.substr(0, 259));
 }

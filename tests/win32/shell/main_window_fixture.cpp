@@ -1,5 +1,7 @@
 #include "main_window_fixture.h"
 
+#include "wide_text.h"
+
 void MainWindowTest::SetUp() {
   database_ = folder_.File("golf.gdb");
   ASSERT_TRUE(LcWinOpenGolfDatabase(database_.c_str()));
@@ -46,11 +48,11 @@ void MainWindowTest::FillRows(int rows, int selected) {
 }
 
 std::string MainWindowTest::StatusPart(int part) {
-  char text[512] = "";
-  const LRESULT length = SendMessageA(MainStatusBar(), SB_GETTEXTLENGTHA, part, 0);
-  if (LOWORD(length) >= sizeof text) return "(too long)";
-  SendMessageA(MainStatusBar(), SB_GETTEXTA, part, reinterpret_cast<LPARAM>(text));
-  return text;
+  wchar_t text[512] = L"";
+  const LRESULT length = SendMessageW(MainStatusBar(), SB_GETTEXTLENGTHW, part, 0);
+  if (LOWORD(length) >= 512) return "(too long)";
+  SendMessageW(MainStatusBar(), SB_GETTEXTW, part, reinterpret_cast<LPARAM>(text));
+  return Utf8FromWide(text);
 }
 
 std::string MainWindowTest::MenuBarText(int position) {

@@ -331,7 +331,9 @@ TEST_F(MainWindowTest, SaysSoWhenItCannotReopenItsDatabase) {
                                      }}},
                                    [] { SendMessageA(MainWindow(), UM_REOPEN_DATABASE, 0, 0); });
   EXPECT_EQ(answered, 1);
-  EXPECT_EQ(text, "Error reopening golf database");
+  EXPECT_EQ(text, "The file " + foreign +
+                      " is not a Pinvale database. Pinvale has left it unchanged.\n\nThe lists "
+                      "stay empty until you open a database from the File menu.");
   EXPECT_EQ(ReadFileBytes(foreign), "these are not golf records\r\n");
 }
 

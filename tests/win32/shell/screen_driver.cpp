@@ -85,6 +85,39 @@ bool DragStatsDivider(HWND main, int dx) {
   return true;
 }
 
+// Selects the one row of the program's list whose data is the id. List messages that
+// carry a structure need it in the program's own memory.
+bool SelectRowById(HWND list, int id) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(list, &processId);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+  if (!process) return false;
+  void* remote = VirtualAllocEx(process, nullptr, 4096, MEM_COMMIT, PAGE_READWRITE);
+  bool found = false;
+  if (remote) {
+    LVFINDINFOA find{};
+    find.flags = LVFI_PARAM;
+    find.lParam = id;
+    WriteProcessMemory(process, remote, &find, sizeof find, nullptr);
+    const int row = static_cast<int>(SendMessageA(list, LVM_FINDITEMA, static_cast<WPARAM>(-1),
+                                                  reinterpret_cast<LPARAM>(remote)));
+    if (row >= 0) {
+      LVITEMA state{};
+      state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+      WriteProcessMemory(process, remote, &state, sizeof state, nullptr);
+      SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(remote));
+      state.state = LVIS_SELECTED | LVIS_FOCUSED;
+      WriteProcessMemory(process, remote, &state, sizeof state, nullptr);
+      SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote));
+      SendMessageA(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+      found = true;
+    }
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  }
+  CloseHandle(process);
+  return found;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,6 +172,11 @@ int main(int argc, char** argv) {
     }
     if (!list) return 1;
     PostKey(list, static_cast<WPARAM>(std::atoi(argv[2])));
+  } else if (std::strcmp(action, "select-id") == 0 && argc > 2) {
+    HWND list = nullptr;
+    while ((list = FindWindowExA(main, list, WC_LISTVIEWA, nullptr)) && !IsWindowVisible(list)) {
+    }
+    if (!list || !SelectRowById(list, std::atoi(argv[2]))) return 1;
   } else if (std::strcmp(action, "choose-view") == 0 && argc > 3) {
     const int id = std::atoi(argv[2]);
     HWND view = nullptr, list = nullptr;

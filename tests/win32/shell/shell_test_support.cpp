@@ -11,6 +11,7 @@
 #include "core/exchange_text.h"
 #include "lcwin.h"
 #include "records.h"
+#include "wide_text.h"
 
 namespace {
 constexpr const char* KEY = "Software\\Pinvale";
@@ -22,23 +23,23 @@ struct KeyHandle {
   }
 };
 
-void RemoveTree(const std::string& path) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((path + "\\*").c_str(), &found);
+void RemoveTree(const std::wstring& path) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &found);
   if (search != INVALID_HANDLE_VALUE) {
     do {
-      if (!std::strcmp(found.cFileName, ".") || !std::strcmp(found.cFileName, "..")) continue;
-      const std::string child = path + "\\" + found.cFileName;
+      if (!wcscmp(found.cFileName, L".") || !wcscmp(found.cFileName, L"..")) continue;
+      const std::wstring child = path + L"\\" + found.cFileName;
       if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
         RemoveTree(child);
       } else {
-        SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileA(child.c_str());
+        SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(child.c_str());
       }
-    } while (FindNextFileA(search, &found));
+    } while (FindNextFileW(search, &found));
     FindClose(search);
   }
-  RemoveDirectoryA(path.c_str());
+  RemoveDirectoryW(path.c_str());
 }
 
 // ---- the in-process dialog answerer
@@ -98,15 +99,15 @@ DWORD ReadSettingsDword(const char* name, DWORD fallback) {
 }
 
 std::string ReadSettingsText(const char* name) {
-  char text[1024] = "";
-  DWORD size = sizeof text - 1, type = 0;
+  wchar_t text[1024] = L"";
+  DWORD size = sizeof text - sizeof text[0], type = 0;
   KeyHandle handle;
   if (RegOpenKeyExA(HKEY_CURRENT_USER, KEY, 0, KEY_READ, &handle.key) != ERROR_SUCCESS) return "";
-  if (RegQueryValueExA(handle.key, name, nullptr, &type, reinterpret_cast<BYTE*>(text), &size) !=
-      ERROR_SUCCESS)
+  if (RegQueryValueExW(handle.key, WideFromUtf8(name).c_str(), nullptr, &type,
+                       reinterpret_cast<BYTE*>(text), &size) != ERROR_SUCCESS)
     return "";
-  text[size < sizeof text ? size : sizeof text - 1] = 0;
-  return text;
+  text[size / sizeof text[0] < 1024 ? size / sizeof text[0] : 1023] = 0;
+  return Utf8FromWide(text);
 }
 
 void WriteSettingsDword(const char* name, DWORD value) {
@@ -119,37 +120,52 @@ void WriteSettingsDword(const char* name, DWORD value) {
 void WriteSettingsText(const char* name, const std::string& value) {
   KeyHandle handle;
   RegCreateKeyExA(HKEY_CURRENT_USER, KEY, 0, nullptr, 0, KEY_WRITE, nullptr, &handle.key, nullptr);
-  RegSetValueExA(handle.key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                 static_cast<DWORD>(value.size() + 1));
+  const std::wstring wide = WideFromUtf8(value);
+  RegSetValueExW(handle.key, WideFromUtf8(name).c_str(), 0, REG_SZ,
+                 reinterpret_cast<const BYTE*>(wide.c_str()),
+                 static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
 }
 
-ScratchFolder::ScratchFolder() {
+ScratchFolder::ScratchFolder(const std::string& leaf) {
   static int counter;
-  char temp[MAX_PATH] = "";
-  GetTempPathA(sizeof temp, temp);
-  char name[MAX_PATH];
-  std::snprintf(name, sizeof name, "%spvshell-%lu-%d", temp, GetCurrentProcessId(), ++counter);
-  path = name;
-  RemoveTree(path);
-  CreateDirectoryA(path.c_str(), nullptr);
+  wchar_t temp[MAX_PATH] = L"";
+  GetTempPathW(MAX_PATH, temp);
+  char name[64];
+  std::snprintf(name, sizeof name, "pvshell-%lu-%d", GetCurrentProcessId(), ++counter);
+  path = Utf8FromWide(temp) + name;
+  if (!leaf.empty()) {
+    CreateDirectoryW(WideFromUtf8(path).c_str(), nullptr);
+    outer_ = path;
+    path += "\\" + leaf;
+  }
+  RemoveTree(WideFromUtf8(path));
+  CreateDirectoryW(WideFromUtf8(path).c_str(), nullptr);
 }
 
-ScratchFolder::~ScratchFolder() { RemoveTree(path); }
+ScratchFolder::~ScratchFolder() {
+  RemoveTree(WideFromUtf8(path));
+  if (!outer_.empty()) RemoveTree(WideFromUtf8(outer_));
+}
 
 std::string ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  std::string bytes;
+  FILE* file = _wfopen(WideFromUtf8(path).c_str(), L"rb");
+  if (!file) return bytes;
+  char chunk[4096];
+  for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, got);
+  std::fclose(file);
+  return bytes;
 }
 
 void WriteFileBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
+  FILE* file = _wfopen(WideFromUtf8(path).c_str(), L"wb");
+  if (!file) return;
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
 }
 
 bool FileExists(const std::string& path) {
-  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  return GetFileAttributesW(WideFromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 int WithDialogs(const std::vector<DialogStep>& steps, const std::function<void()>& body) {
@@ -163,9 +179,9 @@ int WithDialogs(const std::vector<DialogStep>& steps, const std::function<void()
 }
 
 std::string ControlText(HWND dialog, int id) {
-  char text[2048] = "";
-  GetDlgItemTextA(dialog, id, text, sizeof text);
-  return text;
+  wchar_t text[2048] = L"";
+  GetDlgItemTextW(dialog, id, text, 2048);
+  return Utf8FromWide(text);
 }
 
 std::string MessageBoxText(HWND box) { return ControlText(box, 0xFFFF); }
@@ -193,7 +209,7 @@ void ChooseFile(HWND fileDialog, const std::string& path) {
   // The Explorer-style dialogs name their file field cmb13 or edt1.
   for (int id : {0x47c, 0x480}) {
     if (HWND field = GetDlgItem(fileDialog, id)) {
-      SetWindowTextA(field, path.c_str());
+      SetWindowTextW(field, WideFromUtf8(path).c_str());
       break;
     }
   }
@@ -211,12 +227,11 @@ Started::~Started() {
 void StartPinvale(Started* started, const std::string& arguments, const std::string& folder) {
   std::string command = std::string("\"") + PV_BIN_DIR + "\\pinvale.exe\"";
   if (!arguments.empty()) command += " " + arguments;
-  std::vector<char> line(command.begin(), command.end());
-  line.push_back(0);
-  STARTUPINFOA startup{};
+  std::wstring line = WideFromUtf8(command);
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  started->ok = CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               folder.c_str(), &startup, &started->process) != 0;
+  started->ok = CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr,
+                               WideFromUtf8(folder).c_str(), &startup, &started->process) != 0;
 }
 
 int WaitForExit(Started* started, int milliseconds) {
@@ -289,14 +304,14 @@ int CountWindows(const char* windowClass, const char* caption) {
 }
 
 bool MakeDatabase(const std::string& path) {
-  if (!LcWinOpenGolfDatabase(path.c_str())) return false;
+  if (!LcWinOpenGolfDatabaseW(WideFromUtf8(path).c_str())) return false;
   LcWinProcessPilotUser(0);
   LcWinCloseGolfDatabase();
   return true;
 }
 
 int CountCourses(const std::string& path) {
-  if (!LcWinOpenGolfDatabase(path.c_str())) return -1;
+  if (!LcWinOpenGolfDatabaseW(WideFromUtf8(path).c_str())) return -1;
   CourseRecord course{};
   int count = 0;
   for (int more = LcWinGetFirstRecord(RECORD_COURSE, &course); more;

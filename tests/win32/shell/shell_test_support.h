@@ -20,12 +20,16 @@ std::string ReadSettingsText(const char* name);
 void WriteSettingsDword(const char* name, DWORD value);
 void WriteSettingsText(const char* name, const std::string& value);
 
-// A scratch folder, removed with everything in it.
+// A scratch folder, removed with everything in it; leaf names its innermost folder (in
+// UTF-8, like every path of these helpers, which go through the wide calls).
 struct ScratchFolder {
   std::string path;
-  ScratchFolder();
+  explicit ScratchFolder(const std::string& leaf = "");
   ~ScratchFolder();
   std::string File(const char* name) const { return path + "\\" + name; }
+
+ private:
+  std::string outer_;
 };
 
 std::string ReadFileBytes(const std::string& path);
@@ -45,7 +49,7 @@ bool PutOnClipboard(const char* text);
 // Pastes the text into a dialog's edit control as a user does: emptied, then pasted.
 void PasteText(HWND dialog, int id, const char* text);
 
-// Text of a message box (its static text) or of any dialog control.
+// Text of a message box (its static text) or of any dialog control, in UTF-8.
 std::string ControlText(HWND dialog, int id);
 std::string MessageBoxText(HWND box);
 // The clipboard's text, "(no clipboard)" when it cannot be opened.

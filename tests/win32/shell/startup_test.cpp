@@ -1,23 +1,23 @@
 // The real pinvale.exe, started by the test: the start-up paths and their recovery
 // dialogue, the single running copy, and imports from the command line.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "shell_test_support.h"
+#include "wide_text.h"
 
 namespace {
 constexpr int WAIT = 20000;
-const char* const NO_DATABASE_TEXT =
-    "Error - could not open %s, this file is not an Pinvale Database. Would you like\nto try and "
-    "open an existing Pinvale database or create a new Pinvale database?\nPress YES to try and "
-    "open an existing Pinvale database, press NO to create a new\ndatebase.";
+const std::string ASK_OPEN_OR_NEW =
+    "\n\nDo you want to open an existing Pinvale database? Choose No to create a new one.";
+const std::string NONE_CHOSEN_TEXT = "No Pinvale database has been chosen yet." + ASK_OPEN_OR_NEW;
 
-std::string NoDatabaseText(const std::string& path) {
-  std::string text = NO_DATABASE_TEXT;
-  return text.replace(text.find("%s"), 2, path);
+std::string ForeignText(const std::string& path) {
+  return "The file " + path + " is not a Pinvale database. Pinvale has left it unchanged.";
 }
 
 class StartupTest : public ::testing::Test {
@@ -100,12 +100,12 @@ TEST_F(StartupTest, SecondStartBringsTheFirstToTheFrontAndEndsWithOne) {
 TEST_F(StartupTest, WithoutTheKeyYesThenTwoCancelsShowBothWarningsAndRunsWithoutDatabase) {
   Started app;
   StartPinvale(&app, "", folder_.path);
-  EXPECT_EQ(Answer(app, IDYES), NoDatabaseText(""));
+  EXPECT_EQ(Answer(app, IDYES), NONE_CHOSEN_TEXT);
   CancelFileDialog(app, "Open Golf File");
   EXPECT_EQ(Answer(app, IDOK), "No Pinvale database was opened. Please create a new database.");
   CancelFileDialog(app, "Create New Golf File");
   EXPECT_EQ(Answer(app, IDOK),
-            "Error - could not create a new database file. Please send\nemail to "
+            "Pinvale could not create a new database. If this keeps happening, please write to "
             "support@pinvale.example.");
   HWND main = Main(app);
   ASSERT_NE(main, nullptr);
@@ -121,7 +121,7 @@ TEST_F(StartupTest, WithoutTheKeyYesThenTwoCancelsShowBothWarningsAndRunsWithout
 TEST_F(StartupTest, WithoutTheKeyNoCreatesTheChosenDatabase) {
   Started app;
   StartPinvale(&app, "", folder_.path);
-  EXPECT_EQ(Answer(app, IDNO), NoDatabaseText(""));
+  EXPECT_EQ(Answer(app, IDNO), NONE_CHOSEN_TEXT);
   const std::string chosen = folder_.File("mine.gdb");
   ChooseInFileDialog(app, "Create New Golf File", chosen);
   ASSERT_NE(Main(app), nullptr);
@@ -138,7 +138,7 @@ TEST_F(StartupTest, AForeignLastFileIsNamedLeftAloneAndAnotherCanBeOpened) {
   WriteSettingsText("Last Open File", foreign);
   Started app;
   StartPinvale(&app, "", folder_.path);
-  EXPECT_EQ(Answer(app, IDYES), NoDatabaseText(foreign));
+  EXPECT_EQ(Answer(app, IDYES), ForeignText(foreign) + ASK_OPEN_OR_NEW);
   ChooseInFileDialog(app, "Open Golf File", database_);
   ASSERT_NE(Main(app), nullptr);
   EXPECT_EQ(Close(&app), 0);
@@ -182,14 +182,20 @@ TEST_F(StartupTest, QuotedCommandLineReachesTheImportWithItsQuotes) {
   EXPECT_EQ(CountCourses(database_), 1);
 }
 
-TEST_F(StartupTest, DamagedImportShowsNothingChangesNothingAndGivesTheDatabaseBack) {
+TEST_F(StartupTest, DamagedImportIsSaidChangesNothingAndLeavesTheRunningCopyWorking) {
   Started running;
   StartRunning(&running);
   const std::string damaged = folder_.File("damaged.gdx");
   WriteFileBytes(damaged, std::string("\x7f\x45\x4c\x46\x00\x01 not courses", 19));
   Started importer;
   StartPinvale(&importer, damaged, folder_.path);
-  EXPECT_EQ(WaitForExit(&importer, WAIT), 1);
+  HWND said = Dialog(importer, "Pinvale");
+  ASSERT_NE(said, nullptr);
+  EXPECT_EQ(MessageBoxText(said),
+            "The file " + damaged + " is not a course file: it holds no courses Pinvale can read.");
+  EXPECT_EQ(GetWindow(said, GW_OWNER), Main(running));
+  PressButton(said, IDOK);
+  EXPECT_EQ(WaitForExit(&importer, WAIT), 0);
   EXPECT_FALSE(ShowsMessageBox(running, 300));
   // The running copy works on its database again: a good import after it succeeds.
   const std::string gdx = folder_.File("good.gdx");
@@ -205,7 +211,7 @@ TEST_F(StartupTest, DamagedImportShowsNothingChangesNothingAndGivesTheDatabaseBa
   EXPECT_EQ(CountCourses(database_), 1);
 }
 
-TEST_F(StartupTest, ImportIntoALastFileThatIsNoDatabaseEndsWithZeroAndTouchesNothing) {
+TEST_F(StartupTest, ImportIntoALastFileThatIsNoDatabaseIsSaidAndTouchesNothing) {
   const std::string foreign = folder_.File("letter.txt");
   WriteFileBytes(foreign, "Dear golfer,\r\n");
   WriteSettingsText("Last Open File", foreign);
@@ -213,8 +219,92 @@ TEST_F(StartupTest, ImportIntoALastFileThatIsNoDatabaseEndsWithZeroAndTouchesNot
   WriteExchangeFile(gdx, {"Elm Park"});
   Started importer;
   StartPinvale(&importer, gdx, folder_.path);
+  EXPECT_EQ(Answer(importer, IDOK),
+            ForeignText(foreign) +
+                "\n\nNo courses were imported, because the database could not be opened.");
   EXPECT_EQ(WaitForExit(&importer, WAIT), 0);
   EXPECT_EQ(ReadFileBytes(foreign), "Dear golfer,\r\n");
+}
+
+TEST_F(StartupTest, ALastFileInAMissingFolderIsSaidToBeMissing) {
+  const std::string gone = folder_.File("gone\\golf.gdb");
+  WriteSettingsText("Last Open File", gone);
+  Started app;
+  StartPinvale(&app, "", folder_.path);
+  EXPECT_EQ(Answer(app, IDYES),
+            "The Pinvale database " + gone + " could not be found." + ASK_OPEN_OR_NEW);
+  CancelFileDialog(app, "Open Golf File");
+  Answer(app, IDOK);
+  CancelFileDialog(app, "Create New Golf File");
+  Answer(app, IDOK);
+  EXPECT_EQ(Close(&app), 0);
+}
+
+// A Polish user: the profile folder, a course folder and a course file named with letters
+// the ANSI code page lacks.
+TEST_F(StartupTest, AUserFolderBeyondTheCodePageOpensAndImports) {
+  ScratchFolder profile("\xC5\x81ukasz");  // Łukasz
+  const std::string courses = profile.File("Kursy \xC5\x81\xC3\xB3\x64\xC5\xBA");  // Kursy Łódź
+  ASSERT_TRUE(CreateDirectoryW(WideFromUtf8(courses).c_str(), nullptr));
+  const std::string database = profile.File("golf.gdb");
+  ASSERT_TRUE(MakeDatabase(database));
+  WriteSettingsText("Last Open File", database);
+  Started running;
+  StartPinvale(&running, "", profile.path);
+  HWND main = Main(running);
+  ASSERT_NE(main, nullptr);
+  EXPECT_FALSE(ShowsMessageBox(running, 300));
+
+  const std::string gdx = courses + "\\G\xC3\xB3ry.gdx";  // Góry.gdx
+  WriteExchangeFile(gdx, {"Pine Hill", "\xC5\x81\xC4\x85ka"});  // Łąka, in UTF-8
+  Started importer;
+  StartPinvale(&importer, "\"" + gdx + "\"", profile.path);
+  HWND result = Dialog(importer, "Pinvale");
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(ControlText(result, 3020), "2");
+  EXPECT_EQ(ControlText(result, 3022), "1");
+  PressButton(result, IDOK);
+  EXPECT_EQ(WaitForExit(&importer, WAIT), 1);
+  EXPECT_FALSE(ShowsMessageBox(running, 300));
+  EXPECT_EQ(Close(&running), 0);
+  EXPECT_EQ(CountCourses(database), 2);
+  EXPECT_EQ(ReadSettingsText("Last Open File"), database);
+}
+
+TEST_F(StartupTest, ACourseFileThatCannotBeReadIsSaidAndTheRunningCopyKeepsItsDatabase) {
+  Started running;
+  StartRunning(&running);
+  struct Case {
+    std::string arguments, message;
+  };
+  const std::string missing = folder_.File("missing.gdx");
+  const std::string noFolder = folder_.File("gone\\courses.gdx");
+  const Case cases[] = {
+      {missing, "The course file " + missing + " could not be found."},
+      {"\"" + noFolder + "\"", "The course file " + noFolder +
+                                  " could not be reached: its folder or drive is not available."},
+      {folder_.path, folder_.path + " is a folder, not a course file."},
+  };
+  for (const Case& c : cases) {
+    Started importer;
+    StartPinvale(&importer, c.arguments, folder_.path);
+    HWND said = Dialog(importer, "Pinvale");
+    ASSERT_NE(said, nullptr) << c.arguments;
+    EXPECT_EQ(MessageBoxText(said), c.message);
+    EXPECT_EQ(GetWindow(said, GW_OWNER), Main(running));
+    PressButton(said, IDOK);
+    EXPECT_EQ(WaitForExit(&importer, WAIT), 0) << c.arguments;
+  }
+  EXPECT_FALSE(ShowsMessageBox(running, 300));
+  EXPECT_EQ(Close(&running), 0);
+  // Without a running copy the message has no owner.
+  Started alone;
+  StartPinvale(&alone, missing, folder_.path);
+  HWND said = Dialog(alone, "Pinvale");
+  ASSERT_NE(said, nullptr);
+  EXPECT_EQ(GetWindow(said, GW_OWNER), nullptr);
+  PressButton(said, IDOK);
+  EXPECT_EQ(WaitForExit(&alone, WAIT), 0);
 }
 
 // Damaged files as "Last Open File" (the library's fixtures): the real program says what
@@ -230,8 +320,8 @@ std::string Filled(std::string text, const std::string& path) {
 
 TEST_F(StartupTest, ALastFileWithDamagedRecordsOpensReadOnlyWithAMessageAtEveryStart) {
   const std::string damagedRecord =
-      "1 record of %s could not be read: the file is damaged.\nThe records that could be read "
-      "are shown, and nothing is written to the file.\nUse Save As on the File menu to keep "
+      "1 record of %s could not be read: the file is damaged. The records that could be read "
+      "are shown, and nothing is written to the file.\n\nUse Save As on the File menu to keep "
       "them in a new database.";
   for (const char* name : {"one-byte-damage.gdb", "rowid-order.gdb"}) {
     SCOPED_TRACE(name);
@@ -255,9 +345,8 @@ TEST_F(StartupTest, ALastFileWithDamagedRecordsOpensReadOnlyWithAMessageAtEveryS
 
 TEST_F(StartupTest, ALastFileWithAnUnfitJournalIsRefusedAsDamagedAndLeftAlone) {
   const std::string damagedDatabase =
-      "Error - could not open %s, this Pinvale database is damaged. Would you like\nto try and "
-      "open an existing Pinvale database or create a new Pinvale database?\nPress YES to try "
-      "and open an existing Pinvale database, press NO to create a new\ndatabase.";
+      "The Pinvale database %s is damaged and cannot be opened. Pinvale has left it "
+      "unchanged." + ASK_OPEN_OR_NEW;
   const std::string bytes = Fixture("journal-extends\\golf.gdb");
   const std::string journal = Fixture("journal-extends\\golf.gdb-journal");
   ASSERT_FALSE(bytes.empty() || journal.empty());

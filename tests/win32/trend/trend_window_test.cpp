@@ -237,6 +237,39 @@ TEST_F(TrendWindowTest, PointsSitWhereTheAxesPutThem) {
   EXPECT_TRUE(labelText);
 }
 
+TEST_F(TrendWindowTest, TheIndexOfTheHandicapRecordStepsAlongTheDifferentials) {
+  // Six days, differentials 10.0, 20.0, 14.0, 8.0, 16.0, 12.0. The index after each day:
+  // none, none, 10.0 - 2.0 = 8.0, 8.0 - 1.0 = 7.0, 8.0, (8.0 + 10.0) / 2 - 1.0 = 8.0.
+  const int over[] = {10, 20, 14, 8, 16, 12};
+  for (int d = 0; d < 6; ++d) {
+    RoundRecord round{};
+    round.courseId = course_;
+    round.startTime = kSpring + static_cast<RecordTime>(d) * kDay;
+    round.players[0].playerId = OWNER_PLAYER_ID;
+    for (int h = 0; h < HOLE_COUNT; ++h) round.players[0].strokes[h] = h < over[d] ? 5 : 4;
+    ASSERT_NE(StoreRound(round), 0);
+  }
+  StatsViewRefresh();
+  HWND window = Open();
+  ASSERT_NE(window, nullptr);
+  const TrendLayout layout = TrendWindowLayout();
+  ASSERT_EQ(layout.count, 6);
+  const Picture picture(window);
+  const auto indexY = [&](int32_t tenths) {
+    return TrendValueY(layout.differentials, layout.differentialScale, tenths);
+  };
+  const auto between = [&](int a, int b) { return (TrendPointX(layout, a) + TrendPointX(layout, b)) / 2; };
+  // Level from each point to the next, at the index in force after its day.
+  EXPECT_TRUE(picture.Near(between(2, 3), indexY(80), TREND_INDEX, 1));
+  EXPECT_TRUE(picture.Near(between(3, 4), indexY(70), TREND_INDEX, 1));
+  EXPECT_TRUE(picture.Near(between(4, 5), indexY(80), TREND_INDEX, 1));
+  // The step down at the fourth point, and nothing before the first index.
+  EXPECT_TRUE(picture.Near(TrendPointX(layout, 3), (indexY(80) + indexY(70)) / 2, TREND_INDEX, 1));
+  EXPECT_FALSE(picture.Near(between(3, 4), indexY(80), TREND_INDEX, 1));
+  for (int x = TrendPointX(layout, 0); x < TrendPointX(layout, 2) - 2; ++x)
+    EXPECT_TRUE(picture.RowsOf(x, TREND_INDEX, layout.differentials.top, layout.differentials.bottom).empty()) << x;
+}
+
 TEST_F(TrendWindowTest, FollowsEveryChangeOfTheChecks) {
   std::vector<int> ids;
   for (int i = 0; i < 6; ++i) ids.push_back(AddRound(course_, kSpring + i * kDay, {{OWNER_PLAYER_ID, 4 + i % 3}}));

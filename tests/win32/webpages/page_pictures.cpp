@@ -23,7 +23,8 @@ bool Suits(const RoundRecord& round) {
 }
 
 int Write(const std::string& path, const std::string& page) {
-  const int ok = SavePageFile(nullptr, path.c_str(), page);
+  const std::wstring widePath(path.begin(), path.end());  // an ASCII folder
+  const int ok = SavePageFile(nullptr, widePath.c_str(), page);
   std::printf("%s %s\n", ok ? "wrote" : "FAILED", path.c_str());
   return ok;
 }

@@ -11,6 +11,7 @@
 #include "extensions/csv/csv_rows.h"
 #include "pvcsv_ids.h"
 #include "pattern_text.h"
+#include "wide_text.h"
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
@@ -40,41 +41,45 @@ CsvTexts LoadTexts() {
   return texts;
 }
 
-bool AskForFile(HWND owner, std::array<char, MAX_PATH>* path) {
-  std::string filter = Text(IDS_CSV_FILTER);
-  for (char& c : filter)
-    if (c == '|') c = 0;
+// Paths are wide: the user's folders may be named in any language.
+bool AskForFile(HWND owner, std::array<wchar_t, MAX_PATH>* path) {
+  std::wstring filter = WideFromAnsi(Text(IDS_CSV_FILTER));
+  for (wchar_t& c : filter)
+    if (c == L'|') c = 0;
   filter.push_back(0);
-  const std::string title = Text(IDS_CSV_TITLE);
-  lstrcpynA(path->data(), Text(IDS_CSV_DEFAULT_NAME).c_str(), static_cast<int>(path->size()));
-  OPENFILENAMEA dialog{};
+  const std::wstring title = WideFromAnsi(Text(IDS_CSV_TITLE));
+  lstrcpynW(path->data(), WideFromAnsi(Text(IDS_CSV_DEFAULT_NAME)).c_str(),
+            static_cast<int>(path->size()));
+  OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;
   dialog.lpstrFilter = filter.c_str();
   dialog.lpstrFile = path->data();
   dialog.nMaxFile = static_cast<DWORD>(path->size());
   dialog.lpstrTitle = title.c_str();
-  dialog.lpstrDefExt = "csv";
+  dialog.lpstrDefExt = L"csv";
   dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  return GetSaveFileNameA(&dialog) != 0;
+  return GetSaveFileNameW(&dialog) != 0;
 }
 
 // Written beside the target first and then put in its place, so that a full disk or a
 // failed write never leaves a file the user had before half overwritten.
-bool WriteFile(const char* path, const std::string& bytes) {
-  const std::string part = std::string(path) + ".part";
-  FILE* file = std::fopen(part.c_str(), "wb");
+bool WriteFile(const wchar_t* path, const std::string& bytes) {
+  const std::wstring part = std::wstring(path) + L".part";
+  FILE* file = _wfopen(part.c_str(), L"wb");
   if (!file) return false;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const bool closed = std::fclose(file) == 0;
-  if (written && closed && MoveFileExA(part.c_str(), path, MOVEFILE_REPLACE_EXISTING)) return true;
-  DeleteFileA(part.c_str());
+  if (written && closed && MoveFileExW(part.c_str(), path, MOVEFILE_REPLACE_EXISTING)) return true;
+  DeleteFileW(part.c_str());
   return false;
 }
 
-void ReportWriteFailure(HWND owner, const char* path) {
-  const std::string text = FillPattern(Text(IDS_CSV_WRITE_FAILED), {path});
-  MessageBoxA(owner, text.c_str(), Text(IDS_CSV_CAPTION).c_str(), MB_OK | MB_ICONEXCLAMATION);
+void ReportWriteFailure(HWND owner, const wchar_t* path) {
+  const std::wstring_view slots[] = {path};
+  const std::wstring text = FillPattern(WideFromAnsi(Text(IDS_CSV_WRITE_FAILED)), slots, 1);
+  MessageBoxW(owner, text.c_str(), WideFromAnsi(Text(IDS_CSV_CAPTION)).c_str(),
+              MB_OK | MB_ICONEXCLAMATION);
 }
 }  // namespace
 
@@ -96,7 +101,7 @@ __declspec(dllexport) int __cdecl ExportRound(HWND owner, int count, const Expor
   try {
     // Everything is taken from the records now: they are gone once this returns.
     const std::string bytes = CsvRows(rounds, count, LoadTexts());
-    std::array<char, MAX_PATH> path{};
+    std::array<wchar_t, MAX_PATH> path{};
     if (!AskForFile(owner, &path)) return 0;
     if (!WriteFile(path.data(), bytes)) {
       ReportWriteFailure(owner, path.data());

@@ -1,0 +1,146 @@
+// The net-score table of one game: every seat's net score on every hole, worked out once
+// for the game and read by all of its hole rules and its settlement; and the walk of the
+// game's holes that hands them to the hole rule for every seat at once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game_engine.h"
+#include "game_math.h"
+
+struct GameHoles {
+  const RoundRecord* round = nullptr;
+  const GameEntry* game = nullptr;
+  const CourseRecord* course = nullptr;  // the scoring course; nullptr: none installed
+  // Of every seat in a team game (team scores take every ball), else of the seats in the
+  // game only (the others hold no scores here): bit h of scored for a score on hole h,
+  // and the net scores, 0 without a score (the strokes themselves without a handicap).
+  std::array<uint32_t, ROUND_MAX_PLAYERS> scored;
+  std::array<const int32_t*, ROUND_MAX_PLAYERS> nets;  // into the round's, or netBuffer
+  // Every seat's pars, of the tee it played on the scoring course (0 without one).
+  std::array<const int32_t*, ROUND_MAX_PLAYERS> pars;
+  // Bit h: the seat takes part and scored on hole h of the game's range.
+  std::array<uint32_t, ROUND_MAX_PLAYERS> counted;
+  uint32_t walked = 0;  // bit h: a seat in the game scored on hole h of the range
+  // Bit s: seat s takes part and scored on a hole of the game's range. A seat flagged
+  // in the game without any such score takes part in nothing and pays nothing.
+  uint32_t players = 0;
+  int playerCount = 0;
+
+  bool Scored(int seat, int hole) const { return (scored[seat] >> hole) & 1u; }
+  bool Plays(int seat) const { return (players >> seat) & 1u; }
+  int Net(int seat, int hole) const { return nets[seat][hole]; }
+  int Par(int seat, int hole) const { return pars[seat][hole]; }
+  // Bit s: seat s plays and scored on the hole.
+  uint32_t ScoredOn(int hole) const {
+    return ((counted[0] >> hole) & 1u) | ((counted[1] >> hole) & 1u) << 1 |
+           ((counted[2] >> hole) & 1u) << 2 | ((counted[3] >> hole) & 1u) << 3;
+  }
+
+  std::array<std::array<int32_t, HOLE_COUNT>, ROUND_MAX_PLAYERS> netBuffer;
+};
+
+// What the games of one round share: which holes each seat scored, and the seats' net
+// scores for each handicap the games give them (a seat plays most of its games off one
+// or two), each worked out once for the round on the scoring course given.
+class RoundHoles {
+ public:
+  RoundHoles(const RoundRecord& round, const CourseRecord* course);
+  const RoundRecord& Round() const { return round_; }
+  const CourseRecord* Course() const { return course_; }
+  uint32_t Scored(int seat) const { return scored_[seat]; }
+  // The seat's net scores off the handicap; valid until the seat is asked for a third
+  // handicap other than the last two.
+  const int32_t* Nets(int seat, int handicap);
+
+ private:
+  struct Cached {
+    int handicap;
+    std::array<int32_t, HOLE_COUNT> nets;
+  };
+  const RoundRecord& round_;
+  const CourseRecord* course_;
+  std::array<uint32_t, ROUND_MAX_PLAYERS> scored_;
+  struct Filled {
+    int count = 0;  // entries in use
+    int next = 0;   // the entry to fill next
+  };
+  std::array<std::array<Cached, 2>, ROUND_MAX_PLAYERS> cache_;
+  std::array<Filled, ROUND_MAX_PLAYERS> filled_{};
+};
+
+// The table of one game of the round.
+void MakeGameHoles(const GameEntry& game, RoundHoles* round, GameHoles* holes);
+// The same for a game on its own, on the given scoring course.
+void MakeGameHoles(const RoundRecord& round, const GameEntry& game, const CourseRecord* course,
+                   GameHoles* holes);
+
+// Exact results of one game seat by seat, as fractions of the wager: numerator over a
+// denominator of 1 to 4. Seats outside the game hold 0/1.
+struct GameShares {
+  std::array<int64_t, ROUND_MAX_PLAYERS> numerator{};
+  std::array<int, ROUND_MAX_PLAYERS> denominator{{1, 1, 1, 1}};
+};
+
+// The best net score on a hole among the seats that play and scored there. A seat
+// without a score can neither win nor tie a hole.
+struct HoleBest {
+  int best = 100;
+  int countAtBest = 0;  // 0: nobody in the game scored below 100
+  int bestSeat = -1;    // the lowest seat at the best
+};
+HoleBest BestOnHole(const GameHoles& holes, int hole);
+
+// Who wins a hole between two seats: +1 when seat a is better, -1 when b is; a seat
+// that scored beats one that did not, and two seats without a score halve it.
+inline int CompareSeats(const GameHoles& holes, int a, int b, int hole) {
+  const bool aScored = holes.Scored(a, hole);
+  const bool bScored = holes.Scored(b, hole);
+  if (aScored != bScored) return aScored ? 1 : -1;
+  if (!aScored) return 0;
+  const int na = holes.Net(a, hole);
+  const int nb = holes.Net(b, hole);
+  return na < nb ? 1 : na > nb ? -1 : 0;
+}
+
+// Team scores of a hole from the nets of all four seats. A ball without a score is worse
+// than any: a team total or high ball with a missing ball has no score, and a team with
+// no score loses to one that has, halving with another without.
+enum class TeamScore { kTotal, kLowBall, kHighBall };
+// +1 when team A (seats 0 and 1) has the better score on the hole, -1 when team B has.
+int TeamHoleWinner(const GameHoles& holes, int hole, TeamScore kind);
+
+// Team games need a player on each side. A side of one plays for both places: the
+// seat carries the other side's two shares, so the game still adds up to 0.
+bool HasOpponents(const GameHoles& holes);
+int SideFactor(const GameHoles& holes, int seat);
+
+// The game's walk: from the round's starting hole, wrapping after hole 18, every hole of
+// the game's range on which a seat in the game scored, up to and including the end hole
+// (-1: the last hole of the round). One lap at most.
+int ResolveEndHole(const RoundRecord& round, int endHole);
+template <typename Visit>
+void WalkGameHoles(const GameHoles& holes, int endHole, Visit&& visit) {
+  const RoundRecord& round = *holes.round;
+  const int end = ResolveEndHole(round, endHole);
+  int hole = ValidHole(round.startHole) ? round.startHole - 1 : -1;
+  for (int step = 0; step < HOLE_COUNT; ++step) {
+    if (++hole >= HOLE_COUNT) hole = 0;
+    if ((holes.walked >> hole) & 1u) visit(hole);
+    if (hole == end) break;
+  }
+}
+
+// Every seat's running value after the walk (0 for seats outside the game).
+SeatValues SumSeatHoles(const GameHoles& holes, const GameType& type, int endHole);
+
+// The walk with one hole rule, instantiated beside the rule so that the rule is inlined
+// in it (game_rules.h); the game table holds it for SumSeatHoles.
+template <HoleRule Rule>
+SeatValues SumHolesWith(const GameHoles& holes, int endHole) {
+  SeatValues values{};
+  SeatValues carry{};
+  WalkGameHoles(holes, endHole, [&](int hole) { Rule(holes, hole, values, carry); });
+  return values;
+}

@@ -1,0 +1,24 @@
+// Why a database or a course file could not be used: one sentence each, with the path
+// in its %s; the callers add what the user can do next.
+#pragma once
+
+#define IDS_WHY_NO_DATABASE_CHOSEN 1760
+#define IDS_WHY_DATABASE_MISSING 1761
+#define IDS_WHY_NOT_A_DATABASE 1762
+#define IDS_WHY_DATABASE_DAMAGED 1763
+#define IDS_WHY_DATABASE_UNREADABLE 1764
+#define IDS_WHY_DATABASE_FOLDER 1765
+#define IDS_ASK_OPEN_OR_NEW 1770
+#define IDS_OPEN_ANOTHER 1771
+#define IDS_IMPORT_NEEDS_DATABASE 1772
+#define IDS_REOPEN_LISTS_EMPTY 1773
+
+#define IDS_IMPORT_NO_FILE 1780
+#define IDS_IMPORT_NO_FOLDER 1781
+#define IDS_IMPORT_FOLDER 1782
+#define IDS_IMPORT_UNREADABLE 1783
+#define IDS_IMPORT_TOO_LARGE 1784
+#define IDS_IMPORT_NO_COURSES 1785
+#define IDS_IMPORT_NOT_STORED 1786
+
+#define IDC_RESULT_CHANGED 3022

@@ -1,0 +1,160 @@
+#include "rounds/settle_up_dialog.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+
+#include "kit/center_window.h"
+#include "kit/clipboard_text.h"
+#include "kit/page_file.h"
+#include "resources/resource.h"
+#include "rounds/rounds_view.h"
+#include "rounds/settle_up.h"
+#include "shell/app_state.h"
+
+namespace {
+
+constexpr int COLUMN_PAD = 14;  // pixels beside the widest text of a column
+constexpr int TOTALS_SHARE = 60;  // per cent of the lists' height for the totals
+
+struct SettleUpState {
+  const std::vector<int32_t>* roundIds;
+  SettleUpText text;
+  SIZE minimum{};  // the window's size as the template made it
+};
+
+int Units(HWND dialog, int x, int y, bool vertical) {
+  RECT r{0, 0, x, y};
+  MapDialogRect(dialog, &r);
+  return vertical ? r.bottom : r.right;
+}
+
+// Player and result on the left, the counts and amounts right-aligned.
+void FillTotals(HWND list, const SettleUpText& text) {
+  ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+  std::vector<int> widths;
+  for (size_t c = 0; c < text.headers.size(); ++c) {
+    LVCOLUMNA column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM | LVCF_FMT;
+    column.fmt = c == 1 || c == 3 ? LVCFMT_RIGHT : LVCFMT_LEFT;
+    column.pszText = const_cast<char*>(text.headers[c].c_str());
+    column.iSubItem = static_cast<int>(c);
+    widths.push_back(ListView_GetStringWidth(list, text.headers[c].c_str()));
+    ListView_InsertColumn(list, static_cast<int>(c), &column);
+  }
+  for (size_t r = 0; r < text.rows.size(); ++r) {
+    const auto& cells = text.rows[r];
+    LVITEMA item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = static_cast<int>(r);
+    item.pszText = const_cast<char*>(cells[0].c_str());
+    const int at = ListView_InsertItem(list, &item);
+    for (size_t c = 0; c < cells.size() && c < widths.size(); ++c) {
+      if (c > 0) ListView_SetItemText(list, at, static_cast<int>(c), const_cast<char*>(cells[c].c_str()));
+      widths[c] = std::max(widths[c], ListView_GetStringWidth(list, cells[c].c_str()));
+    }
+  }
+  for (size_t c = 0; c < widths.size(); ++c)
+    ListView_SetColumnWidth(list, static_cast<int>(c), widths[c] + COLUMN_PAD);
+}
+
+void Move(HWND dialog, int id, int x, int y, int width, int height) {
+  MoveWindow(GetDlgItem(dialog, id), x, y, std::max(width, 0), std::max(height, 0), TRUE);
+}
+
+// The summary on top, the two titled lists sharing the height, the buttons at the foot.
+void Layout(HWND dialog) {
+  RECT client{};
+  GetClientRect(dialog, &client);
+  const int margin = Units(dialog, 7, 7, false), gap = Units(dialog, 4, 4, true);
+  const int line = Units(dialog, 0, 10, true), button = Units(dialog, 0, 14, true);
+  const int buttonWidth = Units(dialog, 50, 0, false), buttonGap = Units(dialog, 5, 0, false);
+  const int width = client.right - 2 * margin;
+  int y = margin;
+  Move(dialog, IDC_SETTLE_SUMMARY, margin, y, width, line);
+  y += line + gap;
+  const int buttonsTop = client.bottom - margin - button;
+  const int lists = std::max(0, buttonsTop - gap - y - 2 * (line + gap));
+  const int totals = lists * TOTALS_SHARE / 100;
+  Move(dialog, IDC_SETTLE_TOTALS_TITLE, margin, y, width, line);
+  y += line;
+  Move(dialog, IDC_SETTLE_TOTALS, margin, y, width, totals);
+  y += totals + gap;
+  Move(dialog, IDC_SETTLE_PAYMENTS_TITLE, margin, y, width, line);
+  y += line;
+  Move(dialog, IDC_SETTLE_PAYMENTS, margin, y, width, lists - totals);
+  int x = client.right - margin - buttonWidth;
+  for (int id : {IDCANCEL, IDC_SETTLE_COPY}) {
+    Move(dialog, id, x, buttonsTop, buttonWidth, button);
+    x -= buttonWidth + buttonGap;
+  }
+  InvalidateRect(dialog, nullptr, TRUE);
+}
+
+void OnInit(HWND dialog, SettleUpState* state) {
+  SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
+  const PageTexts texts = ProgramPageTexts();
+  state->text = SettleUpTextOf(SettleUpRounds(*state->roundIds, texts), texts);
+  SetDlgItemTextA(dialog, IDC_SETTLE_SUMMARY, state->text.summary.c_str());
+  FillTotals(GetDlgItem(dialog, IDC_SETTLE_TOTALS), state->text);
+  HWND payments = GetDlgItem(dialog, IDC_SETTLE_PAYMENTS);
+  for (const std::string& line : state->text.payments)
+    SendMessageA(payments, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+  RECT frame{};
+  GetWindowRect(dialog, &frame);
+  state->minimum = SIZE{frame.right - frame.left, frame.bottom - frame.top};
+  Layout(dialog);
+  CenterOverOwner(dialog);
+}
+
+INT_PTR CALLBACK SettleUpProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* state = reinterpret_cast<SettleUpState*>(GetWindowLongPtrA(dialog, DWLP_USER));
+  switch (message) {
+    case WM_INITDIALOG:
+      OnInit(dialog, reinterpret_cast<SettleUpState*>(lParam));
+      return TRUE;
+    case WM_SIZE:
+      if (state) Layout(dialog);
+      return TRUE;
+    case WM_GETMINMAXINFO:
+      if (state) {
+        // No smaller than it opened, so every control keeps its room.
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMinTrackSize = POINT{state->minimum.cx, state->minimum.cy};
+      }
+      return TRUE;
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDC_SETTLE_COPY:
+          if (state) PutClipboardText(dialog, SettleUpPlainText(state->text));
+          return TRUE;
+        case IDOK:
+        case IDCANCEL:
+          EndDialog(dialog, IDCANCEL);
+          return TRUE;
+        default:
+          return FALSE;
+      }
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+void SettleUpDialog(HWND owner, const std::vector<int32_t>& roundIds) {
+  SettleUpState state;
+  state.roundIds = &roundIds;
+  DialogBoxParamA(AppInstance(), MAKEINTRESOURCEA(IDD_SETTLE_UP), owner, SettleUpProc,
+                  reinterpret_cast<LPARAM>(&state));
+}
+
+void SettleUpCommand(HWND mainWindow) {
+  std::vector<int32_t> ids;
+  int id = 0;
+  for (int row = RoundsNextSelected(-1, &id); row >= 0; row = RoundsNextSelected(row, &id))
+    if (id != 0) ids.push_back(id);
+  if (ids.empty()) return;
+  SettleUpDialog(mainWindow, ids);
+}
