@@ -515,6 +515,12 @@ OpenReport OpenExisting(const std::string& path) {
     case LoadResult::Damaged: return {OpenOutcome::Damaged, 0};
     case LoadResult::Failed: return {OpenOutcome::Unreadable, 0};
   }
+  // Opening for writing lets SQLite delete a journal that holds nothing to play: only
+  // once the pages, too, are known sound (the check runs here then, not at the first write).
+  if (hotJournal && !WritableStructure()) {
+    g.readOnly = true;
+    return {OpenOutcome::OpenedDamaged, 0};
+  }
   CloseDb();
   if (!Connect(path, Access::ReadWrite)) return {OpenOutcome::Unreadable, 0};
   if (header.version < kFormatVersion) {

@@ -118,7 +118,7 @@ void Handicap(const Inputs& in) {
     TrendPoint point;
     if (TrendPointOf(player, later, &point)) points.push_back(point);
     later.startTime += 86400u;
-    later.recordId += 1;
+    later.recordId = static_cast<int32_t>(static_cast<uint32_t>(later.recordId) + 1);
   }
   AddHandicapRecord(&points, record);
   OrderTrendPoints(&points);

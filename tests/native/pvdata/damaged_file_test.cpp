@@ -34,6 +34,10 @@ const DamagedCase kCases[] = {
     {"BigIds", "bigid-rounds.gdb", false, PVDATA_OPEN_OK, 0, {1}, {1, 2}, {1, 1748765}},
     // A journal that would grow the file to 1.6 TB: refused before SQLite plays it.
     {"JournalExtends", "journal-extends/golf.gdb", true, PVDATA_OPEN_DAMAGED, 0, {}, {}, {}},
+    // Found by the fuzz target: a journal that holds nothing to play (SQLite would only
+    // delete it) beside a file whose pages are damaged: read as it lies, both unchanged.
+    {"DeadJournalDamagedPages", "fuzz-dead-journal.gdb", true, PVDATA_OPEN_DAMAGED_RECORDS, 0,
+     {1, 2}, {1, 2, 3, 4}, {1, 2, 3, 4}},
 };
 
 class DamagedFileTest : public ::testing::TestWithParam<DamagedCase> {};
