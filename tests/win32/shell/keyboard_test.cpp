@@ -112,8 +112,9 @@ TEST_F(KeyboardTest, TabWalksEveryControlOfTheShownTabAndShiftTabWalksBack) {
     const std::vector<HWND> forward = TabRing(false);
     EXPECT_TRUE(Contains(forward, TabControl()));
     for (HWND window : forward) EXPECT_TRUE(IsWindowVisible(window)) << ClassOf(window);
-    if (const TabView* view = CurrentView(); view->list && view->list())
+    if (const TabView* view = CurrentView(); view->list && view->list()) {
       EXPECT_TRUE(Contains(forward, view->list()));
+    }
     if (c.tab == TAB_ROUNDS) {
       HWND players = GetDlgItem(RoundsTabView.commandWindow(), IDC_PANEL_PLAYERS);
       ASSERT_TRUE(IsWindowEnabled(players));
