@@ -563,7 +563,7 @@ const char* const kBobsCard = R"(
 </table>
 <br>
 <b>Date&nbsp;&nbsp;6/15/2024</b>
-<br>
+<br><br>
 <table bgcolor="white" border=1 cellpadding=1 cellspacing=0>
 <tr>
 <td bgcolor=#339933>Game Totals</td>
