@@ -33,7 +33,7 @@
 
 namespace {
 constexpr ListColumn COLUMNS[] = {
-    {IDS_DATE, 90}, {IDS_SCORE, 40}, {IDS_COURSE, 200}, {IDS_COL_PLAYERS, 300}};
+    {IDS_DATE, 90}, {IDS_SCORE, 40, LVCFMT_RIGHT}, {IDS_COURSE, 200}, {IDS_COL_PLAYERS, 300}};
 constexpr int COLUMN_COUNT = sizeof COLUMNS / sizeof COLUMNS[0];
 constexpr int DEFAULT_SPLIT = 333;
 // Beyond this many rows the list changes them with its drawing off, or anew.
