@@ -13,6 +13,7 @@
 #include "players/player_editor.h"
 #include "players_fixture.h"
 #include "resources/resource.h"
+#include "stats/handicap_record.h"
 
 namespace {
 constexpr uint32_t kDay = 46000;  // days since 1900: in 2025
@@ -229,4 +230,12 @@ TEST_F(HandicapRecordTest, ThePlayerEditorOpensTheRecordOfThePlayerAsEdited) {
   EXPECT_EQ(male.recent.size(), 4u);
   ASSERT_EQ(male.leftOut.size(), 1u);
   EXPECT_EQ(male.leftOut[0][4], "nine holes: not carried (needs nine-hole ratings)");
+}
+
+TEST(HandicapRecordTexts, EveryReasonARoundDoesNotCountHasItsText) {
+  for (int reason = HANDICAP_NO_COURSE; reason < HANDICAP_REASON_COUNT; ++reason) {
+    char text[128] = "";
+    EXPECT_GT(LoadStringA(GetModuleHandleA(nullptr), IDS_HANDICAP_REASON + reason, text, sizeof text), 0) << reason;
+    EXPECT_EQ(std::string(text).find('%'), std::string::npos) << reason;
+  }
 }
