@@ -155,11 +155,6 @@ void ExpectFaysRecord(const RecordSeen& seen) {
 
 TEST_F(HandicapRecordTest, ThePlayersMenuShowsTheSelectedPlayersRecord) {
   SelectIds({fay_});
-  RecordSeen seen;
-  ASSERT_EQ(WithDialogs({ReadRecord("Handicap Record - Fay Finch", &seen)},
-                        [&] { Command(IDC_PLAYERS_HANDICAP_RECORD); }),
-            1);
-  ExpectFaysRecord(seen);
   // The list's right-click menu holds it too.
   static HMENU shown;
   static std::string text;
@@ -184,6 +179,11 @@ TEST_F(HandicapRecordTest, ThePlayersMenuShowsTheSelectedPlayersRecord) {
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(text, "Handicap &Record...");
   EXPECT_TRUE(enabled);
+  RecordSeen seen;
+  ASSERT_EQ(WithDialogs({ReadRecord("Handicap Record - Fay Finch", &seen)},
+                        [&] { Command(IDC_PLAYERS_HANDICAP_RECORD); }),
+            1);
+  ExpectFaysRecord(seen);
   // Nothing selected: nothing opens.
   Select({});
   EXPECT_EQ(WithDialogs({ReadRecord("Handicap Record - Fay Finch", &seen)}, [&] {
