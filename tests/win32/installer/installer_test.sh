@@ -32,9 +32,8 @@ wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /
 wineserver -w
 
 # Read from the registry files, every letter kept (reg.exe prints through the console's
-# code page); the wineserver writes them when it ends.
+# code page); the wineserver writes them when it ends, so reads follow a wineserver -w.
 regvalue() {  # key value -> data
-  wineserver -w
   python3 "$here/wine_reg.py" "$prefix" "$1" "$2"
 }
 regdefault() { regvalue "$1" ""; }  # key -> default value's data
@@ -80,6 +79,9 @@ check "open command passes the file" \
   test "$(regdefault "$classes\\Pinvale.CourseFile\\shell\\open\\command")" = "\"$program_win\\pinvale.exe\" \"%1\""
 check "no machine-wide association" test -z "$(regdefault 'HKLM\Software\Classes\.gdx')"
 
+open_command=$(regdefault "$classes\\Pinvale.CourseFile\\shell\\open\\command")
+associated=$(sed -n 's/^"\([^"]*\)" "%1"$/\1/p' <<<"$open_command")
+
 # The first start, from the shortcut's folder, opens a new database without a question.
 (cd "$data" && wine "$program_win\\pinvale.exe" >/dev/null 2>&1) &
 app=$!
@@ -99,8 +101,6 @@ gdx="$prefix/two courses.gdx"
 # As a double click does: the file opened with the command of its association (Wine's
 # HKEY_CLASSES_ROOT leaves out the user's own classes, so the shell of Wine would not find
 # it). The importing copy reports its counts in a dialog, answered here.
-open_command=$(regdefault "$classes\\Pinvale.CourseFile\\shell\\open\\command")
-associated=$(sed -n 's/^"\([^"]*\)" "%1"$/\1/p' <<<"$open_command")
 wine "$associated" "$(winpath "$gdx")" >/dev/null 2>&1 &
 importer=$!
 for _ in $(seq 1 30); do
@@ -135,6 +135,7 @@ check "settings kept by a silent uninstall" test -n "$(regvalue 'HKCU\Software\P
 
 # ---- for everyone, into a folder of its own whose parent does not exist yet
 wine reg delete 'HKCU\Software\Pinvale' /f >/dev/null 2>&1
+wineserver -w
 wine "$setup_win" /S /ALLUSERS '/D=C:\Golf\Programs\Pinvale'
 wineserver -w
 custom="$prefix/drive_c/Golf/Programs/Pinvale"
