@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every tree and runs every suite: the native suites
-# under ASan/UBSan, the Windows suites under Wine in one X session, and a bounded fuzz run.
+# under ASan/UBSan, the Windows suites under Wine side by side (each on its own X display
+# and in its own clone of the Wine prefix, tests/win32/wine_suite.sh), and a bounded fuzz run.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh" || exit 1
@@ -15,10 +16,10 @@ ctest --test-dir "$here/build/native" --output-on-failure -j "$(nproc)" 2>&1 | t
 [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
 
 echo "== Windows suites (Wine, Xvfb)"
-. "$here/scripts/wine-env.sh"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  ctest --test-dir "$1/build/win32" --output-on-failure; rc=$?
-  wineserver -k 2>/dev/null; exit $rc' _ "$here" 2>&1 | tee "$logs/win32"
+# The suites mostly wait on Wine and the printer, not on a processor: at least eight at once.
+jobs=$(nproc)
+[ "$jobs" -lt 8 ] && jobs=8
+ctest --test-dir "$here/build/win32" --output-on-failure -j "$jobs" 2>&1 | tee "$logs/win32"
 [ "${PIPESTATUS[0]}" -eq 0 ] || status=1
 
 echo "== fuzz runs"

@@ -72,7 +72,7 @@ std::string CourseSortKey(const CourseRecord& course, int column) {
   return key;
 }
 
-void FillCourseList(HWND list, const CourseSort& sort) {
+void FillCourseList(HWND list, const ColumnSort& sort) {
   if (!list) return;
   RedrawOff quiet(list);
   ListView_DeleteAllItems(list);
@@ -92,7 +92,7 @@ void FillCourseList(HWND list, const CourseSort& sort) {
   for (size_t i = 0; i < rows.size(); ++i) AddRow(list, static_cast<int>(i), rows[i].course);
 }
 
-void SortCourseList(HWND list, const CourseSort& sort) {
+void SortCourseList(HWND list, const ColumnSort& sort) {
   if (!list) return;
   SortContext context{{}, sort.direction};
   const int count = ListView_GetItemCount(list);

@@ -6,23 +6,20 @@
 
 #include <string>
 
+#include "core/column_sort.h"
 #include "records.h"
 
+// Columns: 0 name, 1 city and name, 2 state, city and name.
 constexpr int COURSE_COLUMN_COUNT = 3;
-
-struct CourseSort {
-  int column = 0;     // 0 name, 1 city and name, 2 state, city and name
-  int direction = 1;  // +1 or -1
-};
 
 // The key a column sorts by: name; city then name; state, city then name.
 std::string CourseSortKey(const CourseRecord& course, int column);
 
 // Deletes every row, adds one per course in library order and sorts them.
-void FillCourseList(HWND list, const CourseSort& sort);
+void FillCourseList(HWND list, const ColumnSort& sort);
 // Sorts the rows; each course is read once by the id of its row, and a row whose
 // course cannot be read compares as equal to every other row.
-void SortCourseList(HWND list, const CourseSort& sort);
+void SortCourseList(HWND list, const ColumnSort& sort);
 
 // The record id a row holds, or 0.
 int CourseRowId(HWND list, int row);

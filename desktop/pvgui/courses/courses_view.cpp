@@ -30,7 +30,7 @@ constexpr int DEFAULT_SPLIT = 500;
 HWND g_list;
 HWND g_card;
 int g_split = DEFAULT_SPLIT;
-CourseSort g_sort;
+ColumnSort g_sort;
 CourseRecord g_buffer;  // the record the editors fill
 
 int FirstSelectedRow() { return g_list ? ListView_GetNextItem(g_list, -1, LVNI_SELECTED) : -1; }
@@ -55,7 +55,7 @@ void FillAndSelect(int id) {
 }
 
 int Create(HINSTANCE instance, HWND mainWindow) {
-  g_sort = CourseSort{};  // a new view starts sorted by name, ascending
+  g_sort = ColumnSort{};  // a new view starts sorted by name, ascending
   g_list = CreateRecordList(mainWindow, LIST_COURSES, COLUMNS, COURSE_COLUMN_COUNT);
   CreateScoreCard(instance, mainWindow, &g_card);
   if (g_list && g_card) FillCourseList(g_list, g_sort);
@@ -178,10 +178,7 @@ void Print() {
 
 void Sort(int column) {
   if (column < 0 || column >= COURSE_COLUMN_COUNT) return;
-  if (column == g_sort.column)
-    g_sort.direction = -g_sort.direction;
-  else
-    g_sort.column = column;
+  g_sort.Click(column);
   SortCourseList(g_list, g_sort);
 }
 

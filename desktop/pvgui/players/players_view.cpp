@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bounded_text.h"
+#include "core/column_sort.h"
 #include "core/handicap_entry.h"
 #include "lcreg.h"
 #include "lcwin.h"
@@ -33,8 +34,7 @@ constexpr int SYNC_IMAGE = 0;
 
 HWND g_main;
 HWND g_list;
-int g_sortColumn = 0;
-int g_sortDirection = 1;
+ColumnSort g_sort;
 PlayerRecord g_buffer;  // the record the player editor works on
 
 // The three handicap texts of the string table, loaded for one fill.
@@ -87,14 +87,14 @@ int CALLBACK CompareRows(LPARAM idA, LPARAM idB, LPARAM) {
   if (!LcWinGetRecordByID(RECORD_PLAYER, &a, static_cast<int>(idA)) ||
       !LcWinGetRecordByID(RECORD_PLAYER, &b, static_cast<int>(idB)))
     return 0;
-  switch (g_sortColumn) {
-    case 0: return CompareNames(FieldText(a.fullName), FieldText(b.fullName)) * g_sortDirection;
-    case 1: return CompareNames(FieldText(a.shortName), FieldText(b.shortName)) * g_sortDirection;
+  switch (g_sort.column) {
+    case 0: return CompareNames(FieldText(a.fullName), FieldText(b.fullName)) * g_sort.direction;
+    case 1: return CompareNames(FieldText(a.shortName), FieldText(b.shortName)) * g_sort.direction;
     default: {
       // Largest key on top with direction +1: kinds apart, values in order within one.
       const int64_t keyA = HandicapSortKey(a), keyB = HandicapSortKey(b);
       if (keyA == keyB) return 0;
-      return keyA > keyB ? -g_sortDirection : g_sortDirection;
+      return keyA > keyB ? -g_sort.direction : g_sort.direction;
     }
   }
 }
@@ -148,8 +148,7 @@ void RefreshDependentViews() {
 
 int Create(HINSTANCE, HWND mainWindow) {
   g_main = mainWindow;
-  g_sortColumn = 0;  // each view starts on the name column, ascending
-  g_sortDirection = 1;
+  g_sort = ColumnSort{};  // each view starts on the name column, ascending
   g_list = CreateRecordList(mainWindow, LIST_PLAYERS, COLUMNS, COLUMN_COUNT);
   if (!g_list) return 0;  // the record list has called TraceError
   FillList();
@@ -257,10 +256,7 @@ void Print() {
 
 void Sort(int column) {
   if (!g_list || column < 0 || column >= COLUMN_COUNT) return;
-  if (column == g_sortColumn)
-    g_sortDirection = -g_sortDirection;
-  else
-    g_sortColumn = column;
+  g_sort.Click(column);
   SortRows();
 }
 

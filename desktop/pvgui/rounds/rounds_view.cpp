@@ -15,6 +15,7 @@
 #include "bounded_text.h"
 #include "lcreg.h"
 #include "lcwin.h"
+#include "core/column_sort.h"
 #include "kit/list_pane.h"
 #include "pvdata_batch.h"
 #include "shell/main_window.h"
@@ -40,8 +41,7 @@ constexpr int DEFAULT_SPLIT = 333;
 HWND g_list, g_panel;
 WNDPROC g_listProc;        // the list control's own procedure
 int g_split = DEFAULT_SPLIT;
-int g_sortColumn = ROUND_COL_DATE;
-int g_sortDirection = 1;
+ColumnSort g_sort{ROUND_COL_DATE, 1};
 std::vector<RoundRow> g_rows;
 std::vector<int> g_order;  // list position -> index into g_rows
 RoundRecord g_buffer;      // the editors' round
@@ -108,7 +108,7 @@ void ShowRows() {
   // Deleting the rows drops their selection without a notification per row.
   CallWindowProcA(g_listProc, g_list, LVM_DELETEALLITEMS, 0, 0);
   IdentityOrder();
-  SortRoundRows(g_rows, g_order, g_sortColumn, g_sortDirection);
+  SortRoundRows(g_rows, g_order, g_sort.column, g_sort.direction);
   ListView_SetItemCountEx(g_list, RowCount(), 0);
   InvalidateRect(g_list, nullptr, TRUE);
 }
@@ -308,8 +308,7 @@ int Create(HINSTANCE instance, HWND mainWindow) {
   g_listProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(g_list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ListProc)));
   // The sort state is not kept between runs of the view.
-  g_sortColumn = ROUND_COL_DATE;
-  g_sortDirection = 1;
+  g_sort = ColumnSort{ROUND_COL_DATE, 1};
   ShowInPanel(0, 0);
   Fill();
   g_split = ReadSplitSetting(SETTING_ROUND_SPLIT, DEFAULT_SPLIT);
@@ -441,10 +440,7 @@ void Print() {
 
 void Sort(int column) {
   if (!g_list || column < 0 || column >= ROUND_COL_COUNT) return;
-  if (column == g_sortColumn)
-    g_sortDirection = -g_sortDirection;
-  else
-    g_sortColumn = column;  // the direction stays as it was
+  g_sort.Click(column);
   // The selection and the focus belong to the rounds, not to the positions.
   QuietSelection quiet;
   const std::vector<int> items = SelectedItems();
@@ -457,7 +453,7 @@ void Sort(int column) {
   SendMessageA(g_list, WM_SETREDRAW, FALSE, 0);
   if (!items.empty() && !all) ListView_SetItemState(g_list, -1, 0, LVIS_SELECTED);
   RecheckRoundRows(g_rows);
-  SortRoundRows(g_rows, g_order, g_sortColumn, g_sortDirection);
+  SortRoundRows(g_rows, g_order, g_sort.column, g_sort.direction);
   if (!all) {
     for (int item = 0; item < RowCount(); ++item)
       if (selected[static_cast<size_t>(g_order[static_cast<size_t>(item)])])

@@ -14,6 +14,7 @@
 #include "resources/resource.h"
 #include "stats/stats_columns.h"
 #include "stats/stats_compute.h"
+#include "core/column_sort.h"
 #include "core/util.h"
 
 namespace {
@@ -37,13 +38,8 @@ struct RoundRow {
   std::array<char, sizeof(CourseRecord::name) + 1> course;
 };
 
-struct SortState {
-  int column = 0;
-  int direction = 1;
-};
-
 std::vector<RoundRow> g_rows;  // in list order
-SortState g_sort;
+ColumnSort g_sort;
 
 int OrderOf(bool firstAhead, int direction) { return firstAhead ? -direction : direction; }
 
@@ -121,7 +117,7 @@ void ShowCount(HWND list) {
 }  // namespace
 
 void InitRoundsList(HWND list) {
-  g_sort = SortState{};  // each new view starts on the date, newest first
+  g_sort = ColumnSort{};  // each new view starts on the date, newest first
   g_rows.clear();
   ListView_SetExtendedListViewStyle(list, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
   HIMAGELIST checks = ImageList_LoadBitmap(AppInstance(), MAKEINTRESOURCEA(IDB_CHECKBOXES),
@@ -180,10 +176,7 @@ void ChangeChecks(HWND list, CheckChange change) {
 }
 
 void SortRoundsListBy(HWND list, int column) {
-  if (column == g_sort.column)
-    g_sort.direction = -g_sort.direction;
-  else
-    g_sort.column = column;
+  g_sort.Click(column);
   // The selection belongs to the rounds, not to the places they leave.
   const int focus = ListView_GetNextItem(list, -1, LVNI_FOCUSED);
   const int32_t focusId = Valid(focus) ? g_rows[static_cast<size_t>(focus)].id : 0;

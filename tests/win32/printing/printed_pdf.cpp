@@ -9,14 +9,25 @@
 
 namespace {
 
-// The Unix side of the exchange: a folder both sides name (Z: is the Unix root).
+// The Unix side of the exchange: the suite's own scratch folder (Z: is the Unix root),
+// where tests/win32/wine_suite.sh has its print jobs' ids noted in print-jobs.
 std::string UnixFolder() {
   static std::string folder = [] {
-    char name[64];
-    std::snprintf(name, sizeof name, "/tmp/pvprint-%lu", GetCurrentProcessId());
-    return std::string(name);
+    const char* suite = std::getenv("PV_SUITE_TMP");
+    return std::string(suite && *suite ? suite : "/tmp/pvprint-unnoted");
   }();
   return folder;
+}
+
+// Shell lines: PDFS becomes the suite's noted jobs' PDFs (cups-pdf appends "-job_ID"),
+// BUSY says whether one of them is still in CUPS's queue.
+std::string OwnJobs() {
+  const std::string list = UnixFolder() + "/print-jobs";
+  return "pdfs() { [ -f " + list + " ] || return 0; while read -r job; do "
+         "ls \"$HOME\"/PDF/*-job_$job.pdf 2>/dev/null; done <" + list + "; }; "
+         "busy() { [ -f " + list + " ] || return 1; queue=$(lpstat -o 2>/dev/null); "
+         "while read -r job; do echo \"$queue\" | grep -q \"^[^ ]*-$job \" && return 0; "
+         "done <" + list + "; return 1; }; ";
 }
 
 std::string WindowsPath(const std::string& unixPath) {
@@ -83,14 +94,19 @@ std::string Unescape(std::string text) {
 
 }  // namespace
 
-void ClearPrintedPdfs() { RunUnixScript("mkdir -p \"$HOME/PDF\" && rm -f \"$HOME\"/PDF/*.pdf", 10000); }
+void ClearPrintedPdfs() {
+  // Only the suite's own PDFs: ~/PDF is shared with every other suite and person.
+  RunUnixScript(OwnJobs() + "for i in $(seq 300); do busy || break; sleep 0.1; done; "
+                "pdfs | while read -r pdf; do rm -f \"$pdf\"; done; : >" + UnixFolder() +
+                "/print-jobs", 40000);
+}
 
 int CountPrintedPdfs() {
   const std::string count = UnixFolder() + "/count.txt";
-  // A job handed to CUPS shows in its queue at once; a second look after a pause.
-  const std::string body =
-      "for pass in 1 2; do for i in $(seq 300); do [ -z \"$(lpstat -o 2>/dev/null)\" ] && break; "
-      "sleep 0.1; done; sleep 1; done; ls \"$HOME\"/PDF/*.pdf 2>/dev/null | wc -l >" + count;
+  // A job reaches CUPS when its document ends; a second look after a pause.
+  const std::string body = OwnJobs() +
+      "for pass in 1 2; do for i in $(seq 300); do busy || break; "
+      "sleep 0.1; done; sleep 1; done; pdfs | wc -l >" + count;
   if (!RunUnixScript(body, 90000)) return -1;
   return std::atoi(ReadText(count).c_str());
 }
@@ -99,10 +115,14 @@ PrintedPdf ReadPrintedPdf(int renderDpi) {
   PrintedPdf result;
   const std::string folder = UnixFolder();
   std::ostringstream body;
-  // The queue empties when the PDF backend is done; the file then no longer grows.
-  body << "for i in $(seq 600); do [ -z \"$(lpstat -o 2>/dev/null)\" ] && "
-          "ls \"$HOME\"/PDF/*.pdf >/dev/null 2>&1 && break; sleep 0.1; done; "
-       << "pdf=$(ls -t \"$HOME\"/PDF/*.pdf | head -1); [ -n \"$pdf\" ] || exit 3; "
+  // The suite's newest job: out of the queue once the PDF backend is done, and the
+  // file then no longer grows.
+  body << OwnJobs() << "last() { tail -1 " << folder << "/print-jobs 2>/dev/null; }; "
+       << "for i in $(seq 600); do id=$(last); [ -n \"$id\" ] && ! busy && "
+          "ls \"$HOME\"/PDF/*-job_$id.pdf >/dev/null 2>&1 && break; sleep 0.1; done; "
+       << "id=$(last); [ -n \"$id\" ] || { echo 'no print job noted (run the suite through "
+          "tests/win32/wine_suite.sh)'; exit 3; }; "
+       << "pdf=$(ls \"$HOME\"/PDF/*-job_$id.pdf | head -1); [ -n \"$pdf\" ] || exit 3; "
        << "rm -f " << folder << "/page-*.ppm; "
        << "cp \"$pdf\" " << folder << "/job.pdf && "
        << "pdfinfo -f 1 -l 999 " << folder << "/job.pdf >" << folder << "/info.txt && "

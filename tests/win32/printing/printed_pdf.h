@@ -30,11 +30,13 @@ struct PrintedPdf {
   std::string PageText(int page) const;
 };
 
-// Empties the printer's output folder; call before a job.
+// The suite's own jobs only (the ones tests/win32/wine_suite.sh notes), among everyone's
+// PDFs in the printer's shared output folder.
+// Deletes the suite's PDFs and forgets its jobs; call before a job.
 void ClearPrintedPdfs();
-// Waits until CUPS has no job left, then counts the PDFs in the output folder.
+// Waits until CUPS is done with the suite's jobs, then counts their PDFs.
 int CountPrintedPdfs();
-// Waits until CUPS has written the job's PDF, then reads it; pictures are rendered at
+// Waits until CUPS has written the suite's newest job's PDF, then reads it; pictures are rendered at
 // renderDpi (0: none) as page-N.ppm files that PagePixels reads.
 PrintedPdf ReadPrintedPdf(int renderDpi);
 
