@@ -17,8 +17,7 @@ check() {  # description, command...
 }
 
 prefix=$(mktemp -d)
-marker=$(mktemp)
-trap 'wineserver -k >/dev/null 2>&1; rm -rf "$prefix" "$marker"' EXIT
+trap 'wineserver -k >/dev/null 2>&1; rm -rf "$prefix"' EXIT
 # winemenubuilder off: the shortcuts and the association stay inside the prefix, and no
 # launcher files reach the host's home.
 export WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all
@@ -37,6 +36,12 @@ regvalue() {  # key value -> data
   python3 "$here/wine_reg.py" "$prefix" "$1" "$2"
 }
 regdefault() { regvalue "$1" ""; }  # key -> default value's data
+# A launcher of Wine's menu integration names the prefix it starts in; an uninstall takes
+# its own away again, so they are looked for while the program is installed.
+launchers() {
+  grep -rlsF -- "$prefix" "$HOME/.local/share/applications" "$HOME/.local/share/mime" \
+    "$HOME/.config/menus"
+}
 winpath() { printf 'Z:%s' "$1" | tr / '\\'; }
 setup_win=$(printf 'Z:%s' "$setup" | tr / '\\')
 driver=$(printf 'Z:%s' "$bin/pv_screen_driver.exe" | tr / '\\')
@@ -65,6 +70,7 @@ data="$profile/AppData/Roaming/Pinvale"
 check "licence beside the data" test -f "$data/license.txt"
 shortcut=$(find "$prefix/drive_c/users" -path '*Start Menu*' -name Pinvale.lnk 2>/dev/null | head -1)
 check "Start-menu shortcut of the user" test -n "$shortcut"
+check "no launcher files written into the host's home" test -z "$(launchers)"
 uninstall='Software\Microsoft\Windows\CurrentVersion\Uninstall\Pinvale'
 check "uninstall entry of the user, with version" test "$(regvalue "HKCU\\$uninstall" DisplayVersion)" = "3.5"
 check "uninstall entry with publisher" test -n "$(regvalue "HKCU\\$uninstall" Publisher)"
@@ -122,6 +128,12 @@ PY
 }
 check "the opened course file was imported into the running copy's database" \
   test "$(count_courses "$data/golf.gdb")" = 2
+owner=$(python3 - "$data/golf.gdb" <<'PY'
+import sqlite3, sys
+print(sqlite3.connect(sys.argv[1]).execute("SELECT full_name FROM players WHERE id=1").fetchone()[0])
+PY
+)
+check "the owner is named after the user, in the records' letters" test "$owner" = "Lukasz"
 
 wine "$program_win\\uninstall.exe" /S
 wineserver -w
@@ -150,6 +162,7 @@ check "no user's settings written" test -z "$(regvalue 'HKCU\Software\Pinvale' '
 check "no licence copied into a profile" test ! -e "$data/license.txt"
 common=$(find "$prefix/drive_c" -path '*Start Menu*' -name Pinvale.lnk 2>/dev/null | grep -v "/users/$USER/" | head -1)
 check "shortcut in the common Start menu" test -n "$common"
+check "no launcher files for everyone in the host's home" test -z "$(launchers)"
 wine 'C:\Golf\Programs\Pinvale\uninstall.exe' /ALLUSERS /S
 wineserver -w
 check "the folders made for it removed with it" test ! -e "$prefix/drive_c/Golf"
@@ -157,9 +170,6 @@ check "machine-wide uninstall entry removed" test -z "$(regvalue "HKLM\\$uninsta
 check "machine-wide association removed" test -z "$(regdefault 'HKLM\Software\Classes\.gdx')"
 check "the common shortcut removed" test -z "$(find "$prefix/drive_c" -name Pinvale.lnk 2>/dev/null)"
 check "the golfer's database still kept" test -f "$data/golf.gdb"
-
-check "no launcher files written into the host's home" test -z "$(find "$HOME/.local/share" \
-  "$HOME/.config/menus" -newer "$marker" -iname '*pinvale*' 2>/dev/null)"
 
 echo "installer checks: $faults faults"
 [ $faults -eq 0 ]
