@@ -39,7 +39,7 @@ for rounds in "${sizes[@]}"; do
     'BEGIN { printf "%.2f", b / r / 1024 }') KB a round (limit 3 KB)"
   grep -v '^= ' "$out" | grep -v 'X connection' || true
   printf '%-52s %10s %10s %10s  %s\n' figure ms floor limit ""
-  grep '^= ' "$out" | sed 's/^= //' | while IFS='|' read -r name ms floor limit; do
+  tr -d '\r' <"$out" | grep '^= ' | sed 's/^= //' | while IFS='|' read -r name ms floor limit; do
     verdict=""
     if [ "$limit" != "0.0" ] && [ "$limit" != "0" ]; then
       verdict=$(awk -v m="$ms" -v l="$limit" 'BEGIN { print (m <= l) ? "ok" : "OVER" }')

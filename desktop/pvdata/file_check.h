@@ -16,6 +16,8 @@ namespace pvdata {
 constexpr int32_t kApplicationId = 0x50564442;
 constexpr int32_t kFormatVersion = 2;
 constexpr int32_t kOldestFormatVersion = 1;
+// From this version on a round's data column holds its compact form (compact_record.h).
+constexpr int32_t kCompactRoundsVersion = 2;
 constexpr size_t kHeaderSize = 100;
 
 // The database header's fields that the checks below use.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "compact_record.h"
 #include "database_copy.h"
 #include "file_check.h"
 #include "platform_file.h"
@@ -62,6 +63,51 @@ bool TextColumnsToUtf8(sqlite3* db) {
   return true;
 }
 
+// Version 1 kept each round as its 2,456 bytes, a page of the file each; version 2 keeps
+// its compact form, which holds the same bytes in about 40 % of the room. The rounds go
+// in slices of ids, so the upgrade never holds more than a slice in memory.
+bool CompactRoundRecords(sqlite3* db) {
+  sqlite3_stmt* select = nullptr;
+  sqlite3_stmt* update = nullptr;
+  bool ok = sqlite3_prepare_v2(db, "SELECT id, data FROM rounds WHERE id > ?1 ORDER BY id LIMIT 2000",
+                               -1, &select, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "UPDATE rounds SET data=?2 WHERE id=?1", -1, &update, nullptr) ==
+                SQLITE_OK;
+  std::vector<std::pair<int64_t, std::vector<unsigned char>>> slice;
+  std::vector<unsigned char> compact;
+  int64_t last = 0;
+  while (ok) {
+    slice.clear();
+    sqlite3_bind_int64(select, 1, last);
+    int rc;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+      const auto* data = static_cast<const unsigned char*>(sqlite3_column_blob(select, 1));
+      const auto bytes = static_cast<size_t>(sqlite3_column_bytes(select, 1));
+      last = sqlite3_column_int64(select, 0);
+      // Only whole files are upgraded: every round has its bytes.
+      if (!data || bytes != sizeof(RoundRecord)) rc = SQLITE_CORRUPT;
+      if (rc != SQLITE_ROW) break;
+      slice.emplace_back(last, std::vector<unsigned char>(data, data + bytes));
+    }
+    sqlite3_reset(select);
+    if (rc != SQLITE_DONE) ok = false;
+    if (!ok || slice.empty()) break;
+    for (const auto& [id, bytes] : slice) {
+      CompactRecord(bytes.data(), bytes.size(), &compact);
+      static const unsigned char kEmpty = 0;
+      sqlite3_bind_int64(update, 1, id);
+      sqlite3_bind_blob(update, 2, compact.empty() ? &kEmpty : compact.data(),
+                        static_cast<int>(compact.size()), SQLITE_STATIC);
+      ok = sqlite3_step(update) == SQLITE_DONE;
+      sqlite3_reset(update);
+      if (!ok) break;
+    }
+  }
+  sqlite3_finalize(select);
+  sqlite3_finalize(update);
+  return ok;
+}
+
 // Every change, by the version it leads to, in the order they run. A change of the same
 // release joins the same version: one upgrade, one new version number.
 struct Upgrade {
@@ -70,6 +116,7 @@ struct Upgrade {
 };
 constexpr Upgrade kUpgrades[] = {
     {2, TextColumnsToUtf8},
+    {kCompactRoundsVersion, CompactRoundRecords},
 };
 static_assert(kFormatVersion == 2, "every version up to kFormatVersion has its changes above");
 

@@ -11,6 +11,7 @@
 #include "platform_file.h"
 #include "pvdata_open.h"
 #include "pvdata_batch.h"
+#include "pvdata_query.h"
 #include "quoted_path.h"
 #include "records.h"
 #include "store.h"
@@ -196,6 +197,10 @@ int LCWIN_CALL PvDataOpenResult(int* unreadableRecords) {
     case pvdata::OpenOutcome::Unreadable: break;
   }
   return PVDATA_OPEN_FAILED;
+}
+
+int LCWIN_CALL PvDataGetPlayerRounds(int playerId, int* ids, int capacity) {
+  return pvdata::StorePlayerRounds(playerId, ids, ids ? capacity : 0);
 }
 
 }  // extern "C"

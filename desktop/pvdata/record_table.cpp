@@ -5,6 +5,8 @@
 #include <limits>
 #include <new>
 
+#include "compact_record.h"
+
 namespace pvdata {
 
 namespace {
@@ -16,7 +18,7 @@ bool RecordTable::Reserve(uint64_t count) {
   if (size_ == 0 || count > kMaxTableBytes / size_) return false;
   ids_.reserve(static_cast<size_t>(count));
   state_.reserve(static_cast<size_t>(count));
-  bytes_.reserve(static_cast<size_t>(count * size_));
+  places_.reserve(static_cast<size_t>(count));
   return true;
 }
 
@@ -33,24 +35,69 @@ size_t RecordTable::After(int32_t id) const {
   return static_cast<size_t>(std::upper_bound(ids_.begin(), ids_.end(), id) - ids_.begin());
 }
 
-void RecordTable::Put(int32_t id, const void* record, unsigned char state) {
+void RecordTable::Read(size_t slot, void* out) const {
+  const Where& p = places_[slot];
+  ExpandRecord(&chunks_[p.chunk][p.offset], p.length, out, size_);
+}
+
+size_t RecordTable::SlotFor(int32_t id, unsigned char state) {
   size_t slot = Find(id);
   if (slot == kNone) {
     if (uint64_t{ids_.size() + 1} > kMaxTableBytes / size_) throw std::bad_alloc();
     slot = ids_.empty() || ids_.back() < id ? ids_.size() : After(id);
-    ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(slot), id);
-    state_.insert(state_.begin() + static_cast<std::ptrdiff_t>(slot), state);
-    bytes_.insert(bytes_.begin() + static_cast<std::ptrdiff_t>(slot * size_), size_, 0);
+    const auto at = static_cast<std::ptrdiff_t>(slot);
+    ids_.insert(ids_.begin() + at, id);
+    state_.insert(state_.begin() + at, state);
+    places_.insert(places_.begin() + at, Where{0, 0, 0, 0});
   }
-  std::memcpy(&bytes_[slot * size_], record, size_);
   state_[slot] = state;
+  return slot;
+}
+
+// A form that fits where the slot's last one lay goes there; any other goes to the end
+// of the last chunk, or of a new one. The chunk is had before any slot changes, so a
+// Put that runs out of memory changes nothing.
+void RecordTable::Place(int32_t id, const unsigned char* compact, size_t length, unsigned char state) {
+  const size_t existing = Find(id);
+  const bool moves = existing == kNone || length > places_[existing].room;
+  if (moves && length > kChunkBytes - chunkUsed_) {
+    chunks_.push_back(std::make_unique<unsigned char[]>(kChunkBytes));
+    chunkUsed_ = 0;
+  }
+  const size_t slot = SlotFor(id, state);
+  Where& p = places_[slot];
+  if (moves) {
+    p.chunk = static_cast<uint32_t>(chunks_.size() - 1);
+    p.offset = static_cast<uint32_t>(chunkUsed_);
+    p.room = static_cast<uint32_t>(length);
+    chunkUsed_ += length;
+  }
+  if (length > 0) std::memcpy(&chunks_[p.chunk][p.offset], compact, length);
+  p.length = static_cast<uint32_t>(length);
+}
+
+void RecordTable::Put(int32_t id, const void* record, unsigned char state) {
+  CompactRecord(record, size_, &scratch_);
+  Place(id, scratch_.data(), scratch_.size(), state);
+}
+
+void RecordTable::PutCompact(int32_t id, const unsigned char* compact, size_t length,
+                             unsigned char state) {
+  if (length <= MaxCompactSize(size_)) {
+    Place(id, compact, length, state);
+    return;
+  }
+  // A whole form padded with empty segments (a crafted file): kept as this table makes it.
+  std::vector<unsigned char> record(size_);
+  ExpandRecord(compact, length, record.data(), size_);
+  Put(id, record.data(), state);
 }
 
 void RecordTable::Remove(size_t slot) {
-  ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(slot));
-  state_.erase(state_.begin() + static_cast<std::ptrdiff_t>(slot));
-  const auto at = bytes_.begin() + static_cast<std::ptrdiff_t>(slot * size_);
-  bytes_.erase(at, at + static_cast<std::ptrdiff_t>(size_));
+  const auto at = static_cast<std::ptrdiff_t>(slot);
+  ids_.erase(ids_.begin() + at);
+  state_.erase(state_.begin() + at);
+  places_.erase(places_.begin() + at);
 }
 
 }  // namespace pvdata

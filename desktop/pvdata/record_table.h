@@ -1,10 +1,15 @@
 // The records of one type in memory: one slot per record, in ascending id. Ids come from
 // the file and are never used as indexes: a slot is found by its id, and memory grows
 // only with the records really read or added.
+//
+// Each record is kept in its compact form (most of a round is zeros) in chunks of a
+// megabyte: a hundred thousand rounds take about 95 MB, not 246, and the table grows a
+// chunk at a time, never by a copy of everything it holds.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace pvdata {
@@ -29,19 +34,36 @@ class RecordTable {
   size_t After(int32_t id) const;
   int32_t IdAt(size_t slot) const { return ids_[slot]; }
   unsigned char StateAt(size_t slot) const { return state_[slot]; }
-  const unsigned char* BytesAt(size_t slot) const { return &bytes_[slot * size_]; }
+  // The record's bytes into out (RecordBytes() of them).
+  void Read(size_t slot, void* out) const;
 
   // Stores the record's bytes under the id, in its slot or a new one (records that come
   // in ascending id are appended). Throws std::bad_alloc when memory is short.
   void Put(int32_t id, const void* record, unsigned char state);
+  // The same with the record in its compact form, already found whole by ExpandRecord.
+  void PutCompact(int32_t id, const unsigned char* compact, size_t length, unsigned char state);
   void SetState(size_t slot, unsigned char state) { state_[slot] = state; }
   void Remove(size_t slot);
 
  private:
+  static constexpr size_t kChunkBytes = size_t{1} << 20;
+  // Where a slot's compact form lies: chunk, offset in it, its length and the room there.
+  struct Where {
+    uint32_t chunk;
+    uint32_t offset;
+    uint32_t length;
+    uint32_t room;
+  };
+  size_t SlotFor(int32_t id, unsigned char state);
+  void Place(int32_t id, const unsigned char* compact, size_t length, unsigned char state);
+
   size_t size_ = 0;
   std::vector<int32_t> ids_;
   std::vector<unsigned char> state_;
-  std::vector<unsigned char> bytes_;
+  std::vector<Where> places_;
+  std::vector<std::unique_ptr<unsigned char[]>> chunks_;
+  size_t chunkUsed_ = kChunkBytes;  // bytes used in the last chunk (none yet: full)
+  std::vector<unsigned char> scratch_;
 };
 
 }  // namespace pvdata

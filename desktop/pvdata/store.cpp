@@ -6,10 +6,12 @@
 #include <cstring>
 #include <vector>
 
+#include "compact_record.h"
 #include "database_copy.h"
 #include "file_check.h"
 #include "format_upgrade.h"
 #include "platform_file.h"
+#include "player_rounds.h"
 #include "record_columns.h"
 #include "record_table.h"
 #include "records.h"
@@ -24,12 +26,15 @@ constexpr size_t kRecordIdOffset = 8;  // recordId, common to the three records
 constexpr int32_t kMaxRecordId = INT32_MAX / 2;
 
 // SQLite settings: memory-mapped reads and a page cache that holds a large file, so that
-// the load at open costs few system calls (under Wine each one is expensive).
+// the load at open costs few system calls (under Wine each one is expensive). Connect
+// maps the whole of a larger file.
 constexpr const char* kConnectionSetup =
     "PRAGMA synchronous=FULL;"
     "PRAGMA mmap_size=268435456;"
     "PRAGMA cache_size=-65536;"
     "PRAGMA temp_store=MEMORY;";
+constexpr uint64_t kLeastMap = uint64_t{256} << 20;
+constexpr uint64_t kMostMap = uint64_t{1536} << 20;  // within SQLite's own limit
 
 constexpr const char* kSchema =
     "CREATE TABLE courses(id INTEGER PRIMARY KEY, deleted INTEGER NOT NULL,"
@@ -101,6 +106,8 @@ struct Database {
   // Save As writes those records to a new file.
   bool readOnly = false;
   std::string path;  // as the program gave it
+  PlayerRounds playerRounds;     // the live rounds of each player
+  std::vector<unsigned char> blob;  // a round's compact form while it is bound
   // What the open transaction changed in memory, to be put back when it fails: after a
   // failed write the file may not even be readable until the disk is back, so memory is
   // never reloaded from it then.
@@ -135,10 +142,27 @@ int64_t QueryInt(sqlite3_stmt* stmt) {
 }
 
 // Binds the id, the type's own columns and the record bytes, in the order of kTableSql.
+// A round is stored in its compact form (kept in g.blob until the statement has run).
 void BindRecord(int type, sqlite3_stmt* stmt, int id, const void* record, size_t size) {
   sqlite3_bind_int(stmt, 1, id);
   const int next = BindRecordColumns(type, stmt, record);
+  if (type == RECORD_ROUND) {
+    CompactRecord(record, size, &g.blob);
+    // An empty form (a round of zeros) is still a blob, not a null.
+    static const unsigned char kEmpty = 0;
+    sqlite3_bind_blob(stmt, next, g.blob.empty() ? &kEmpty : g.blob.data(),
+                      static_cast<int>(g.blob.size()), SQLITE_STATIC);
+    return;
+  }
   sqlite3_bind_blob(stmt, next, record, static_cast<int>(size), SQLITE_STATIC);
+}
+
+// The round in a slot that holds a live one; false when it holds none.
+bool ReadLiveRound(const Table& t, int32_t id, RoundRecord* round) {
+  const size_t slot = t.records.Find(id);
+  if (slot == RecordTable::kNone || t.records.StateAt(slot) != kLive) return false;
+  t.records.Read(slot, round);
+  return true;
 }
 
 void SetRecordId(void* record, int32_t id) {
@@ -160,8 +184,8 @@ void SaveForUndo(int type, int32_t id) {
   if (slot != RecordTable::kNone) {
     entry.existed = true;
     entry.state = t.records.StateAt(slot);
-    const unsigned char* bytes = t.records.BytesAt(slot);
-    entry.bytes.assign(bytes, bytes + t.records.RecordBytes());
+    entry.bytes.resize(t.records.RecordBytes());
+    t.records.Read(slot, entry.bytes.data());
   }
   g.undo.push_back(std::move(entry));
 }
@@ -170,6 +194,12 @@ void SaveForUndo(int type, int32_t id) {
 void UndoMemory() {
   for (auto it = g.undo.rbegin(); it != g.undo.rend(); ++it) {
     Table& t = g.tables[static_cast<size_t>(it->type)];
+    if (it->type == RECORD_ROUND) {
+      RoundRecord now{};
+      const bool wasLive = it->existed && it->state == kLive;
+      g.playerRounds.Change(it->id, ReadLiveRound(t, it->id, &now) ? &now : nullptr,
+                            wasLive ? reinterpret_cast<const RoundRecord*>(it->bytes.data()) : nullptr);
+    }
     const size_t slot = t.records.Find(it->id);
     if (slot != RecordTable::kNone) {
       if (it->existed) {
@@ -198,28 +228,40 @@ void Remember(Table& t, int32_t id, const void* record, unsigned char state) {
 
 enum class LoadResult { Whole, SomeUnreadable, Damaged, Failed };
 
-// Whether a row of the load query is a record as this library stores it. Each record
-// must come after the last one read: the table delivers its rows in ascending id, and a
-// row out of place shows a damaged table whose ids cannot be trusted.
-bool ReadableRow(sqlite3_stmt* load, const Table& t, int32_t lastId) {
+// Whether a row of the load query is a record as this library stores it, and then its
+// bytes in `record`. Each record must come after the last one read: the table delivers
+// its rows in ascending id, and a row out of place shows a damaged table whose ids
+// cannot be trusted. Rounds of the current format are stored in their compact form.
+bool ReadableRow(sqlite3_stmt* load, int type, bool compactRounds, const Table& t, int32_t lastId,
+                 unsigned char* record) {
   if (sqlite3_column_type(load, 0) != SQLITE_INTEGER) return false;
   const int64_t id = sqlite3_column_int64(load, 0);
   if (id < 1 || id > kMaxRecordId || id <= lastId) return false;
   if (sqlite3_column_type(load, 1) != SQLITE_INTEGER) return false;
   const int64_t deleted = sqlite3_column_int64(load, 1);
   if (deleted != 0 && deleted != 1) return false;
-  return sqlite3_column_type(load, 2) == SQLITE_BLOB &&
-         static_cast<size_t>(sqlite3_column_bytes(load, 2)) == t.records.RecordBytes() &&
-         sqlite3_column_blob(load, 2) != nullptr;
+  if (sqlite3_column_type(load, 2) != SQLITE_BLOB) return false;
+  const auto* data = static_cast<const unsigned char*>(sqlite3_column_blob(load, 2));
+  const auto bytes = static_cast<size_t>(sqlite3_column_bytes(load, 2));
+  const size_t size = t.records.RecordBytes();
+  if (type == RECORD_ROUND && compactRounds)
+    return (data || bytes == 0) && ExpandRecord(data, bytes, record, size);
+  if (!data || bytes != size) return false;
+  std::memcpy(record, data, size);
+  return true;
 }
 
 // Reads every record of the three tables into memory, in one read transaction, counting
 // the rows that are not readable records. Memory changes only when every table was read
-// to its end. fileSize bounds what the file can hold, whatever its largest id claims.
-LoadResult LoadAll(uint64_t fileSize, int* unreadable) {
+// to its end. fileSize bounds what the file can hold, whatever its largest id claims;
+// version is the file's format version.
+LoadResult LoadAll(uint64_t fileSize, int version, int* unreadable) {
   *unreadable = 0;
   if (!Run(g.beginRead)) return LoadResult::Failed;
   std::array<Table, kTypeCount> loaded;
+  PlayerRounds playerRounds;
+  const bool compactRounds = version >= kCompactRoundsVersion;
+  std::vector<unsigned char> record;
   int rc = SQLITE_DONE;
   for (size_t type = 0; type < g.tables.size() && rc == SQLITE_DONE; ++type) {
     Table& t = loaded[type];
@@ -234,15 +276,27 @@ LoadResult LoadAll(uint64_t fileSize, int* unreadable) {
       rc = SQLITE_NOMEM;
       break;
     }
+    record.assign(t.records.RecordBytes(), 0);
     while ((rc = sqlite3_step(load)) == SQLITE_ROW) {
-      if (!ReadableRow(load, t, t.maxId)) {
+      if (!ReadableRow(load, static_cast<int>(type), compactRounds, t, t.maxId, record.data())) {
         ++*unreadable;
         continue;
       }
       const auto id = static_cast<int32_t>(sqlite3_column_int64(load, 0));
-      Remember(t, id, sqlite3_column_blob(load, 2),
-               sqlite3_column_int64(load, 1) ? kDeleted : kLive);
-      SetRecordId(const_cast<unsigned char*>(t.records.BytesAt(t.records.Count() - 1)), id);
+      const unsigned char state = sqlite3_column_int64(load, 1) ? kDeleted : kLive;
+      int32_t storedId;
+      std::memcpy(&storedId, record.data() + kRecordIdOffset, sizeof storedId);
+      if (type == RECORD_ROUND && compactRounds && storedId == id) {
+        // The form read is whole and carries its id: kept as it is, not made again.
+        t.records.PutCompact(id, static_cast<const unsigned char*>(sqlite3_column_blob(load, 2)),
+                             static_cast<size_t>(sqlite3_column_bytes(load, 2)), state);
+        if (id > t.maxId) t.maxId = id;
+      } else {
+        SetRecordId(record.data(), id);
+        Remember(t, id, record.data(), state);
+      }
+      if (type == RECORD_ROUND && state == kLive)
+        playerRounds.Change(id, nullptr, reinterpret_cast<const RoundRecord*>(record.data()));
     }
     sqlite3_reset(load);
   }
@@ -260,6 +314,7 @@ LoadResult LoadAll(uint64_t fileSize, int* unreadable) {
     t.maxId = loaded[type].maxId;
     t.cursor = 0;
   }
+  g.playerRounds = std::move(playerRounds);
   return *unreadable ? LoadResult::SomeUnreadable : LoadResult::Whole;
 }
 
@@ -344,9 +399,19 @@ bool Connect(const std::string& path, Access access) {
   const int flags = access == Access::ReadWrite   ? SQLITE_OPEN_READWRITE
                     : access == Access::ReadOnly ? SQLITE_OPEN_READONLY
                                                  : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-  return sqlite3_open_v2(name.c_str(), &g.db, flags, nullptr) == SQLITE_OK &&
-         sqlite3_exec(g.db, kConnectionSetup, nullptr, nullptr, nullptr) == SQLITE_OK &&
-         sqlite3_busy_timeout(g.db, 2000) == SQLITE_OK && PrepareAll();
+  if (sqlite3_open_v2(name.c_str(), &g.db, flags, nullptr) != SQLITE_OK ||
+      sqlite3_exec(g.db, kConnectionSetup, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return false;
+  }
+  // Pages beyond the map are read one system call each: map the whole file (SQLite
+  // reads through plain calls when the address space has no room for it).
+  uint64_t size = 0;
+  if (StatFile(path, &size) == FileState::Present && size + (size >> 3) > kLeastMap) {
+    const uint64_t map = std::min(size + (size >> 3), kMostMap);
+    const std::string pragma = "PRAGMA mmap_size=" + std::to_string(map);
+    sqlite3_exec(g.db, pragma.c_str(), nullptr, nullptr, nullptr);
+  }
+  return sqlite3_busy_timeout(g.db, 2000) == SQLITE_OK && PrepareAll();
 }
 
 // Makes an empty database with the schema at the path (replacing what is there) and
@@ -398,9 +463,11 @@ bool WriteRecordsAs(const std::string& path) {
     ok = sqlite3_prepare_v2(copy, kTableSql[type].insert, -1, &insert, nullptr) == SQLITE_OK &&
          sqlite3_prepare_v2(copy, kTableSql[type].markDeleted, -1, &markDeleted, nullptr) ==
              SQLITE_OK;
+    std::vector<unsigned char> record(records.RecordBytes());
     for (size_t slot = 0; slot < records.Count() && ok; ++slot) {
       const int32_t id = records.IdAt(slot);
-      BindRecord(static_cast<int>(type), insert, id, records.BytesAt(slot), records.RecordBytes());
+      records.Read(slot, record.data());
+      BindRecord(static_cast<int>(type), insert, id, record.data(), records.RecordBytes());
       ok = Run(insert);
       if (ok && records.StateAt(slot) == kDeleted) {
         sqlite3_bind_int(markDeleted, 1, id);
@@ -481,7 +548,7 @@ OpenReport OpenExisting(const std::string& path) {
     return {OpenOutcome::Damaged, 0};
   }
   int unreadable = 0;
-  switch (LoadAll(size, &unreadable)) {
+  switch (LoadAll(size, header.version, &unreadable)) {
     case LoadResult::Whole: break;
     case LoadResult::SomeUnreadable:
       g.readOnly = true;
@@ -494,7 +561,9 @@ OpenReport OpenExisting(const std::string& path) {
   if (header.version < kFormatVersion) {
     if (!UpgradeFormat(g.db, path, header.version)) return {OpenOutcome::Unreadable, 0};
     // The upgrade may have changed how records are stored: read them as they are now.
-    if (LoadAll(size, &unreadable) != LoadResult::Whole) return {OpenOutcome::Unreadable, 0};
+    if (LoadAll(size, kFormatVersion, &unreadable) != LoadResult::Whole) {
+      return {OpenOutcome::Unreadable, 0};
+    }
   } else {
     DropKeptVersions(path);  // left by an upgrade cut off after its commit
   }
@@ -513,7 +582,7 @@ OpenReport OpenPath(const std::string& path) {
     return {OpenOutcome::Unreadable, 0};
   }
   int unreadable = 0;
-  return {LoadAll(0, &unreadable) == LoadResult::Whole ? OpenOutcome::Opened
+  return {LoadAll(0, kFormatVersion, &unreadable) == LoadResult::Whole ? OpenOutcome::Opened
                                                        : OpenOutcome::Unreadable,
           0};
 }
@@ -560,7 +629,7 @@ bool StoreGet(int type, int id, void* out) {
   if (!t) return false;
   const size_t slot = LiveSlot(*t, id);
   if (slot == RecordTable::kNone) return false;
-  std::memcpy(out, t->records.BytesAt(slot), t->records.RecordBytes());
+  t->records.Read(slot, out);
   return true;
 }
 
@@ -578,7 +647,7 @@ bool StoreNext(int type, void* out) {
   for (size_t slot = records.After(t->cursor); slot < records.Count(); ++slot) {
     t->cursor = records.IdAt(slot);
     if (records.StateAt(slot) == kLive) {
-      std::memcpy(out, records.BytesAt(slot), records.RecordBytes());
+      records.Read(slot, out);
       return true;
     }
   }
@@ -632,7 +701,12 @@ bool Write(int type, sqlite3_stmt* stmt, int32_t id, const void* record) {
   BindRecord(type, stmt, id, bytes.data(), size);
   if (!Run(stmt)) return false;
   SaveForUndo(type, id);
+  RoundRecord before{};
+  const bool roundWasLive = type == RECORD_ROUND && ReadLiveRound(t, id, &before);
   Remember(t, id, bytes.data(), kLive);
+  if (type == RECORD_ROUND)
+    g.playerRounds.Change(id, roundWasLive ? &before : nullptr,
+                          reinterpret_cast<const RoundRecord*>(bytes.data()));
   return scope.Commit();
 }
 
@@ -674,6 +748,11 @@ bool StoreMarkDeleted(int type, int id) {
   sqlite3_bind_int(t->markDeleted, 1, id);
   if (!Run(t->markDeleted)) return false;
   SaveForUndo(type, id);
+  if (type == RECORD_ROUND) {
+    RoundRecord before{};
+    t->records.Read(slot, &before);
+    g.playerRounds.Change(id, &before, nullptr);
+  }
   t->records.SetState(slot, kDeleted);
   return scope.Commit();
 }
@@ -724,4 +803,13 @@ void StoreRollback() {
 
 bool StoreInBatch() { return g.inBatch; }
 
+int StorePlayerRounds(int playerId, int* ids, int capacity) {
+  if (!g.db || playerId == 0) return 0;
+  const std::vector<int32_t>& rounds = g.playerRounds.Of(playerId);
+  const size_t copied = std::min(rounds.size(), static_cast<size_t>(std::max(capacity, 0)));
+  std::copy(rounds.begin(), rounds.begin() + static_cast<std::ptrdiff_t>(copied), ids);
+  return static_cast<int>(rounds.size());
+}
+
 }  // namespace pvdata
+

@@ -63,6 +63,9 @@ bool StorePutOwner(const void* player);
 int StoreFindPlayer(std::string_view fullName);
 int StoreFindCourse(std::string_view name, std::string_view city, std::string_view state);
 bool StoreCourseInUse(int courseId);
+// The live rounds that seat the player, ascending, at most capacity into ids; returns
+// how many there are.
+int StorePlayerRounds(int playerId, int* ids, int capacity);
 
 // One transaction around many writes. Rollback also restores the records in memory.
 bool StoreBegin();

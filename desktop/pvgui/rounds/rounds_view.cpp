@@ -37,6 +37,8 @@ constexpr ListColumn COLUMNS[] = {
     {IDS_DATE, 90}, {IDS_SCORE, 40}, {IDS_COURSE, 200}, {IDS_COL_PLAYERS, 300}};
 constexpr int COLUMN_COUNT = sizeof COLUMNS / sizeof COLUMNS[0];
 constexpr int DEFAULT_SPLIT = 333;
+// Beyond this many rows the list changes them with its drawing off, or anew.
+constexpr size_t MANY_ROWS = 64;
 
 HWND g_list, g_panel;
 WNDPROC g_listProc;        // the list control's own procedure
@@ -113,6 +115,40 @@ void ShowRows() {
   InvalidateRect(g_list, nullptr, TRUE);
 }
 
+// The same after a few rows changed, without the cost of a whole new list: under Wine a
+// repaint of every row in view is most of an edit's time. The few selected rows are
+// unselected one by one, the focus and the anchor dropped, and only the rows in view
+// that now show another round, or a changed one, are repainted. The list keeps its
+// scroll position.
+void ShowChangedRows(const std::vector<int>& changedIds) {
+  const std::vector<int> selected = SelectedItems();
+  if (selected.size() > MANY_ROWS) {
+    ShowRows();
+    return;
+  }
+  QuietSelection quiet;
+  const int top = ListView_GetTopIndex(g_list);
+  const int inView = ListView_GetCountPerPage(g_list) + 1;
+  std::vector<int> shownBefore;
+  for (int item = top; item < top + inView; ++item) shownBefore.push_back(IdAt(item));
+  for (int item : selected) ListView_SetItemState(g_list, item, 0, LVIS_SELECTED);
+  const int focused = ListView_GetNextItem(g_list, -1, LVNI_FOCUSED);
+  if (focused >= 0) ListView_SetItemState(g_list, focused, 0, LVIS_FOCUSED);
+  ListView_SetSelectionMark(g_list, -1);
+  const int before = ListView_GetItemCount(g_list);
+  IdentityOrder();
+  SortRoundRows(g_rows, g_order, g_sort.column, g_sort.direction);
+  // Rows beyond the shorter of the two counts are repainted by the list itself.
+  if (RowCount() != before)
+    ListView_SetItemCountEx(g_list, RowCount(), LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+  for (int item = top; item < top + inView && item < RowCount(); ++item) {
+    const int id = IdAt(item);
+    if (id != shownBefore[static_cast<size_t>(item - top)] ||
+        std::find(changedIds.begin(), changedIds.end(), id) != changedIds.end())
+      ListView_RedrawItems(g_list, item, item);
+  }
+}
+
 void Fill() {
   if (!g_list) return;
   const size_t before = g_rows.size();
@@ -157,7 +193,7 @@ void FillChanged(const std::vector<int>& ids) {
     g_rows.insert(std::find_if(g_rows.begin(), g_rows.end(), [id](const RoundRow& r) { return r.recordId > id; }),
                   std::move(row));
   }
-  ShowRows();
+  ShowChangedRows(ids);
 }
 
 void SelectItem(int item) {
@@ -167,9 +203,9 @@ void SelectItem(int item) {
 }
 
 void SelectById(int id) {
-  for (int item = 0; item < RowCount(); ++item) {
-    if (id == -1 || IdAt(item) == id) {
-      SelectItem(item);
+  for (size_t item = 0; item < g_order.size(); ++item) {
+    if (id == -1 || g_rows[static_cast<size_t>(g_order[item])].recordId == id) {
+      SelectItem(static_cast<int>(item));
       return;
     }
   }
@@ -233,19 +269,25 @@ int OwnNotify(const NMHDR* header, LRESULT* result) {
 }
 
 // Wine's list view changes the state of a range of rows one row at a time and repaints
-// each row it touches, a server round trip each: a shift-click over every row, or a
-// click that unselects them, is one repaint with the drawing off around it.
-bool ChangesManyRows(UINT message, WPARAM wParam) {
+// each row it touches, a server round trip each: a shift-click over many rows, or a
+// click that unselects them, is one repaint of the list with the drawing off around it
+// (a repaint of every row in view that a click on one row does not need).
+bool ChangesManyRows(HWND list, UINT message, WPARAM wParam) {
+  const auto many = [list](size_t rows) { return static_cast<size_t>(ListView_GetItemCount(list)) > rows; };
+  const bool manySelected = ListView_GetSelectedCount(list) > MANY_ROWS;
   switch (message) {
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP: return true;
+    case WM_LBUTTONUP:
+      // A shift-click selects a range; a plain click unselects every other row.
+      return ((wParam & MK_SHIFT) && many(MANY_ROWS)) || (!(wParam & MK_CONTROL) && manySelected);
     case WM_KEYDOWN:
       switch (wParam) {
         case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
-        case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT: case VK_SPACE: return true;
+        case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT: case VK_SPACE:
+          return (GetKeyState(VK_SHIFT) < 0 && many(MANY_ROWS)) || manySelected;
         default: return false;  // other keys may open an editor: the list must paint
       }
-    case LVM_SETITEMSTATE: return static_cast<int>(wParam) == -1;
+    case LVM_SETITEMSTATE: return static_cast<int>(wParam) == -1 && many(MANY_ROWS);
     default: return false;
   }
 }
@@ -287,7 +329,7 @@ LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETREDRAW: g_redrawOff = wParam == FALSE; break;
     default:
-      if (!g_redrawOff && ChangesManyRows(message, wParam)) {
+      if (!g_redrawOff && ChangesManyRows(list, message, wParam)) {
         g_redrawOff = true;
         CallWindowProcA(g_listProc, list, WM_SETREDRAW, FALSE, 0);
         const LRESULT result = CallWindowProcA(g_listProc, list, message, wParam, lParam);

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "shell/app_state.h"
 #include "bounded_text.h"
 #include "lcwin.h"
+#include "pvdata_query.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "stats/stats_columns.h"
@@ -131,10 +133,14 @@ void FillRoundsList(HWND list, int playerId) {
   g_rows.clear();
   RoundRecord round;
   CourseRecord course;
-  bool anyRound = false;
-  for (int ok = LcWinGetFirstRecord(RECORD_ROUND, &round); ok;
-       ok = LcWinGetNextRecord(RECORD_ROUND, &round)) {
-    anyRound = true;
+  // The player's rounds from the library's list of them, in its order: not a walk over
+  // every round of the database.
+  std::vector<int> ids(static_cast<size_t>(std::max(PvDataGetPlayerRounds(playerId, nullptr, 0), 0)));
+  if (!ids.empty())
+    ids.resize(std::min(ids.size(), static_cast<size_t>(std::max(
+                                       PvDataGetPlayerRounds(playerId, ids.data(), static_cast<int>(ids.size())), 0))));
+  for (int id : ids) {
+    if (!LcWinGetRecordByID(RECORD_ROUND, &round, id)) continue;
     const int slot = FirstSlotOf(playerId, round);
     if (slot < 0) continue;
     RoundRow row{};
@@ -150,7 +156,7 @@ void FillRoundsList(HWND list, int playerId) {
     }
     g_rows.push_back(row);
   }
-  if (anyRound) SortRows();
+  SortRows();
   ShowCount(list);
 }
 

@@ -24,6 +24,21 @@ def demo(tool, path, courses, players, rounds, seed):
                     "--force"], check=True, stdout=subprocess.DEVNULL)
 
 
+def expand(form, size=2456):
+    """A round's whole bytes from its compact form (desktop/pvdata/compact_record.h)."""
+    record = bytearray(size)
+    pos = at = 0
+    while at < len(form):
+        skip = form[at] | form[at + 1] << 8
+        count = form[at + 2] | form[at + 3] << 8
+        at += 4
+        pos += skip
+        record[pos:pos + count] = form[at:at + count]
+        pos += count
+        at += count
+    return bytes(record)
+
+
 def read(path):
     with open(path, "rb") as f:
         return f.read()
@@ -53,6 +68,8 @@ def main():
         first = os.path.join(work, "v1.gdb")
         shutil.copy(tiny, first)
         db = sqlite3.connect(first)
+        for rid, form in db.execute("SELECT id, data FROM rounds").fetchall():
+            db.execute("UPDATE rounds SET data=? WHERE id=?", (expand(form), rid))
         db.execute("PRAGMA user_version=1")
         db.commit()
         db.close()

@@ -1,5 +1,6 @@
 // Files of the first format open, are upgraded once, and then hold their text columns in
-// UTF-8 (readable by any SQLite tool) with every record as it was.
+// UTF-8 (readable by any SQLite tool) and their rounds in the compact form, with every
+// record as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -88,6 +89,7 @@ TEST(FormatUpgrade, AFirstFormatFileIsUpgradedOnceWithEveryRecordKept) {
   ASSERT_TRUE(MakeVersion1(path));
   ASSERT_EQ(Column(path, "SELECT hex(name) FROM courses"),
             std::vector<std::string>{"476F6C66206465204DE97269676E6163"});  // one byte for é
+  ASSERT_EQ(Column(path, "SELECT length(data) FROM rounds"), (std::vector<std::string>{"2456", "2456"}));
 
   ASSERT_TRUE(LcWinOpenGolfDatabase(path.c_str()));
   EXPECT_EQ(PvDataOpenResult(nullptr), PVDATA_OPEN_OK);
@@ -108,6 +110,9 @@ TEST(FormatUpgrade, AFirstFormatFileIsUpgradedOnceWithEveryRecordKept) {
 
   EXPECT_EQ(Column(path, "PRAGMA user_version"), std::vector<std::string>{"2"});
   EXPECT_EQ(Column(path, "SELECT city FROM courses"), std::vector<std::string>{"K\u00fcsnacht"});
+  // Each round in its compact form: the owner in the first seat, the course, the id.
+  EXPECT_EQ(Column(path, "SELECT count(*) FROM rounds WHERE length(data) < 40"),
+            std::vector<std::string>{"2"});
   EXPECT_EQ(Column(path, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
   EXPECT_FALSE(Exists(path + ".v1")) << "the old version is kept only while it is upgraded";
   // Opened again, it is not upgraded again: the file does not change.

@@ -391,13 +391,16 @@ TEST_F(CoursesViewTest, AfterACourseEditTheRoundsListAndStatisticsShowTheNewName
   HWND stats = StatisticsTabView.commandWindow();
   ASSERT_NE(rounds, nullptr);
   ASSERT_NE(stats, nullptr);
-  // The statistics rounds list is the one of the dialog's lists with the round's course.
-  auto statsCourses = [stats] {
+  // The statistics rounds list is the one of the dialog's lists with the round's course;
+  // a hidden tab reloads when it is shown, so it is looked at on its tab.
+  auto statsCourses = [this, stats] {
+    ClickTab(TAB_STATISTICS);
     std::vector<std::string> all;
     for (HWND list = FindWindowExA(stats, nullptr, WC_LISTVIEWA, nullptr); list;
          list = FindWindowExA(stats, list, WC_LISTVIEWA, nullptr)) {
       for (const std::string& cell : CourseCells(list)) all.push_back(cell);
     }
+    ClickTab(TAB_COURSES);
     return all;
   };
   ASSERT_TRUE(Holds(CourseCells(rounds), "Before"));

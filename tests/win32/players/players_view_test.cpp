@@ -376,8 +376,11 @@ TEST_F(PlayersTest, EditAndDeleteRefreshTheRoundsListAndTheStatisticsView) {
     ListView_GetItemText(rounds, 0, 3, text, sizeof text);
     return std::string(text);
   };
-  auto boxHolds = [](const std::string& name) {
+  // A hidden Statistics tab reloads when it is shown: its box is looked at on its tab.
+  auto boxHolds = [this](const std::string& name) {
+    ClickTab(TAB_STATISTICS);
     const auto box = StatsPlayerBoxTexts();
+    ClickTab(TAB_PLAYERS);
     return std::find(box.begin(), box.end(), name) != box.end();
   };
   ASSERT_NE(playersText().find("Cal Cope"), std::string::npos);

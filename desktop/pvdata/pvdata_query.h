@@ -1,0 +1,13 @@
+// A library call beside the LcWin set, exported by pvdata.dll like them: the rounds of
+// one player, which the library keeps a list of, so that the statistics of a player
+// read his rounds alone and not every round of the database.
+#pragma once
+
+#include "lcwin.h"
+
+extern "C" {
+// The ids of the live rounds that seat the player, in ascending id (the library's
+// order), at most `capacity` of them into ids; returns how many there are (0 without an
+// open database), so a first call with capacity 0 sizes the array.
+LCWIN_API int LCWIN_CALL PvDataGetPlayerRounds(int playerId, int* ids, int capacity);
+}
