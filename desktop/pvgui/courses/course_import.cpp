@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/app_state.h"
+#include "shell/tab_view.h"
 #include "kit/center_window.h"
 #include "kit/clipboard_text.h"
 #include "courses_view.h"
@@ -15,7 +16,6 @@
 #include "kit/message_box.h"
 #include "quoted_path.h"
 #include "lcwin.h"
-#include "shell/main_window.h"
 #include "resources/resource.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "course_list.h"
 #include "lcreg.h"
 #include "lcwin.h"
-#include "shell/main_window.h"
+#include "shell/app_state.h"
 #include "print/print_job.h"
 #include "kit/record_list.h"
 #include "kit/res_fill.h"

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "lcreg.h"
-#include "shell/main_window.h"
+#include "resources/resource.h"
 
 namespace {
 RECT g_bar;  // in the main window's client coordinates
+HCURSOR g_splitHorz, g_splitVert;
 
 int Width(const RECT& r) { return r.right - r.left; }
 int Height(const RECT& r) { return r.bottom - r.top; }
@@ -107,6 +108,28 @@ HBRUSH CreateHalftoneBrush() {
   HBRUSH brush = CreatePatternBrush(bitmap);
   DeleteObject(bitmap);  // the brush keeps its own copy of the pattern
   return brush;
+}
+
+void LoadSplitCursors(HINSTANCE instance) {
+  g_splitHorz = LoadCursorA(instance, MAKEINTRESOURCEA(IDR_CURSOR_SPLIT_HORZ));
+  g_splitVert = LoadCursorA(instance, MAKEINTRESOURCEA(IDR_CURSOR_SPLIT_VERT));
+}
+
+void DestroySplitCursors() {
+  if (g_splitHorz) DestroyCursor(g_splitHorz);
+  if (g_splitVert) DestroyCursor(g_splitVert);
+  g_splitHorz = g_splitVert = nullptr;
+}
+
+HCURSOR SplitCursor(bool barWiderThanTall) { return barWiderThanTall ? g_splitHorz : g_splitVert; }
+
+POINT MouseToBarCentre(HWND window, const RECT& bar) {
+  const POINT centre{bar.left + Width(bar) / 2, bar.top + Height(bar) / 2};
+  POINT screen = centre;
+  ClientToScreen(window, &screen);
+  SetCursorPos(screen.x, screen.y);
+  SetCursor(SplitCursor(Height(bar) < Width(bar)));
+  return centre;
 }
 
 int SetSplitCursor(HWND window, const RECT& bar) {

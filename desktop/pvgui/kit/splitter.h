@@ -43,9 +43,18 @@ void ClearSplitterBar();
 // The caller deletes it.
 HBRUSH CreateHalftoneBrush();
 
+// The two cursors of the bars (up-down, left-right), loaded with the main window and
+// destroyed at shutdown.
+void LoadSplitCursors(HINSTANCE instance);
+void DestroySplitCursors();
+HCURSOR SplitCursor(bool barWiderThanTall);
+
 // When the mouse is over the bar (window client coordinates), sets the cursor for the
 // bar's shape and returns 1; otherwise 0.
 int SetSplitCursor(HWND window, const RECT& bar);
+// The keyboard's Split command: puts the mouse on the bar's centre with the bar's
+// cursor and returns the centre (client coordinates), where the drag then starts.
+POINT MouseToBarCentre(HWND window, const RECT& bar);
 
 // Runs the drag of the bar within the limits (client coordinates of the window) from
 // the start point; the bar keeps the spot of it that was grabbed. Enter and a mouse button end it where the bar is; Escape, a lost
@@ -54,13 +63,3 @@ int SetSplitCursor(HWND window, const RECT& bar);
 int TrackSplitter(HWND window, const RECT& limits, int orientation, int* share, int* pixel,
                   const RECT& bar, POINT start);
 
-// --- The main window's side: the bar of the Rounds or Courses tab -----------------
-// For the set-cursor message: the splitter cursor over the bar; nonzero when set.
-int SetMainSplitCursor(HWND mainWindow);
-// Left button down at a client point (and the Split command): when the point is on the
-// bar, drags it within the tab's display area; a move is stored as the tab's split
-// ("Round Window Split", "Course Window Split"), handed to its view, and the main
-// window is laid out again. Nonzero when the split changed.
-int SplitterHitTest(HWND mainWindow, POINT point);
-// The Split command: the mouse goes to the bar's centre and the drag starts there.
-void SplitCommand(HWND mainWindow);

@@ -18,7 +18,7 @@
 #include "core/column_sort.h"
 #include "kit/list_pane.h"
 #include "pvdata_batch.h"
-#include "shell/main_window.h"
+#include "shell/tab_view.h"
 #include "kit/message_box.h"
 #include "print/print_job.h"
 #include "kit/record_list.h"
@@ -29,8 +29,6 @@
 #include "scorecard/round_panel.h"
 #include "kit/splitter.h"
 #include "stats/stats_view.h"
-#include "shell/status_bar.h"
-#include "shell/toolbar.h"
 
 namespace {
 constexpr ListColumn COLUMNS[] = {
@@ -77,10 +75,7 @@ class QuietSelection {
   QuietSelection() : was_(g_quiet) { g_quiet = true; }
   ~QuietSelection() {
     g_quiet = was_;
-    if (!was_ && MainWindow()) {
-      UpdateStatusText();
-      UpdateToolbarButtons();
-    }
+    if (!was_) ViewStateChanged();
   }
   QuietSelection(const QuietSelection&) = delete;
   QuietSelection& operator=(const QuietSelection&) = delete;
@@ -258,8 +253,7 @@ int OwnNotify(const NMHDR* header, LRESULT* result) {
     case LVN_ODSTATECHANGED:
       // A range of rows (shift-click) changed at once.
       if (!g_quiet) {
-        UpdateStatusText();
-        UpdateToolbarButtons();
+        ViewStateChanged();
         SelectionChanged();
       }
       *result = 0;

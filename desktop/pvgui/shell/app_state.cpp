@@ -8,6 +8,7 @@ wchar_t CurrentDatabasePath[DATABASE_PATH_SIZE];
 
 namespace {
 HINSTANCE g_instance;
+HWND g_main;
 }
 
 void SetCurrentDatabasePath(std::wstring_view path) {
@@ -23,3 +24,6 @@ void SetCurrentDatabasePath(std::string_view utf8Path) {
 HINSTANCE AppInstance() { return g_instance ? g_instance : GetModuleHandleA(nullptr); }
 
 void SetAppInstance(HINSTANCE instance) { g_instance = instance; }
+
+HWND MainWindow() { return g_main; }
+void SetMainWindow(HWND window) { g_main = window; }

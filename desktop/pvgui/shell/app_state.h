@@ -1,4 +1,5 @@
-// Process-wide state of the program: the open database's path and the instance handle.
+// Process-wide state of the program: the open database's path, the instance handle and
+// the main window, owner of the program's dialogs.
 #pragma once
 
 #include <windows.h>
@@ -18,3 +19,7 @@ void SetCurrentDatabasePath(std::string_view utf8Path);
 
 HINSTANCE AppInstance();
 void SetAppInstance(HINSTANCE instance);
+
+// The main window, null before it exists and after it is gone.
+HWND MainWindow();
+void SetMainWindow(HWND window);

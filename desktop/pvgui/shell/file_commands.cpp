@@ -9,11 +9,11 @@
 #include "kit/file_dialog.h"
 #include "lcreg.h"
 #include "lcwin.h"
-#include "main_window.h"
 #include "open_problem.h"
 #include "kit/message_box.h"
 #include "resources/resource.h"
 #include "status_bar.h"
+#include "tab_view.h"
 
 namespace {
 constexpr const wchar_t* DATABASE_EXTENSION = L"gdb";

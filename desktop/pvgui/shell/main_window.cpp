@@ -24,15 +24,14 @@
 #include "resources/resource.h"
 #include "shutdown.h"
 #include "kit/splitter.h"
+#include "main_window_split.h"
 #include "status_bar.h"
 #include "toolbar.h"
 
 namespace {
 HWND g_main;
-HWND g_tabs;
 HWND g_lastFocus;
 HFONT g_tabFont;  // made once, kept for the life of the process
-HCURSOR g_splitHorz, g_splitVert;
 
 constexpr std::array<UINT, TAB_COUNT> TAB_TITLES = {IDS_TAB_ROUNDS, IDS_TAB_STATISTICS,
                                                     IDS_TAB_COURSES, IDS_TAB_PLAYERS};
@@ -47,25 +46,22 @@ HFONT TabFont() {
 
 int CreateTabArea(HINSTANCE instance) {
   // Clipping its siblings keeps the tab control from painting over the visible view.
-  g_tabs = CreateWindowExA(0, WC_TABCONTROLA, "",
-                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, 0, 0, 0, 0, g_main,
-                           reinterpret_cast<HMENU>(TAB_CONTROL_ID), instance, nullptr);
-  if (!g_tabs) return 0;
+  HWND tabs = CreateWindowExA(0, WC_TABCONTROLA, "",
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                              g_main, reinterpret_cast<HMENU>(TAB_CONTROL_ID), instance, nullptr);
+  if (!tabs) return 0;
+  SetTabControl(tabs);
   for (int i = 0; i < TAB_COUNT; ++i) {
     std::array<char, 32> title;
     LoadResText(TAB_TITLES[i], title.data(), static_cast<int>(title.size()));
     TCITEMA item{};
     item.mask = TCIF_TEXT;
     item.pszText = title.data();
-    SendMessageA(g_tabs, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
+    SendMessageA(tabs, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
   }
-  SendMessageA(g_tabs, WM_SETFONT, reinterpret_cast<WPARAM>(TabFont()), FALSE);
-  for (const TabView* view : {&RoundsTabView, &StatisticsTabView, &CoursesTabView, &PlayersTabView})
-    view->create(instance, g_main);
-  RoundsTabView.show();
-  StatisticsTabView.hide();
-  CoursesTabView.hide();
-  PlayersTabView.hide();
+  SendMessageA(tabs, WM_SETFONT, reinterpret_cast<WPARAM>(TabFont()), FALSE);
+  for (int tab = 0; tab < TAB_COUNT; ++tab) TabViewAt(tab)->create(instance, g_main);
+  SelectTab(TAB_ROUNDS);
   return 1;
 }
 
@@ -123,7 +119,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
       if (CurrentTab() == TAB_STATISTICS)
         ForwardCommand(StatisticsTabView.commandWindow(), wParam, lParam);
       else
-        SplitCommand(window);
+        if (SplitCommand(window)) LayoutMainWindow();
       break;
     case IDC_STATS_CHECK:
     case IDC_STATS_UNCHECK:
@@ -156,7 +152,7 @@ LRESULT OnNotify(HWND window, WPARAM wParam, LPARAM lParam) {
   switch (header->code) {
     case TCN_SELCHANGE:
       ShowCurrentView();
-      MergeTabMenu();
+      MergeTabMenu(window);
       UpdateStatusText();
       UpdateToolbarButtons();
       break;
@@ -168,20 +164,25 @@ LRESULT OnNotify(HWND window, WPARAM wParam, LPARAM lParam) {
     case LVN_ITEMCHANGED: {
       const NMLISTVIEW* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
       UpdateStatusText();
-      UpdateToolbarButtons();
       if ((change->uChanged & LVIF_STATE) && (change->uNewState & LVIS_SELECTED) && view &&
           view->selectionChanged)
         view->selectionChanged();
       UpdateToolbarButtons();
       break;
     }
-    case NM_RCLICK: ShowContextMenu(); break;
+    case NM_RCLICK: ShowContextMenu(window); break;
     case NM_DBLCLK:
       if (view) RouteCommand(view->doubleClick);
       break;
     default: return DefWindowProcA(window, WM_NOTIFY, wParam, lParam);
   }
   return 0;
+}
+
+// The window's part of the shutdown: its state stored, then the views gone.
+void CloseViews() {
+  SaveWindowState();
+  DestroyViews();
 }
 
 void OnReopenDatabase(HWND window) {
@@ -192,49 +193,6 @@ void OnReopenDatabase(HWND window) {
   RefreshAllViews();
 }
 }  // namespace
-
-HWND MainWindow() { return g_main; }
-HWND TabControl() { return g_tabs; }
-
-int CurrentTab() {
-  if (!g_tabs) return -1;
-  return static_cast<int>(SendMessageA(g_tabs, TCM_GETCURSEL, 0, 0));
-}
-
-const TabView* CurrentView() { return TabViewAt(CurrentTab()); }
-
-HCURSOR SplitCursor(bool barWiderThanTall) { return barWiderThanTall ? g_splitHorz : g_splitVert; }
-
-void DestroySplitCursors() {
-  if (g_splitHorz) DestroyCursor(g_splitHorz);
-  if (g_splitVert) DestroyCursor(g_splitVert);
-  g_splitHorz = g_splitVert = nullptr;
-}
-
-void ShowCurrentView() {
-  const int tab = CurrentTab();
-  if (tab < 0 || tab >= TAB_COUNT) return;
-  for (int i = 0; i < TAB_COUNT; ++i) {
-    const TabView* view = TabViewAt(i);
-    if (i != tab) view->hide();
-  }
-  // A view with a bar sets it again when shown; no other tab keeps a stale one.
-  ClearSplitterBar();
-  TabViewAt(tab)->show();
-}
-
-void SelectTab(int tab) {
-  if (!g_tabs || tab < 0 || tab >= TAB_COUNT) return;
-  SendMessageA(g_tabs, TCM_SETCURSEL, tab, 0);
-  ShowCurrentView();
-}
-
-void RefreshAllViews() {
-  if (!g_tabs) return;  // before the views exist (start-up recovery)
-  for (const TabView* view : {&RoundsTabView, &CoursesTabView, &PlayersTabView, &StatisticsTabView})
-    view->refresh();
-  ShowCurrentView();
-}
 
 void LayoutMainWindow() {
   if (!g_main) return;
@@ -263,13 +221,13 @@ void LayoutMainWindow() {
 }
 
 void LayoutTabArea(int left, int top, int right, int bottom) {
-  if (!g_tabs) return;
+  HWND tabs = TabControl();
+  if (!tabs) return;
   RECT display{left, top, right, bottom};
-  SendMessageA(g_tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
-  SetWindowPos(g_tabs, HWND_BOTTOM, left, top, right - left, bottom - top, SWP_SHOWWINDOW);
+  SendMessageA(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+  SetWindowPos(tabs, HWND_BOTTOM, left, top, right - left, bottom - top, SWP_SHOWWINDOW);
   const int header = display.top - top;
-  for (const TabView* view : {&CoursesTabView, &PlayersTabView, &RoundsTabView, &StatisticsTabView})
-    view->layout(left, top, right, bottom, header);
+  for (int tab = 0; tab < TAB_COUNT; ++tab) TabViewAt(tab)->layout(left, top, right, bottom, header);
 }
 
 void SaveWindowState() {
@@ -286,11 +244,11 @@ void SaveWindowState() {
 }
 
 void DestroyViews() {
-  if (!g_tabs) return;
-  for (const TabView* view : {&CoursesTabView, &PlayersTabView, &RoundsTabView, &StatisticsTabView})
-    view->destroy();
-  DestroyWindow(g_tabs);
-  g_tabs = nullptr;
+  HWND tabs = TabControl();
+  if (!tabs) return;
+  for (int tab = 0; tab < TAB_COUNT; ++tab) TabViewAt(tab)->destroy();
+  DestroyWindow(tabs);
+  SetTabControl(nullptr);
 }
 
 int HandleViewKey(WPARAM key) {
@@ -329,14 +287,14 @@ int CreateMainWindow(HINSTANCE instance, int showCommand) {
 
   SetAppInstance(instance);
   ArmShutdown();
-  g_splitHorz = LoadCursorA(instance, MAKEINTRESOURCEA(IDR_CURSOR_SPLIT_HORZ));
-  g_splitVert = LoadCursorA(instance, MAKEINTRESOURCEA(IDR_CURSOR_SPLIT_VERT));
+  LoadSplitCursors(instance);
   InstallDialogHelpKey();
 
   g_main = CreateWindowExA(0, MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, WS_OVERLAPPEDWINDOW, rect.left,
                            rect.top, rect.right - rect.left, rect.bottom - rect.top, nullptr,
                            nullptr, instance, nullptr);
   if (!g_main) return 0;
+  SetMainWindow(g_main);
 
   INITCOMMONCONTROLSEX controls{
       sizeof controls, ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS};
@@ -348,7 +306,7 @@ int CreateMainWindow(HINSTANCE instance, int showCommand) {
   LayoutMainWindow();  // the first size message came before the children existed
   SelectTab(tabIndex);
 
-  MergeTabMenu();
+  MergeTabMenu(g_main);
   UpdateToolbarButtons();
   UpdateStatusText();
 
@@ -360,12 +318,13 @@ int CreateMainWindow(HINSTANCE instance, int showCommand) {
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_DESTROY:
-      RunShutdown();
+      RunShutdown(CloseViews);
       DestroyMainToolbar();
       DestroyMainStatusBar();
       return 0;
     case WM_NCDESTROY:
       g_main = nullptr;
+      SetMainWindow(nullptr);
       g_lastFocus = nullptr;
       break;
     case WM_SIZE: LayoutMainWindow(); return 0;
@@ -381,7 +340,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CLOSE: DestroyWindow(window); return 0;
     case WM_QUERYENDSESSION: return 1;
     case WM_ENDSESSION:
-      if (wParam) RunShutdown();
+      if (wParam) RunShutdown(CloseViews);
       return 0;
     case WM_SYSCOLORCHANGE:
       for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
@@ -393,20 +352,25 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
       break;
     case WM_LBUTTONDOWN:
-      SplitterHitTest(window, POINT{static_cast<short>(LOWORD(lParam)),
-                                    static_cast<short>(HIWORD(lParam))});
+      if (SplitterHitTest(window, POINT{static_cast<short>(LOWORD(lParam)),
+                                        static_cast<short>(HIWORD(lParam))}))
+        LayoutMainWindow();
       return 0;
     case WM_KEYDOWN:
       if (HandleViewKey(wParam)) return 0;
       break;
     case WM_COMMAND: return OnCommand(window, wParam, lParam);
     case WM_NOTIFY: return OnNotify(window, wParam, lParam);
-    case WM_INITMENUPOPUP: InitMenuPopup(reinterpret_cast<HMENU>(wParam)); return 0;
+    case WM_INITMENUPOPUP: InitMenuPopup(window, reinterpret_cast<HMENU>(wParam)); return 0;
     case WM_MENUSELECT:
       ShowMenuHelp(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
       return 0;
     case UM_CLOSE_DATABASE: LcWinCloseGolfDatabase(); return 0;
     case UM_REOPEN_DATABASE: OnReopenDatabase(window); return 0;
+    case UM_VIEW_STATE_CHANGED:
+      UpdateStatusText();
+      UpdateToolbarButtons();
+      return 0;
     default: break;
   }
   return DefWindowProcA(window, message, wParam, lParam);

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "app_state.h"
 #include "tab_view.h"
 
 // The identity a second start looks for; neither ever changes while the program runs.
@@ -17,26 +18,15 @@ constexpr UINT UM_REOPEN_DATABASE = WM_USER + 2;
 constexpr int TAB_CONTROL_ID = 1;
 
 int RegisterMainWindowClass(HINSTANCE instance);
-// Creates, fills and shows the main window; 0 when it cannot be created.
+// Creates, fills and shows the main window (MainWindow() then names it); 0 when it
+// cannot be created.
 int CreateMainWindow(HINSTANCE instance, int showCommand);
-HWND MainWindow();
-HWND TabControl();
 
-// The selected tab, read from the tab control; -1 when there is none.
-int CurrentTab();
-const TabView* CurrentView();
-
-void ShowCurrentView();
-void SelectTab(int tab);
-void RefreshAllViews();
 void LayoutMainWindow();
 void LayoutTabArea(int left, int top, int right, int bottom);
 void SaveWindowState();
 // Destroys the views and the tab control (at shutdown, after SaveWindowState).
 void DestroyViews();
-// Destroys the two splitter cursors.
-void DestroySplitCursors();
-HCURSOR SplitCursor(bool barWiderThanTall);
 
 // Insert, Delete and F1; nonzero when the key was handled.
 int HandleViewKey(WPARAM key);

@@ -1,10 +1,10 @@
-// The splitter bar of the two-pane tabs, as the main window handles it.
-#include <windows.h>
+#include "main_window_split.h"
+
 #include <commctrl.h>
 
-#include "lcreg.h"
-#include "main_window.h"
 #include "kit/splitter.h"
+#include "lcreg.h"
+#include "tab_view.h"
 
 namespace {
 // The stored split of a two-pane tab, or null for a tab without a bar.
@@ -39,18 +39,12 @@ int SplitterHitTest(HWND mainWindow, POINT point) {
   // tab the drag started on.
   SettingsWriteInt(setting, share);
   if (const TabView* view = TabViewAt(tab); view && view->newSplit) view->newSplit(share);
-  LayoutMainWindow();
   return 1;
 }
 
-void SplitCommand(HWND mainWindow) {
-  if (!SplitSettingOf(CurrentTab())) return;
+int SplitCommand(HWND mainWindow) {
+  if (!SplitSettingOf(CurrentTab())) return 0;
   const RECT bar = SplitterBarRect();
-  if (IsRectEmpty(&bar)) return;
-  POINT centre{bar.left + (bar.right - bar.left) / 2, bar.top + (bar.bottom - bar.top) / 2};
-  POINT screen = centre;
-  ClientToScreen(mainWindow, &screen);
-  SetCursorPos(screen.x, screen.y);
-  SetCursor(SplitCursor(bar.bottom - bar.top < bar.right - bar.left));
-  SplitterHitTest(mainWindow, centre);
+  if (IsRectEmpty(&bar)) return 0;
+  return SplitterHitTest(mainWindow, MouseToBarCentre(mainWindow, bar));
 }

@@ -5,7 +5,6 @@
 
 #include "app_state.h"
 #include "extensions/extension_hooks.h"
-#include "main_window.h"
 #include "resources/resource.h"
 #include "status_bar.h"
 #include "tab_view.h"
@@ -30,8 +29,8 @@ UINT TabPopupResource(int tab) {
   }
 }
 
-void MergeTabMenu() {
-  HMENU bar = GetMenu(MainWindow());
+void MergeTabMenu(HWND mainWindow) {
+  HMENU bar = GetMenu(mainWindow);
   const UINT resource = TabPopupResource(CurrentTab());
   if (!bar || !resource) return;
   std::array<char, 64> current{}, wanted{};
@@ -47,7 +46,7 @@ void MergeTabMenu() {
     RemoveMenu(loaded, 0, MF_BYPOSITION);
     ModifyMenuA(bar, TAB_POPUP_POSITION, MF_BYPOSITION | MF_POPUP | MF_STRING,
                 reinterpret_cast<UINT_PTR>(popup), wanted.data());
-    DrawMenuBar(MainWindow());
+    DrawMenuBar(mainWindow);
   }
   DestroyMenu(loaded);
 }
@@ -79,8 +78,8 @@ void EnableViewMenuItems(HMENU popup) {
                 MF_BYCOMMAND | (StatusBarShown() ? MF_CHECKED : MF_UNCHECKED));
 }
 
-void InitMenuPopup(HMENU popup) {
-  HMENU bar = GetMenu(MainWindow());
+void InitMenuPopup(HWND mainWindow, HMENU popup) {
+  HMENU bar = GetMenu(mainWindow);
   if (!bar || !popup) return;
   if (popup == GetSubMenu(bar, TAB_POPUP_POSITION))
     EnableTabMenuItems(popup);
@@ -88,7 +87,7 @@ void InitMenuPopup(HMENU popup) {
     EnableViewMenuItems(popup);
 }
 
-void ShowContextMenu() {
+void ShowContextMenu(HWND mainWindow) {
   const int tab = CurrentTab();
   if (tab != TAB_ROUNDS && tab != TAB_COURSES && tab != TAB_PLAYERS) return;
   HMENU loaded = LoadMenuA(AppInstance(), MAKEINTRESOURCEA(TabPopupResource(tab)));
@@ -97,6 +96,6 @@ void ShowContextMenu() {
   AddExtensionMenuItems(popup, tab);
   POINT at{};
   GetCursorPos(&at);
-  TrackPopupMenu(popup, TPM_RIGHTBUTTON, at.x, at.y, 0, MainWindow(), nullptr);
+  TrackPopupMenu(popup, TPM_RIGHTBUTTON, at.x, at.y, 0, mainWindow, nullptr);
   DestroyMenu(loaded);
 }

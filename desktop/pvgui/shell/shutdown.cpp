@@ -4,8 +4,8 @@
 
 #include "extensions/extension_hooks.h"
 #include "help.h"
+#include "kit/splitter.h"
 #include "lcwin.h"
-#include "main_window.h"
 
 namespace {
 bool g_done;  // the end of the session and the window's destruction both end here
@@ -13,14 +13,13 @@ bool g_done;  // the end of the session and the window's destruction both end he
 
 void ArmShutdown() { g_done = false; }
 
-void RunShutdown() {
+void RunShutdown(void (*closeWindow)()) {
   if (g_done) return;
   g_done = true;
   LcWinCloseGolfDatabase();
   UnloadExtensions();
   DestroySplitCursors();
-  SaveWindowState();
-  DestroyViews();
+  if (closeWindow) closeWindow();
   CloseHelp();
   RemoveDialogHelpKey();
   PostQuitMessage(0);

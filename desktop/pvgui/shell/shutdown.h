@@ -3,7 +3,8 @@
 #pragma once
 
 // Runs once per main window: closes the database, unloads the extensions, destroys
-// the splitter cursors, stores the window state, destroys the views and posts quit.
-void RunShutdown();
+// the splitter cursors, runs the window's own part (it stores its state and destroys
+// the views), closes the help and posts quit.
+void RunShutdown(void (*closeWindow)());
 // Makes the routine run again for a newly created main window.
 void ArmShutdown();

@@ -6,7 +6,6 @@
 
 #include "app_state.h"
 #include "extensions/extension_hooks.h"
-#include "main_window.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "tab_view.h"

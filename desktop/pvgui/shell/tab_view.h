@@ -1,6 +1,7 @@
-// The operations each of the four views offers the shell. The main window picks the
-// view of the selected tab and calls through this table; an operation a view does not
-// have is null and the shell then does nothing.
+// The operations each of the four views offers the shell, and the tab control that
+// shows one of them. The main window picks the view of the selected tab and calls
+// through this table; an operation a view does not have is null and the shell then
+// does nothing.
 #pragma once
 
 #include <windows.h>
@@ -50,3 +51,20 @@ extern const TabView PlayersTabView;
 
 // The view of a tab, or null outside 0..3.
 const TabView* TabViewAt(int tab);
+
+// The tab control the main window made (null before and after).
+void SetTabControl(HWND tabs);
+HWND TabControl();
+// The selected tab, read from the tab control; -1 when there is none.
+int CurrentTab();
+const TabView* CurrentView();
+// Hides the other views and shows the selected tab's.
+void ShowCurrentView();
+void SelectTab(int tab);
+// Every view reads its records again (after the database changed).
+void RefreshAllViews();
+
+// Sent to the main window by a view whose rows, selection or state changed outside a
+// list notification: the shell brings the status bar's count and the toolbar up to date.
+constexpr UINT UM_VIEW_STATE_CHANGED = WM_USER + 3;
+void ViewStateChanged();

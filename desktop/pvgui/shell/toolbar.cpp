@@ -4,7 +4,6 @@
 
 #include "app_state.h"
 #include "bounded_text.h"
-#include "main_window.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "tab_view.h"

@@ -130,6 +130,6 @@ int IndexAfterDay(const HandicapRecord& record, uint32_t day, int32_t* indexTent
 // The counting rounds that make the current index: the most recent 20, newest first.
 std::vector<const HandicapRound*> RecentCountingRounds(const HandicapRecord& record);
 
-// Reads every round of the database with the player in it through the library (each
-// course read once) and builds the record. A player not yet stored (id 0) has none.
+// Reads every round with the player in it through the library (from its list of the
+// player's rounds; each course read once) and builds the record. A player not yet stored (id 0) has none.
 HandicapRecord ReadHandicapRecord(int32_t playerId, int32_t sex);

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 
+#include "core/player_rounds.h"
 #include "lcwin.h"
 #include "stats/handicap_record.h"
 
@@ -12,8 +13,10 @@ HandicapRecord ReadHandicapRecord(int32_t playerId, int32_t sex) {
   std::map<int32_t, std::unique_ptr<CourseRecord>> courses;
   if (playerId != 0) {
     RoundRecord round{};
-    for (int more = LcWinGetFirstRecord(RECORD_ROUND, &round); more; more = LcWinGetNextRecord(RECORD_ROUND, &round)) {
-      if (!HandicapRoundInputOf(playerId, round, nullptr, nullptr)) continue;
+    // The player's rounds alone, from the library's list of them.
+    for (int id : PlayerRoundIds(playerId)) {
+      if (!LcWinGetRecordByID(RECORD_ROUND, &round, id) || !HandicapRoundInputOf(playerId, round, nullptr, nullptr))
+        continue;
       auto known = courses.find(round.courseId);
       if (known == courses.end()) {
         auto course = std::make_unique<CourseRecord>();

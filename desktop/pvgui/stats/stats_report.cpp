@@ -12,7 +12,7 @@
 
 #include "bounded_text.h"
 #include "lcwin.h"
-#include "shell/main_window.h"
+#include "shell/app_state.h"
 #include "locale_text.h"
 #include "print/print_job.h"
 #include "print/print_layout.h"

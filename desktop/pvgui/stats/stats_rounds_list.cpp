@@ -11,7 +11,7 @@
 #include "shell/app_state.h"
 #include "bounded_text.h"
 #include "lcwin.h"
-#include "pvdata_query.h"
+#include "core/player_rounds.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "stats/stats_columns.h"
@@ -135,11 +135,7 @@ void FillRoundsList(HWND list, int playerId) {
   CourseRecord course;
   // The player's rounds from the library's list of them, in its order: not a walk over
   // every round of the database.
-  std::vector<int> ids(static_cast<size_t>(std::max(PvDataGetPlayerRounds(playerId, nullptr, 0), 0)));
-  if (!ids.empty())
-    ids.resize(std::min(ids.size(), static_cast<size_t>(std::max(
-                                       PvDataGetPlayerRounds(playerId, ids.data(), static_cast<int>(ids.size())), 0))));
-  for (int id : ids) {
+  for (int id : PlayerRoundIds(playerId)) {
     if (!LcWinGetRecordByID(RECORD_ROUND, &round, id)) continue;
     const int slot = FirstSlotOf(playerId, round);
     if (slot < 0) continue;

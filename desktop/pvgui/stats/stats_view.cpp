@@ -13,7 +13,6 @@
 #include "bounded_text.h"
 #include "lcreg.h"
 #include "lcwin.h"
-#include "shell/main_window.h"
 #include "resources/resource.h"
 #include "kit/splitter.h"
 #include "stats/stats_compute.h"
@@ -147,15 +146,7 @@ void DragDivider(POINT start) {
 }
 
 // The View menu's Split: the mouse goes to the divider's centre and the drag starts.
-void SplitFromKeyboard() {
-  const RECT& bar = g_divider;
-  const POINT centre{bar.left + (bar.right - bar.left) / 2, bar.top + (bar.bottom - bar.top) / 2};
-  POINT screen = centre;
-  ClientToScreen(g_dialog, &screen);
-  SetCursorPos(screen.x, screen.y);
-  SetCursor(SplitCursor(bar.bottom - bar.top < bar.right - bar.left));
-  DragDivider(centre);
-}
+void SplitFromKeyboard() { DragDivider(MouseToBarCentre(g_dialog, g_divider)); }
 
 void ShowPopupMenu() {
   HMENU menu = LoadMenuA(AppInstance(), MAKEINTRESOURCEA(IDM_STATS_POPUP));
@@ -248,7 +239,8 @@ INT_PTR CALLBACK StatsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_NOTIFY: {
       const NMHDR& header = *reinterpret_cast<const NMHDR*>(lParam);
       if (header.code == LVN_KEYDOWN) {  // F1 and the other view keys, as on every tab
-        HandleViewKey(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);
+        const WPARAM key = reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey;
+        SendMessageA(MainWindow(), WM_KEYDOWN, key, 0);
         return TRUE;
       }
       if (header.idFrom == IDC_STATS_ROUNDS) return Answer(dialog, OnRoundsNotify(header));

@@ -1,8 +1,8 @@
 // Handicap record benchmark, run by scripts/bench-view.sh handicap_record_bench on a copy
 // of a demo database of 10,000 rounds: the player whose rounds number nearest 2,000, his
-// whole record rebuilt, against two floors: every round of the database read once (the
-// walk any reader of one player's rounds makes) and his own rounds read once by id; and
-// the record's texts as the dialog shows them. Not a test.
+// whole record rebuilt (his rounds from the library's list of them), against his rounds
+// read once by id and, beside it, every round of the database read once; the record's
+// texts and the dialog as they show it. Not a test.
 #include <windows.h>
 #include <commctrl.h>
 
