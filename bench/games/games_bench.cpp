@@ -25,32 +25,39 @@ struct Data {
   std::vector<int> courseOf;
 };
 
+// Rounds of two to four players, or of four, each with all fifteen games.
+Data MakeDemo(bool four) {
+  Data d;
+  DemoRng rng(four ? 2027 : 2026);
+  d.courses.resize(kCourses);
+  for (int i = 0; i < kCourses; ++i) {
+    DemoCourse(rng, &d.courses[i]);
+    d.courses[i].recordId = i + 1;
+  }
+  d.rounds.resize(kRounds);
+  d.courseOf.resize(kRounds);
+  for (int i = 0; i < kRounds; ++i) {
+    d.courseOf[i] = rng.Range(0, kCourses - 1);
+    DemoRound(rng, d.courses[d.courseOf[i]], kPlayerIds, four ? 4 : rng.Range(2, 4),
+              ROUND_MAX_GAMES, &d.rounds[i]);
+  }
+  return d;
+}
+
 const Data& Demo() {
-  static const Data data = [] {
-    Data d;
-    DemoRng rng(2026);
-    d.courses.resize(kCourses);
-    for (int i = 0; i < kCourses; ++i) {
-      DemoCourse(rng, &d.courses[i]);
-      d.courses[i].recordId = i + 1;
-    }
-    d.rounds.resize(kRounds);
-    d.courseOf.resize(kRounds);
-    for (int i = 0; i < kRounds; ++i) {
-      d.courseOf[i] = rng.Range(0, kCourses - 1);
-      DemoRound(rng, d.courses[d.courseOf[i]], kPlayerIds, rng.Range(2, 4), ROUND_MAX_GAMES,
-                &d.rounds[i]);
-    }
-    return d;
-  }();
+  static const Data data = MakeDemo(false);
+  return data;
+}
+
+const Data& FourPlayers() {
+  static const Data data = MakeDemo(true);
   return data;
 }
 
 // Runs one settling pass over every demo round, each with its course installed, and
 // counts the rounds; settle returns a value to keep the work from being optimised away.
 template <typename Settle>
-void OverRounds(benchmark::State& state, Settle settle) {
-  const Data& d = Demo();
+void OverRounds(benchmark::State& state, Settle settle, const Data& d = Demo()) {
   for (auto _ : state) {
     int64_t sum = 0;
     for (int i = 0; i < kRounds; ++i) {
@@ -125,9 +132,21 @@ void BM_SettleRound(benchmark::State& state) {
 }
 BENCHMARK(BM_SettleRound)->Unit(benchmark::kMillisecond);
 
+// The same for rounds of four players.
+void BM_SettleRoundFourPlayers(benchmark::State& state) {
+  OverRounds(
+      state,
+      [](const RoundRecord& r) {
+        RoundSettlement settlement;
+        SettleRound(r, -1, &settlement);
+        return int64_t{settlement.money[0]} + settlement.results[0][1];
+      },
+      FourPlayers());
+}
+BENCHMARK(BM_SettleRoundFourPlayers)->Unit(benchmark::kMillisecond);
+
 // Floor: each game entry reads every seat's 18 strokes once and sums them.
-void BM_SettleFloor(benchmark::State& state) {
-  const Data& d = Demo();
+void SettleFloor(benchmark::State& state, const Data& d) {
   for (auto _ : state) {
     int64_t sum = 0;
     for (int i = 0; i < kRounds; ++i) {
@@ -143,7 +162,10 @@ void BM_SettleFloor(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kRounds);
 }
+void BM_SettleFloor(benchmark::State& state) { SettleFloor(state, Demo()); }
 BENCHMARK(BM_SettleFloor)->Unit(benchmark::kMillisecond);
+void BM_SettleFloorFourPlayers(benchmark::State& state) { SettleFloor(state, FourPlayers()); }
+BENCHMARK(BM_SettleFloorFourPlayers)->Unit(benchmark::kMillisecond);
 
 void BM_StatsAddRound(benchmark::State& state) {
   const Data& d = Demo();

@@ -56,7 +56,7 @@ TenthsParts SplitTenths(int32_t tenths) {
 
 std::string FormatRating(int32_t ratingTenths) {
   char text[32];
-  std::snprintf(text, sizeof text, "%4.1f", static_cast<uint32_t>(ratingTenths) / 10.0);
+  std::snprintf(text, sizeof text, "%.1f", static_cast<uint32_t>(ratingTenths) / 10.0);
   return text;
 }
 

@@ -115,6 +115,9 @@ struct Database {
 };
 Database g;
 OpenReport g_lastOpen;
+// Counts the changes of what the reads deliver (writes, undos, opens and closes), for
+// callers that keep what they read and want to know whether it still holds.
+uint32_t g_changes;
 
 Table* TableFor(int type) {
   if (!g.db || type < 0 || type >= kTypeCount) return nullptr;
@@ -192,6 +195,7 @@ void SaveForUndo(int type, int32_t id) {
 
 // Puts memory back as it was before the open transaction.
 void UndoMemory() {
+  if (!g.undo.empty()) ++g_changes;
   for (auto it = g.undo.rbegin(); it != g.undo.rend(); ++it) {
     Table& t = g.tables[static_cast<size_t>(it->type)];
     if (it->type == RECORD_ROUND) {
@@ -222,6 +226,7 @@ void Abandon() {
 }
 
 void Remember(Table& t, int32_t id, const void* record, unsigned char state) {
+  ++g_changes;
   t.records.Put(id, record, state);
   if (id > t.maxId) t.maxId = id;
 }
@@ -595,6 +600,7 @@ OpenReport StoreLastOpen() { return g_lastOpen; }
 
 bool StoreOpen(const std::string& path) {
   StoreClose();
+  ++g_changes;
   g_lastOpen = {OpenOutcome::Unreadable, 0};
   if (path.empty()) return false;
   try {
@@ -614,6 +620,7 @@ bool StoreOpen(const std::string& path) {
 
 void StoreClose() {
   if (!g.db) return;
+  ++g_changes;
   if (g.inBatch) Run(g.rollback);
   CloseConnection();
 }
@@ -754,6 +761,7 @@ bool StoreMarkDeleted(int type, int id) {
     g.playerRounds.Change(id, &before, nullptr);
   }
   t->records.SetState(slot, kDeleted);
+  ++g_changes;
   return scope.Commit();
 }
 
@@ -802,6 +810,8 @@ void StoreRollback() {
 }
 
 bool StoreInBatch() { return g.inBatch; }
+
+uint32_t StoreChangeCount() { return g_changes; }
 
 int StorePlayerRounds(int playerId, int* ids, int capacity) {
   if (!g.db || playerId == 0) return 0;

@@ -66,6 +66,8 @@ bool StoreCourseInUse(int courseId);
 // The live rounds that seat the player, ascending, at most capacity into ids; returns
 // how many there are.
 int StorePlayerRounds(int playerId, int* ids, int capacity);
+// A number that changes whenever a read may deliver something else than before.
+uint32_t StoreChangeCount();
 
 // One transaction around many writes. Rollback also restores the records in memory.
 bool StoreBegin();

@@ -32,6 +32,8 @@ int Units(HWND dialog, int x, int y, bool vertical) {
 
 // Player and result on the left, the counts and amounts right-aligned.
 void FillTotals(HWND list, const SettleUpText& text) {
+  // Drawn once when filled: many players over many rounds are many rows.
+  SendMessageA(list, WM_SETREDRAW, FALSE, 0);
   ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   std::vector<int> widths;
   for (size_t c = 0; c < text.headers.size(); ++c) {
@@ -57,6 +59,7 @@ void FillTotals(HWND list, const SettleUpText& text) {
   }
   for (size_t c = 0; c < widths.size(); ++c)
     ListView_SetColumnWidth(list, static_cast<int>(c), widths[c] + COLUMN_PAD);
+  SendMessageA(list, WM_SETREDRAW, TRUE, 0);
 }
 
 void Move(HWND dialog, int id, int x, int y, int width, int height) {
@@ -99,8 +102,10 @@ void OnInit(HWND dialog, SettleUpState* state) {
   SetDlgItemTextA(dialog, IDC_SETTLE_SUMMARY, state->text.summary.c_str());
   FillTotals(GetDlgItem(dialog, IDC_SETTLE_TOTALS), state->text);
   HWND payments = GetDlgItem(dialog, IDC_SETTLE_PAYMENTS);
+  SendMessageA(payments, WM_SETREDRAW, FALSE, 0);
   for (const std::string& line : state->text.payments)
     SendMessageA(payments, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+  SendMessageA(payments, WM_SETREDRAW, TRUE, 0);
   RECT frame{};
   GetWindowRect(dialog, &frame);
   state->minimum = SIZE{frame.right - frame.left, frame.bottom - frame.top};

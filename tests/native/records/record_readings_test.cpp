@@ -61,10 +61,10 @@ TEST(FormatHandicap, TextByTheLowFourBitsOfTheKind) {
   }
 }
 
-TEST(FormatRating, OneDecimalAtLeastFourWide) {
+TEST(FormatRating, OneDecimalWithoutPadding) {
   EXPECT_EQ(FormatRating(725), "72.5");
-  EXPECT_EQ(FormatRating(70), " 7.0");
-  EXPECT_EQ(FormatRating(0), " 0.0");
+  EXPECT_EQ(FormatRating(70), "7.0");
+  EXPECT_EQ(FormatRating(0), "0.0");
   EXPECT_EQ(FormatRating(-1), "429496729.5");  // taken unsigned, as stored
 }
 

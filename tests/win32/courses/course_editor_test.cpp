@@ -222,7 +222,7 @@ TEST_F(CourseEditorTest, TheTeeEditorShowsTheTeeAndStoresItsName) {
                                    }}}));
   EXPECT_EQ(name, "Tee2");
   EXPECT_EQ(rating, "70.1");
-  EXPECT_EQ(women, " 7.0");
+  EXPECT_EQ(women, "7.0");  // no blank in front
   EXPECT_EQ(length, "471");
   EXPECT_EQ(par, "3");
   EXPECT_STREQ(course.teeName[1], "Championship");
@@ -253,7 +253,7 @@ TEST_F(CourseEditorTest, NewTeeCopiesTeeZerosHolesAndCancelTakesItBack) {
                 PressButton(d, IDCANCEL);
               }}});
   EXPECT_EQ(newName, "Tee #3");
-  EXPECT_EQ(newRating, " 0.0");
+  EXPECT_EQ(newRating, "0.0");
   EXPECT_EQ(newHole, "340");  // tee 0's length of hole 5, not tee 1's
   EXPECT_EQ(afterNew, (Names{"Tee1", "Tee2", "Tee #3"}));
   EXPECT_EQ(afterCancel, (Names{"Tee1", "Tee2"}));
@@ -442,4 +442,56 @@ TEST_F(CourseEditorTest, WithNoTeeSelectedNothingReadsATeeAndDeleteDoesNothing) 
   EXPECT_STREQ(course.teeName[1], "Tee2");
   EXPECT_EQ(course.teeName[2][0], 0);
 }
+}  // namespace
+
+namespace {
+
+// The hole list's columns as the control holds them: heading and alignment.
+std::vector<std::pair<std::string, int>> HoleColumns(HWND list) {
+  std::vector<std::pair<std::string, int>> columns;
+  for (int c = 0;; ++c) {
+    char title[32] = "";
+    LVCOLUMNA column{};
+    column.mask = LVCF_FMT | LVCF_TEXT;
+    column.pszText = title;
+    column.cchTextMax = sizeof title;
+    if (!SendMessageA(list, LVM_GETCOLUMNA, c, reinterpret_cast<LPARAM>(&column))) break;
+    columns.emplace_back(title, column.fmt & LVCFMT_JUSTIFYMASK);
+  }
+  return columns;
+}
+
+TEST_F(CourseEditorTest, HoleNumbersStandRightAlignedAndAnUnratedTeeShowsNoRating) {
+  CourseRecord course = TestCourse("Aligned", 2);
+  course.rating[1][1] = 0;  // the second tee has no women's rating or slope
+  course.slope[1][1] = 0;
+  std::vector<std::pair<std::string, int>> columns;
+  std::vector<std::string> row18;
+  TeeFields first{}, second{};
+  RunCourse(&course, 0, {{COURSE, [&](HWND d) {
+                            HWND holes = GetDlgItem(d, IDC_COURSE_HOLES);
+                            columns = HoleColumns(holes);
+                            for (int c = 0; c < 4; ++c) {
+                              char cell[16] = "";
+                              ListView_GetItemText(holes, 17, c, cell, sizeof cell);
+                              row18.push_back(cell);
+                            }
+                            first = ReadTeeFields(d);
+                            SendDlgItemMessageA(d, IDC_COURSE_TEES, CB_SETCURSEL, 1, 0);
+                            SendMessageA(d, WM_COMMAND, MAKEWPARAM(IDC_COURSE_TEES, CBN_SELCHANGE),
+                                         reinterpret_cast<LPARAM>(GetDlgItem(d, IDC_COURSE_TEES)));
+                            second = ReadTeeFields(d);
+                            PressButton(d, IDCANCEL);
+                          }}});
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"Holes", LVCFMT_RIGHT}, {"Par", LVCFMT_RIGHT}, {"Length", LVCFMT_RIGHT}, {"Handicap", LVCFMT_RIGHT}};
+  EXPECT_EQ(columns, expected);
+  EXPECT_EQ(row18, (std::vector<std::string>{"18", "5", "470", "18"}));
+  EXPECT_EQ(first.womenRating, "72.0");
+  EXPECT_EQ(first.womenSlope, "125");
+  EXPECT_EQ(second.menRating, "70.1");
+  EXPECT_EQ(second.womenRating, "");
+  EXPECT_EQ(second.womenSlope, "");
+}
+
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(MainWindowTest, MenuHelpReplacesThePartsUntilTheMenuCloses) {
     const char* text;
   };
   const Case cases[] = {
-      {IDC_FILE_OPEN, MF_HILITE, "Opens an Pinvale database file."},
+      {IDC_FILE_OPEN, MF_HILITE, "Opens a Pinvale database file."},
       {IDC_INSTALL_HANDHELD, MF_HILITE,
        "Installs Pinvale handheld software during the next synchronization."},
       {IDC_ROUNDS_SAVE_WEB, MF_HILITE, "Saves scorecard as a web page."},

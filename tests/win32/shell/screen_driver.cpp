@@ -16,6 +16,7 @@
 //   button C N   press button N of the open dialog whose caption is C
 //   choose-view ID N  the same in a view of the main window (the Statistics player box)
 //   key-class C K     the virtual key K (a number) for the program's window of class C
+//   select-rows N     select the first N rows of the visible list, and no others
 //   texts C      (any program) wait for the top-level window captioned C and print, one
 //                a line in UTF-8, its caption and the texts of every window in it
 #include <windows.h>
@@ -120,6 +121,29 @@ bool SelectRowById(HWND list, int id) {
   return found;
 }
 
+// Selects the list's first rows, count of them, and nothing else.
+bool SelectFirstRows(HWND list, int count) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(list, &processId);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+  if (!process) return false;
+  void* remote = VirtualAllocEx(process, nullptr, 4096, MEM_COMMIT, PAGE_READWRITE);
+  if (remote) {
+    LVITEMA state{};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    WriteProcessMemory(process, remote, &state, sizeof state, nullptr);
+    SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(remote));
+    state.stateMask = LVIS_SELECTED;
+    state.state = LVIS_SELECTED;
+    WriteProcessMemory(process, remote, &state, sizeof state, nullptr);
+    for (int row = 0; row < count; ++row)
+      SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote));
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  }
+  CloseHandle(process);
+  return remote != nullptr;
+}
+
 }  // namespace
 
 // WM_GETTEXT is carried across processes, unlike a plain GetWindowText of a control.
@@ -211,6 +235,11 @@ int main(int argc, char** argv) {
     while ((list = FindWindowExA(main, list, WC_LISTVIEWA, nullptr)) && !IsWindowVisible(list)) {
     }
     if (!list || !SelectRowById(list, std::atoi(argv[2]))) return 1;
+  } else if (std::strcmp(action, "select-rows") == 0 && argc > 2) {
+    HWND list = nullptr;
+    while ((list = FindWindowExA(main, list, WC_LISTVIEWA, nullptr)) && !IsWindowVisible(list)) {
+    }
+    if (!list || !SelectFirstRows(list, std::atoi(argv[2]))) return 1;
   } else if (std::strcmp(action, "choose-view") == 0 && argc > 3) {
     const int id = std::atoi(argv[2]);
     HWND view = nullptr, list = nullptr;
