@@ -203,4 +203,6 @@ int LCWIN_CALL PvDataGetPlayerRounds(int playerId, int* ids, int capacity) {
   return pvdata::StorePlayerRounds(playerId, ids, ids ? capacity : 0);
 }
 
+unsigned LCWIN_CALL PvDataChangeCount(void) { return pvdata::StoreChangeCount(); }
+
 }  // extern "C"

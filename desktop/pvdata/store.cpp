@@ -105,6 +105,10 @@ struct Database {
   // A damaged file, open with the records that could be read: nothing is written to it;
   // Save As writes those records to a new file.
   bool readOnly = false;
+  // The file's pages were checked for damage that no read of the records shows (a page
+  // used twice, a broken free list) and that a write would spread: once, before the
+  // first write, so that opening stays a single read of the records.
+  bool structureChecked = false;
   std::string path;  // as the program gave it
   PlayerRounds playerRounds;     // the live rounds of each player
   std::vector<unsigned char> blob;  // a round's compact form while it is bound
@@ -115,6 +119,9 @@ struct Database {
 };
 Database g;
 OpenReport g_lastOpen;
+// Counts the changes of what the reads deliver (writes, undos, opens and closes), for
+// callers that keep what they read and want to know whether it still holds.
+uint32_t g_changes;
 
 Table* TableFor(int type) {
   if (!g.db || type < 0 || type >= kTypeCount) return nullptr;
@@ -192,6 +199,7 @@ void SaveForUndo(int type, int32_t id) {
 
 // Puts memory back as it was before the open transaction.
 void UndoMemory() {
+  if (!g.undo.empty()) ++g_changes;
   for (auto it = g.undo.rbegin(); it != g.undo.rend(); ++it) {
     Table& t = g.tables[static_cast<size_t>(it->type)];
     if (it->type == RECORD_ROUND) {
@@ -221,7 +229,30 @@ void Abandon() {
   UndoMemory();
 }
 
+// Whether the file may take writes: its structure passes SQLite's quick check (run once
+// a session). A file that fails it is damaged: from then on it is read-only.
+bool WritableStructure() {
+  if (g.readOnly) return false;
+  if (g.structureChecked) return true;
+  sqlite3_stmt* check = nullptr;
+  bool sound = sqlite3_prepare_v2(g.db, "PRAGMA quick_check(1)", -1, &check, nullptr) == SQLITE_OK &&
+               sqlite3_step(check) == SQLITE_ROW;
+  const auto* verdict = sound ? sqlite3_column_text(check, 0) : nullptr;
+  sound = verdict && std::strcmp(reinterpret_cast<const char*>(verdict), "ok") == 0;
+  const int rc = sqlite3_finalize(check) & 0xff;
+  if (!sound && rc != SQLITE_CORRUPT && rc != SQLITE_NOTADB && rc != SQLITE_OK) {
+    return false;  // the check could not run (a busy or failing disk): try again later
+  }
+  g.structureChecked = true;
+  if (!sound) {
+    g.readOnly = true;
+    g_lastOpen = {OpenOutcome::OpenedDamaged, 0};
+  }
+  return sound;
+}
+
 void Remember(Table& t, int32_t id, const void* record, unsigned char state) {
+  ++g_changes;
   t.records.Put(id, record, state);
   if (id > t.maxId) t.maxId = id;
 }
@@ -556,9 +587,16 @@ OpenReport OpenExisting(const std::string& path) {
     case LoadResult::Damaged: return {OpenOutcome::Damaged, 0};
     case LoadResult::Failed: return {OpenOutcome::Unreadable, 0};
   }
+  // Opening for writing lets SQLite delete a journal that holds nothing to play: only
+  // once the pages, too, are known sound (the check runs here then, not at the first write).
+  if (hotJournal && !WritableStructure()) {
+    g.readOnly = true;
+    return {OpenOutcome::OpenedDamaged, 0};
+  }
   CloseDb();
   if (!Connect(path, Access::ReadWrite)) return {OpenOutcome::Unreadable, 0};
   if (header.version < kFormatVersion) {
+    if (!WritableStructure()) return {OpenOutcome::OpenedDamaged, 0};  // not upgraded
     if (!UpgradeFormat(g.db, path, header.version)) return {OpenOutcome::Unreadable, 0};
     // The upgrade may have changed how records are stored: read them as they are now.
     if (LoadAll(size, kFormatVersion, &unreadable) != LoadResult::Whole) {
@@ -595,6 +633,7 @@ OpenReport StoreLastOpen() { return g_lastOpen; }
 
 bool StoreOpen(const std::string& path) {
   StoreClose();
+  ++g_changes;
   g_lastOpen = {OpenOutcome::Unreadable, 0};
   if (path.empty()) return false;
   try {
@@ -614,6 +653,7 @@ bool StoreOpen(const std::string& path) {
 
 void StoreClose() {
   if (!g.db) return;
+  ++g_changes;
   if (g.inBatch) Run(g.rollback);
   CloseConnection();
 }
@@ -664,7 +704,7 @@ class WriteScope {
   // some I/O errors, and later writes would then commit one by one.
   WriteScope() : own_(!g.inBatch) {
     if (own_) g.undo.clear();
-    ok_ = !g.readOnly && (own_ ? Run(g.begin) : !sqlite3_get_autocommit(g.db));
+    ok_ = own_ ? WritableStructure() && Run(g.begin) : !g.readOnly && !sqlite3_get_autocommit(g.db);
   }
   ~WriteScope() {
     if (own_ && ok_ && !done_) Abandon();
@@ -754,6 +794,7 @@ bool StoreMarkDeleted(int type, int id) {
     g.playerRounds.Change(id, &before, nullptr);
   }
   t->records.SetState(slot, kDeleted);
+  ++g_changes;
   return scope.Commit();
 }
 
@@ -778,7 +819,7 @@ bool StoreCourseInUse(int courseId) {
 }
 
 bool StoreBegin() {
-  if (!g.db || g.inBatch || g.readOnly || !Run(g.begin)) return false;
+  if (!g.db || g.inBatch || !WritableStructure() || !Run(g.begin)) return false;
   g.undo.clear();
   g.inBatch = true;
   return true;
@@ -802,6 +843,8 @@ void StoreRollback() {
 }
 
 bool StoreInBatch() { return g.inBatch; }
+
+uint32_t StoreChangeCount() { return g_changes; }
 
 int StorePlayerRounds(int playerId, int* ids, int capacity) {
   if (!g.db || playerId == 0) return 0;

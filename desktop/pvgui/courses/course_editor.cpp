@@ -10,6 +10,7 @@
 #include "shell/app_state.h"
 #include "bounded_text.h"
 #include "kit/center_window.h"
+#include "kit/number_field.h"
 #include "core/course_tees.h"
 #include "core/course_usage.h"
 #include "lcreg.h"
@@ -67,19 +68,25 @@ char* FieldOf(CourseRecord& course, int id, size_t* size) {
   }
 }
 
+// Four columns of numbers, all right-aligned. A list view keeps its first column
+// left-aligned; a column inserted ahead of it and deleted again lets it keep its own.
 void SetUpHoleList(HWND dialog) {
   HWND holes = GetDlgItem(dialog, IDC_COURSE_HOLES);
+  LVCOLUMNA placeholder{};
+  placeholder.mask = LVCF_WIDTH;
+  SendMessageA(holes, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&placeholder));
   for (int i = 0; i < 4; ++i) {
     std::array<char, 32> title;
     LoadResText(HOLE_COLUMNS[i], title.data(), static_cast<int>(title.size()));
     LVCOLUMNA column{};
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
-    column.fmt = LVCFMT_LEFT;
+    column.fmt = LVCFMT_RIGHT;
     column.cx = HOLE_COLUMN_WIDTH;
     column.pszText = title.data();
     column.iSubItem = i;
-    SendMessageA(holes, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
+    SendMessageA(holes, LVM_INSERTCOLUMNA, i + 1, reinterpret_cast<LPARAM>(&column));
   }
+  ListView_DeleteColumn(holes, 0);
 }
 
 void FillHoleList(HWND dialog, const CourseRecord& course, int t) {
@@ -111,10 +118,14 @@ void ShowTeeFields(HWND dialog, const CourseRecord& course) {
     ListView_DeleteAllItems(GetDlgItem(dialog, IDC_COURSE_HOLES));
     return;
   }
-  SetDlgItemTextA(dialog, IDC_COURSE_MEN_SLOPE, Number(course.slope[t][0]).c_str());
-  SetDlgItemTextA(dialog, IDC_COURSE_MEN_RATING, FormatRating(course.rating[t][0]).c_str());
-  SetDlgItemTextA(dialog, IDC_COURSE_WOMEN_SLOPE, Number(course.slope[t][1]).c_str());
-  SetDlgItemTextA(dialog, IDC_COURSE_WOMEN_RATING, FormatRating(course.rating[t][1]).c_str());
+  // A tee not rated for men or women shows empty fields, not a rating of 0.0.
+  const auto shown = [](int32_t value, const std::string& text) { return value != 0 ? text : ""; };
+  for (int sex = 0; sex < 2; ++sex) {
+    SetDlgItemTextA(dialog, sex == 0 ? IDC_COURSE_MEN_SLOPE : IDC_COURSE_WOMEN_SLOPE,
+                    shown(course.slope[t][sex], Number(course.slope[t][sex])).c_str());
+    SetDlgItemTextA(dialog, sex == 0 ? IDC_COURSE_MEN_RATING : IDC_COURSE_WOMEN_RATING,
+                    shown(course.rating[t][sex], FormatRating(course.rating[t][sex])).c_str());
+  }
   SetDlgItemTextA(dialog, IDC_COURSE_TEE_PAR, Number(TeeParForDisplay(course, t)).c_str());
   FillHoleList(dialog, course, t);
 }
@@ -222,10 +233,10 @@ bool Finish(HWND dialog, CourseRecord& course) {
   for (const TextField& field : TEXT_FIELDS) {
     size_t size = 0;
     char* target = FieldOf(course, field.id, &size);
-    std::array<char, 64> text{};
-    GetDlgItemTextA(dialog, field.id, text.data(), static_cast<int>(size));
+    // Pasted text may carry tabs and other control characters: they are dropped.
+    const std::string text = ReadPlainText(dialog, field.id, static_cast<int>(size));
     std::memset(target, 0, size);
-    std::memcpy(target, text.data(), std::strlen(text.data()));
+    std::memcpy(target, text.data(), text.size());
   }
   course.syncFlag = IsDlgButtonChecked(dialog, IDC_COURSE_SYNC) == BST_CHECKED ? 1 : 0;
   if (IsDlgButtonChecked(dialog, IDC_COURSE_YARDS) == BST_CHECKED)

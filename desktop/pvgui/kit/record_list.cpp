@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 
 #include "shell/app_state.h"
@@ -11,6 +12,7 @@
 
 namespace {
 constexpr int MAX_COLUMNS = 8;
+constexpr int HEADING_PADDING = 16;  // a heading's margins around its text and sort mark
 }
 
 HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int count,
@@ -40,8 +42,9 @@ HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int
     LoadResText(columns[i].titleId, title.data(), static_cast<int>(title.size()));
     LVCOLUMNA column{};
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
-    column.fmt = LVCFMT_LEFT;
-    column.cx = widths[i];
+    column.fmt = columns[i].format;
+    // Never so narrow that the heading is cut, whatever width was stored.
+    column.cx = std::max<int>(widths[i], ListView_GetStringWidth(list, title.data()) + HEADING_PADDING);
     column.pszText = title.data();
     column.iSubItem = i;
     SendMessageA(list, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));

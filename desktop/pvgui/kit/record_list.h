@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdint>
 
@@ -12,6 +13,7 @@
 struct ListColumn {
   UINT titleId;   // string-table text of the heading
   int32_t width;  // built-in width in pixels, the default of the stored width
+  int format = LVCFMT_LEFT;  // LVCFMT_RIGHT for numbers (not the first column)
 };
 
 // Creates the list as a child of the parent with the stored widths; null on failure.

@@ -12,6 +12,8 @@
 #include "bounded_text.h"
 #include "kit/center_window.h"
 #include "courses/course_combo.h"
+#include "kit/list_heading.h"
+#include "kit/owner_combo.h"
 #include "kit/dialog_state.h"
 #include "courses/courses_view.h"
 #include "lcwin.h"
@@ -255,6 +257,9 @@ void Open(HWND dialog) {
   SendMessageA(courses, CB_SETCURSEL, 0, 0);
   AddColumn(Item(dialog, IDC_RE_GROUP), IDS_RE_COL_GROUP, 0);
   AddColumn(Item(dialog, IDC_RE_AVAILABLE), IDS_RE_COL_AVAILABLE, GetSystemMetrics(SM_CXVSCROLL));
+  // Their titles drawn as headings, apart from the names below them.
+  DrawListHeadingRaised(Item(dialog, IDC_RE_GROUP));
+  DrawListHeadingRaised(Item(dialog, IDC_RE_AVAILABLE));
   FillAvailableList(dialog);
 
   CheckDlgButton(dialog, IDC_RE_SYNC, round.syncFlag ? BST_CHECKED : BST_UNCHECKED);
@@ -288,9 +293,14 @@ void OnListNotify(HWND dialog, const NMHDR* header) {
 }
 
 INT_PTR CALLBACK EditorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  // The course box is measured while the dialog is still being made.
+  if (message == WM_MEASUREITEM && wParam == IDC_RE_COURSE)
+    return MeasureOwnerCombo(dialog, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
   const DialogStage stage = KeepDialogState(dialog, message, lParam, Open);
   if (stage != DialogStage::Ready) return stage == DialogStage::Opened;
   switch (message) {
+    case WM_DRAWITEM:
+      return wParam == IDC_RE_COURSE && DrawOwnerCombo(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
       if (header->idFrom == IDC_RE_DATE_SPIN && header->code == UDN_DELTAPOS) {

@@ -18,6 +18,7 @@
 #include "core/column_sort.h"
 #include "kit/list_pane.h"
 #include "pvdata_batch.h"
+#include "pvdata_query.h"
 #include "shell/tab_view.h"
 #include "kit/message_box.h"
 #include "print/print_job.h"
@@ -32,7 +33,7 @@
 
 namespace {
 constexpr ListColumn COLUMNS[] = {
-    {IDS_DATE, 90}, {IDS_SCORE, 40}, {IDS_COURSE, 200}, {IDS_COL_PLAYERS, 300}};
+    {IDS_DATE, 90}, {IDS_SCORE, 40, LVCFMT_RIGHT}, {IDS_COURSE, 200}, {IDS_COL_PLAYERS, 300}};
 constexpr int COLUMN_COUNT = sizeof COLUMNS / sizeof COLUMNS[0];
 constexpr int DEFAULT_SPLIT = 333;
 // Beyond this many rows the list changes them with its drawing off, or anew.
@@ -47,6 +48,7 @@ std::vector<int> g_order;  // list position -> index into g_rows
 RoundRecord g_buffer;      // the editors' round
 bool g_quiet;              // selection changes the view makes itself reach no one
 bool g_redrawOff;          // the list's drawing is off
+unsigned g_rowsRead;       // the library's change count when the rows were read
 int g_panelRound = -1;     // round the panel shows (0 none, -1 not known)
 RoundEditorFunction g_editor = RoundEditorDialog;
 
@@ -148,6 +150,7 @@ void Fill() {
   if (!g_list) return;
   const size_t before = g_rows.size();
   g_rows.clear();
+  g_rowsRead = PvDataChangeCount();
   g_rows = ReadAllRoundRows(before + before / 8);
   ShowRows();
 }
@@ -303,6 +306,7 @@ LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
       const int at = std::clamp(item->iItem, 0, RowCount());
       g_rows.push_back(std::move(row));
       g_order.insert(g_order.begin() + at, static_cast<int>(g_rows.size() - 1));
+      g_rowsRead = PvDataChangeCount() - 1;  // its round is read at the next sort
       CallWindowProcA(g_listProc, list, message, wParam, lParam);
       return at;
     }
@@ -488,7 +492,11 @@ void Sort(int column) {
     if (RowAt(item)) selected[static_cast<size_t>(g_order[static_cast<size_t>(item)])] = 1;
   SendMessageA(g_list, WM_SETREDRAW, FALSE, 0);
   if (!items.empty() && !all) ListView_SetItemState(g_list, -1, 0, LVIS_SELECTED);
-  RecheckRoundRows(g_rows);
+  // The rows' rounds are read again only when the records may have changed since.
+  if (PvDataChangeCount() != g_rowsRead) {
+    g_rowsRead = PvDataChangeCount();
+    RecheckRoundRows(g_rows);
+  }
   SortRoundRows(g_rows, g_order, g_sort.column, g_sort.direction);
   if (!all) {
     for (int item = 0; item < RowCount(); ++item)

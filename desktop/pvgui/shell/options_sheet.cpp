@@ -132,7 +132,7 @@ void OptionsSheet(HWND owner) {
   std::array<PROPSHEETPAGEA, 2> pages = {Page(IDD_OPTIONS_SYNC, SyncPageProc),
                                          Page(IDD_OPTIONS_DESKTOP, DesktopPageProc)};
   std::array<char, 64> title{};
-  LoadResText(IDS_CAPTION, title.data(), static_cast<int>(title.size()));
+  LoadResText(IDS_OPTIONS_TITLE, title.data(), static_cast<int>(title.size()));
   PROPSHEETHEADERA sheet{};
   sheet.dwSize = sizeof sheet;
   sheet.dwFlags = PSH_PROPSHEETPAGE | PSH_NOCONTEXTHELP;

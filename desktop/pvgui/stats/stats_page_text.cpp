@@ -185,7 +185,7 @@ void WritePerfTable(HtmlPage& page, const StatsTotals& t, const PageTexts& texts
 std::string StatsPageText(int playerId, std::string_view today, const PageTexts& texts) {
   const StatsTotals& t = StatsCurrent();
   HtmlPage page;
-  page.Put("<html>\n<head>\n<title>Pinvale Statistics</title>\n</head>\n<body>\n");
+  PutPageHead(page, "Pinvale Statistics");
   page.Put("<h2>Pinvale Statistics</h2>\n");
   WritePlayer(page, playerId);
   WriteSummary(page, t, today, texts);

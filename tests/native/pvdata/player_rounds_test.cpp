@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -118,6 +119,41 @@ TEST_F(PlayerRoundsTest, TheListAgreesWithAWalkAfterEveryKindOfChange) {
   PvDataRollbackBatch();
   ExpectListsAgree("a batch rolled back");
   EXPECT_EQ(Walked(), before);
+}
+
+TEST_F(PlayerRoundsTest, TheChangeCountMovesWithEveryChangeAndNotWithReads) {
+  RoundRecord round{};
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    bool changes;
+  };
+  const std::vector<Step> steps = {
+      {"reads", [&] {
+         LcWinGetRecordByID(RECORD_ROUND, &round, 5);
+         for (int ok = LcWinGetFirstRecord(RECORD_ROUND, &round); ok; ok = LcWinGetNextRecord(RECORD_ROUND, &round)) {}
+         PvDataGetPlayerRounds(1, nullptr, 0);
+       }, false},
+      {"an update", [&] { LcWinGetRecordByID(RECORD_ROUND, &round, 5); LcWinUpdateRecord(RECORD_ROUND, &round, 1); }, true},
+      {"an add", [&] { LcWinNewRecord(RECORD_ROUND, &round); }, true},
+      {"a delete", [&] { LcWinMarkRecordDeleted(RECORD_ROUND, 6); }, true},
+      {"a refused delete", [&] { LcWinMarkRecordDeleted(RECORD_ROUND, 6); }, false},
+      {"a batch rolled back", [&] {
+         PvDataBeginBatch();
+         LcWinMarkRecordDeleted(RECORD_ROUND, 7);
+         PvDataRollbackBatch();
+       }, true},
+      {"a close and an open", [&] {
+         LcWinCloseGolfDatabase();
+         LcWinOpenGolfDatabase(path_.c_str());
+       }, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const unsigned before = PvDataChangeCount();
+    step.act();
+    EXPECT_EQ(PvDataChangeCount() != before, step.changes);
+  }
 }
 
 TEST_F(PlayerRoundsTest, DemoRoundsComeBackWholeFromTheFileAndAFirstFormatFile) {

@@ -74,11 +74,6 @@ class StatsPageTest : public PageDatabaseTest {
 
 // Written out by hand from the nine holes above.
 const char* const kAnnsStatistics = R"(
-<html>
-<head>
-<title>Pinvale Statistics</title>
-</head>
-<body>
 <h2>Pinvale Statistics</h2>
 <p>
 <font size=+1><b>Ann Example</b></font><br>
@@ -352,7 +347,7 @@ const char* const kAnnsStatistics = R"(
 <td>&nbsp;</td>
 </tr>
 <tr><td><b>&nbsp;Fairways&nbsp;hit&nbsp;</b></td>
-<td align=right valign=center>&nbsp;    0&nbsp;</td>
+<td>&nbsp;</td>
 <td align=right valign=center>&nbsp;    2&nbsp;</td>
 <td align=right valign=center>&nbsp;    2&nbsp;</td>
 <td align=right valign=center>&nbsp;    4&nbsp;</td>
@@ -457,7 +452,7 @@ const char* const kAnnsStatistics = R"(
 TEST_F(StatsPageTest, TheStatisticsOfANineHoleRoundAreWrittenWhole) {
   Count({&round_});
   const std::string page = Page(player_.recordId);
-  EXPECT_EQ(Lines(page), std::string(kAnnsStatistics + 1));
+  EXPECT_EQ(BodyLines(page), std::string(kAnnsStatistics + 1));
   EXPECT_EQ(page.substr(page.size() - 2), "\r\n");
 }
 
@@ -478,9 +473,10 @@ TEST_F(StatsPageTest, WithNoRoundsCountedOnlyTheTotalRowsShowNumbers) {
                        "<td>&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td>\n"
                        "</tr>\n"),
             std::string::npos);
-  // The fifteen total rows show 0 in every class; nothing else has a value or a bar.
-  EXPECT_EQ(CountOf(lines, "<td align=right valign=center>"), 15u * 4);
-  EXPECT_EQ(CountOf(lines, "<td align=right valign=center>&nbsp;    0&nbsp;</td>"), 15u * 4);
+  // The fifteen total rows show 0 in every class but par 3s' fairways, which have none;
+  // nothing else has a value or a bar.
+  EXPECT_EQ(CountOf(lines, "<td align=right valign=center>"), 15u * 4 - 1);
+  EXPECT_EQ(CountOf(lines, "<td align=right valign=center>&nbsp;    0&nbsp;</td>"), 15u * 4 - 1);
   EXPECT_EQ(lines.find("bgcolor=black"), std::string::npos);
 }
 

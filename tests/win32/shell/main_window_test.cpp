@@ -76,6 +76,9 @@ TEST_F(MainWindowTest, ItemAndButtonStatesFollowTheSelectedCount) {
       if (tab == TAB_ROUNDS) {
         EXPECT_EQ(ItemEnabled(popup, IDC_ROUNDS_SAVE_WEB), selected == 1);
       }
+      if (tab == TAB_PLAYERS) {
+        EXPECT_EQ(ItemEnabled(popup, IDC_PLAYERS_HANDICAP_RECORD), selected == 1);
+      }
       if (tab == TAB_COURSES) {
         EXPECT_TRUE(ItemEnabled(popup, IDC_COURSES_COPY));
         EXPECT_TRUE(ItemEnabled(popup, IDC_COURSES_IMPORT));
@@ -153,7 +156,7 @@ TEST_F(MainWindowTest, MenuHelpReplacesThePartsUntilTheMenuCloses) {
     const char* text;
   };
   const Case cases[] = {
-      {IDC_FILE_OPEN, MF_HILITE, "Opens an Pinvale database file."},
+      {IDC_FILE_OPEN, MF_HILITE, "Opens a Pinvale database file."},
       {IDC_INSTALL_HANDHELD, MF_HILITE,
        "Installs Pinvale handheld software during the next synchronization."},
       {IDC_ROUNDS_SAVE_WEB, MF_HILITE, "Saves scorecard as a web page."},
