@@ -10,6 +10,7 @@
 #include "shell/app_state.h"
 #include "bounded_text.h"
 #include "kit/center_window.h"
+#include "kit/number_field.h"
 #include "core/course_tees.h"
 #include "core/course_usage.h"
 #include "lcreg.h"
@@ -242,10 +243,10 @@ bool Finish(HWND dialog, CourseRecord& course) {
   for (const TextField& field : TEXT_FIELDS) {
     size_t size = 0;
     char* target = FieldOf(course, field.id, &size);
-    std::array<char, 64> text{};
-    GetDlgItemTextA(dialog, field.id, text.data(), static_cast<int>(size));
+    // Pasted text may carry tabs and other control characters: they are dropped.
+    const std::string text = ReadPlainText(dialog, field.id, static_cast<int>(size));
     std::memset(target, 0, size);
-    std::memcpy(target, text.data(), std::strlen(text.data()));
+    std::memcpy(target, text.data(), text.size());
   }
   course.syncFlag = IsDlgButtonChecked(dialog, IDC_COURSE_SYNC) == BST_CHECKED ? 1 : 0;
   if (IsDlgButtonChecked(dialog, IDC_COURSE_YARDS) == BST_CHECKED)

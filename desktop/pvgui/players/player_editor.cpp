@@ -7,6 +7,7 @@
 #include "shell/app_state.h"
 #include "bounded_text.h"
 #include "kit/center_window.h"
+#include "kit/number_field.h"
 #include "core/handicap_entry.h"
 #include "pattern_text.h"
 #include "record_readings.h"
@@ -45,11 +46,9 @@ void SetText(HWND dialog, int id, std::string_view text) {
   SetDlgItemTextA(dialog, id, copy.c_str());
 }
 
+// The field's text, control characters (from a paste) dropped.
 std::string GetText(HWND dialog, int id, int limit) {
-  std::array<char, 32> text{};
-  const int size = limit + 1 < static_cast<int>(text.size()) ? limit + 1 : static_cast<int>(text.size());
-  GetDlgItemTextA(dialog, id, text.data(), size);
-  return text.data();
+  return ReadPlainText(dialog, id, limit + 1 < 32 ? limit + 1 : 32);
 }
 
 // "From Rounds" is offered while the kind is the USGA index.

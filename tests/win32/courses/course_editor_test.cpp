@@ -208,6 +208,76 @@ TEST_F(CourseEditorTest, StoredHoleValuesSlopesAndTextLimits) {
   }
 }
 
+// Pasted text lands whole: a number that does not fit its field, or is no number, is
+// named with the field's range on OK, the focus on the field, and nothing is stored.
+TEST_F(CourseEditorTest, APastedNumberThatDoesNotFitIsNamedWithItsRange) {
+  struct Case {
+    int id;
+    const char* pasted;   // null: a slope of 10,000 digits
+    const char* message;  // empty: stored
+    int stored;
+  } cases[] = {
+      {IDC_TEE_LENGTH_FIRST, "4294967295", "Length of hole 1 must be a whole number from 0 to 99999.", 0},
+      {IDC_TEE_LENGTH_FIRST + 4, "-5", "Length of hole 5 must be a whole number from 0 to 99999.", 0},
+      {IDC_TEE_MEN_SLOPE, nullptr, "Men's slope must be a whole number from 0 to 999.", 0},
+      {IDC_TEE_WOMEN_SLOPE, "12abc", "Women's slope must be a whole number from 0 to 999.", 0},
+      {IDC_TEE_PAR_FIRST + 17, "45", "Par of hole 18 must be a whole number from 0 to 9.", 0},
+      {IDC_TEE_HANDICAP_FIRST + 2, "1\t", "Handicap of hole 3 must be a whole number from 0 to 99.", 0},
+      {IDC_TEE_LENGTH_FIRST, "99999", "", 99999},
+      {IDC_TEE_MEN_SLOPE, " 131 ", "", 131},
+  };
+  for (const Case& c : cases) {
+    const std::string pasted = c.pasted ? c.pasted : std::string(10000, '9');
+    CourseRecord course = TestCourse("Pasted", 1);
+    const CourseRecord before = course;
+    std::string message;
+    int landed = 0;
+    HWND field = nullptr, focus = nullptr;
+    std::vector<DialogStep> steps = {{TEE, [&](HWND d) {
+                                        PasteText(d, c.id, pasted.c_str());
+                                        landed = GetWindowTextLengthA(GetDlgItem(d, c.id));
+                                        PressButton(d, IDOK);
+                                      }}};
+    if (c.message[0]) {
+      steps.push_back(AnswerBox("Pinvale", &message, IDOK));
+      steps.push_back({TEE, [&](HWND d) {
+                         field = GetDlgItem(d, c.id);
+                         focus = GetFocus();
+                         PressButton(d, IDCANCEL);
+                       }});
+    }
+    const int ok = RunTee(&course, 0, steps);
+    EXPECT_EQ(landed, static_cast<int>(pasted.size())) << "the paste was cut";
+    if (c.message[0]) {
+      EXPECT_FALSE(ok) << c.message;
+      EXPECT_EQ(message, c.message);
+      EXPECT_EQ(focus, field) << c.message;
+      EXPECT_EQ(std::memcmp(&course, &before, sizeof course), 0) << c.message;
+    } else {
+      ASSERT_TRUE(ok) << pasted;
+      EXPECT_EQ(c.id == IDC_TEE_MEN_SLOPE ? course.slope[0][0] : course.holeLength[0][0], c.stored);
+    }
+  }
+}
+
+// Tabs, escapes and other control characters in pasted names and cities are dropped.
+TEST_F(CourseEditorTest, ControlCharactersArePastedOutOfNamesAndCities) {
+  CourseRecord course = TestCourse("Plain", 1);
+  ASSERT_TRUE(RunCourse(&course, 0, {{COURSE, [&](HWND d) {
+                                        PasteText(d, IDC_COURSE_NAME, "Pine\tHill\x01 Links\x1b");
+                                        PasteText(d, IDC_COURSE_CITY, "Ayr\x7f");
+                                        PressButton(d, IDOK);
+                                      }}}));
+  EXPECT_STREQ(course.name, "PineHill Links");
+  EXPECT_STREQ(course.city, "Ayr");
+  std::string teeName;
+  ASSERT_TRUE(RunTee(&course, 0, {{TEE, [&](HWND d) {
+                                     PasteText(d, IDC_TEE_NAME, "\tBlue\x02");
+                                     PressButton(d, IDOK);
+                                   }}}));
+  EXPECT_STREQ(course.teeName[0], "Blue");
+}
+
 TEST_F(CourseEditorTest, TheTeeEditorShowsTheTeeAndStoresItsName) {
   CourseRecord course = TestCourse("Show", 2);
   course.rating[1][1] = 70;
@@ -378,6 +448,8 @@ TEST_F(CourseEditorTest, ATeeChangeOnACourseThatRoundsUseAsksFirstWithTheCount) 
              AnswerBox("Pinvale", nullptr, IDYES),
              {COURSE, [](HWND d) { PressButton(d, IDOK); }}});
   EXPECT_NE(warning.find("Rounds recorded on this course: 2."), std::string::npos) << warning;
+  // The text wraps as the box wraps it: its only break comes before the question.
+  EXPECT_EQ(warning.find('\n'), warning.find("\n\nDelete the tee anyway?")) << warning;
   EXPECT_EQ(names, (Names{"Tee1", "Tee2", "Tee3"}));  // No kept the tee
   EXPECT_STREQ(course.teeName[0], "Tee2");              // Yes deleted it
 
@@ -394,6 +466,7 @@ TEST_F(CourseEditorTest, ATeeChangeOnACourseThatRoundsUseAsksFirstWithTheCount) 
              {TEE, [](HWND d) { PressButton(d, IDCANCEL); }},
              {COURSE, [](HWND d) { PressButton(d, IDOK); }}});
   EXPECT_NE(emptyWarning.find("Rounds recorded on this course: 2."), std::string::npos);
+  EXPECT_EQ(emptyWarning.find('\n'), emptyWarning.find("\n\nRemove the tee name anyway?"));
   EXPECT_STREQ(course.teeName[0], "Tee2");
 
   // A course no round uses is not asked about.

@@ -153,6 +153,11 @@ int main(int argc, char** argv) {
   std::printf("%d rounds in the database; player %d (%s) plays %zu of them: %zu count, %zu do not, %zu revisions\n",
               total, chosen, player.sex ? "woman" : "man", own.size(), record.counting.size(),
               record.notCounting.size(), record.revisions.size());
+  std::map<int, int> reasons;
+  for (const HandicapRound& r : record.notCounting) reasons[r.reason] += 1;
+  std::printf("left out by reason:");
+  for (const auto& [reason, count] : reasons) std::printf(" %d: %d;", reason, count);
+  std::printf("\n");
   std::printf("every round read once: %.2f ms; the player's rounds read once by id: %.2f ms\n", walk, byId);
   std::printf("whole record rebuilt: %.2f ms (%.2fx the walk, %.2fx the reads by id)\n", rebuild, rebuild / walk,
               rebuild / byId);

@@ -159,13 +159,30 @@ TEST_F(HandicapRecordTest, ThePlayersMenuShowsTheSelectedPlayersRecord) {
                         [&] { Command(IDC_PLAYERS_HANDICAP_RECORD); }),
             1);
   ExpectFaysRecord(seen);
-  // The menu offers it for one selected player only.
-  HMENU menu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDM_PLAYERS_POPUP));
-  ASSERT_NE(menu, nullptr);
-  char text[64] = "";
-  GetMenuStringA(GetSubMenu(menu, 0), IDC_PLAYERS_HANDICAP_RECORD, text, sizeof text, MF_BYCOMMAND);
-  DestroyMenu(menu);
-  EXPECT_STREQ(text, "Handicap &Record...");
+  // The list's right-click menu holds it too.
+  static HMENU shown;
+  static std::string text;
+  static bool enabled;
+  static WNDPROC original;
+  shown = nullptr;
+  original = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+      MainWindow(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+        if (m == WM_INITMENUPOPUP) shown = reinterpret_cast<HMENU>(wp);
+        if (m == WM_ENTERIDLE && wp == MSGF_MENU && shown) {
+          char item[64] = "";
+          GetMenuStringA(shown, IDC_PLAYERS_HANDICAP_RECORD, item, sizeof item, MF_BYCOMMAND);
+          text = item;
+          enabled = ItemEnabled(shown, IDC_PLAYERS_HANDICAP_RECORD);
+          EndMenu();
+        }
+        return CallWindowProcA(original, w, m, wp, lp);
+      })));
+  NMHDR click{PlayersTabView.list(), 0, static_cast<UINT>(NM_RCLICK)};
+  SendMessageA(MainWindow(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&click));
+  SetWindowLongPtrA(MainWindow(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(text, "Handicap &Record...");
+  EXPECT_TRUE(enabled);
   // Nothing selected: nothing opens.
   Select({});
   EXPECT_EQ(WithDialogs({ReadRecord("Handicap Record - Fay Finch", &seen)}, [&] {

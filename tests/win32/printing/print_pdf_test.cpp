@@ -31,6 +31,7 @@
 #include "shell_test_support.h"
 #include "stats/stats_compute.h"
 #include "stats/stats_report.h"
+#include "stats/stats_view.h"
 #include "core/util.h"
 #include "resources/web_site.h"
 

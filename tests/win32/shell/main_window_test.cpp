@@ -76,6 +76,9 @@ TEST_F(MainWindowTest, ItemAndButtonStatesFollowTheSelectedCount) {
       if (tab == TAB_ROUNDS) {
         EXPECT_EQ(ItemEnabled(popup, IDC_ROUNDS_SAVE_WEB), selected == 1);
       }
+      if (tab == TAB_PLAYERS) {
+        EXPECT_EQ(ItemEnabled(popup, IDC_PLAYERS_HANDICAP_RECORD), selected == 1);
+      }
       if (tab == TAB_COURSES) {
         EXPECT_TRUE(ItemEnabled(popup, IDC_COURSES_COPY));
         EXPECT_TRUE(ItemEnabled(popup, IDC_COURSES_IMPORT));

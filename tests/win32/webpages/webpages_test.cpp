@@ -179,8 +179,9 @@ TEST_F(WebPagesTest, TheStatisticsPageIsTheWritersPageByteForByte) {
   StatsComputeAverages();
   std::string initialName;
   const std::string path = Page("stats.htm");
-  const int answered = WithDialogs({Choose(kStatsTitle, path, &initialName)},
-                                   [&] { ExportStatsHtml(MainWindow()); });
+  const int answered =
+      WithDialogs({Choose(kStatsTitle, path, &initialName)},
+                  [&] { ExportStatsHtml(MainWindow(), StatsViewSelectedPlayer()); });
   EXPECT_EQ(answered, 1);
   EXPECT_EQ(initialName, "stats.htm");
   char today[256];
@@ -197,8 +198,9 @@ TEST_F(WebPagesTest, TheStatisticsPageIsTheWritersPageByteForByte) {
 }
 
 TEST_F(WebPagesTest, TheStatisticsPageCancelledWritesNothing) {
-  const int answered = WithDialogs({{kStatsTitle, [](HWND d) { PressButton(d, IDCANCEL); }}},
-                                   [&] { ExportStatsHtml(MainWindow()); });
+  const int answered =
+      WithDialogs({{kStatsTitle, [](HWND d) { PressButton(d, IDCANCEL); }}},
+                  [&] { ExportStatsHtml(MainWindow(), StatsViewSelectedPlayer()); });
   EXPECT_EQ(answered, 1);
   EXPECT_TRUE(FilesIn(pages_).empty());
 }
