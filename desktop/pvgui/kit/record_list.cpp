@@ -10,6 +10,7 @@
 #include "shell/app_state.h"
 #include "res_text.h"
 #include "resources/resource.h"
+#include "row_images.h"
 #include "trace.h"
 #include "ui_font.h"
 
@@ -17,6 +18,7 @@ namespace {
 constexpr int MAX_COLUMNS = 8;
 constexpr int SYNC_IMAGE_WIDTH = 18;  // the sync picture at 16 pixels
 constexpr int HEADING_PADDING = 16;  // a heading's margins around its text and sort mark
+constexpr int SYNC_IMAGE_MARGIN = 3;  // between the sync picture and the row's text
 }
 
 HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int count,
@@ -68,7 +70,8 @@ void SetListDpi(HWND list, UINT dpi) {
   if (!list) return;
   SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(MessageFontForDpi(dpi)), FALSE);
   // The list owns its image list and destroys it with itself (or when it is replaced).
-  HIMAGELIST images = LoadArtImages(IDB_SYNC, SYNC_IMAGE_WIDTH, dpi, RGB(0, 255, 0));
+  HIMAGELIST images = SyncRowImages(LoadArtImages(IDB_SYNC, SYNC_IMAGE_WIDTH, dpi, RGB(0, 255, 0)),
+                                    ScaleToDpi(SYNC_IMAGE_MARGIN, dpi));
   if (HIMAGELIST old = ListView_SetImageList(list, images, LVSIL_SMALL)) ImageList_Destroy(old);
 }
 
