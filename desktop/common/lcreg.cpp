@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <initializer_list>
 
 #include "trace.h"
 
@@ -179,13 +180,15 @@ WindowRect SettingsReadWindowRect() {
   return rect;
 }
 
-int SettingsHasWindowRect() {
-  constexpr int32_t NONE = INT32_MIN;
-  static constexpr const char* NAMES[] = {"Window Rect Top", "Window Rect Bottom",
-                                          "Window Rect Left", "Window Rect Right"};
-  for (const char* name : NAMES)
-    if (SettingsReadInt(name, NONE) == NONE) return 0;
-  return 1;
+int SettingsWindowRectStored() {
+  SettingsKey key = SettingsKey::ForRead();
+  if (!key) return 0;
+  for (const char* name :
+       {"Window Rect Left", "Window Rect Top", "Window Rect Right", "Window Rect Bottom"}) {
+    int32_t value = 0;
+    if (ReadNumber(key, name, &value)) return 1;
+  }
+  return 0;
 }
 
 int SettingsWriteWindowRect(const WindowRect& rect) {

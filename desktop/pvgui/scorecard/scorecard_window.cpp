@@ -17,14 +17,6 @@ constexpr int SCROLL_LINE = 4;
 
 int HalfCaption(HWND window) { return SystemMetricForDpi(SM_CYCAPTION, WindowDpi(window)) / 2; }
 
-// Width and height of "0" in the card font; 0 when there is no font.
-int MeasureCardFont(HWND window, HDC dc, SIZE* zero) {
-  FontHandle font(CreateCardFont(WindowDpi(window)));
-  if (!font) return 0;
-  SelectedObject selected(dc, font.Get());
-  return GetTextExtentPoint32A(dc, "0", 1, zero) != 0;
-}
-
 void SetBar(HWND window, int bar, int range, int page) {
   SCROLLINFO info{};
   info.cbSize = sizeof info;
@@ -40,7 +32,7 @@ void LayoutOnce(HWND window, int clientWidth, int clientHeight) {
   WindowDc dc(window);
   if (!dc.Get()) return;
   SIZE zero{};
-  if (!MeasureCardFont(window, dc.Get(), &zero)) return;
+  if (!MeasureCardFont(dc.Get(), &zero, WindowDpi(window))) return;
   const int roundId = static_cast<int>(GetWindowLongA(window, CARD_ROUND_ID));
   const int courseId = static_cast<int>(GetWindowLongA(window, CARD_COURSE_ID));
   int width = 0, height = 0, panelWidth = 0, panel = 0;
@@ -128,6 +120,13 @@ void Scroll(HWND window, int bar, int request, int thumb) {
 }
 
 }  // namespace
+
+int MeasureCardFont(HDC dc, SIZE* zero, UINT dpi) {
+  FontHandle font(CreateCardFont(dpi));
+  if (!font) return 0;
+  SelectedObject selected(dc, font.Get());
+  return GetTextExtentPoint32A(dc, "0", 1, zero) != 0;
+}
 
 int GetSelectedSeat() { return selectedSeat; }
 

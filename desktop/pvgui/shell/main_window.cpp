@@ -314,7 +314,7 @@ int RegisterMainWindowClass(HINSTANCE instance) {
 }
 
 int CreateMainWindow(HINSTANCE instance, int showCommand) {
-  const RECT rect = MainWindowStartRect(SettingsReadWindowRect(), SettingsHasWindowRect() != 0);
+  const RECT rect = MainWindowStartRect(SettingsReadWindowRect(), SettingsWindowRectStored() != 0);
   const int32_t tabIndex = SettingsReadTabIndex();
   const int showToolbar = SettingsReadShowToolbar();
   const int showStatus = SettingsReadShowStatus();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "first_window_rect.h"
 #include "kit/dpi_scale.h"
 
 namespace {
@@ -32,13 +33,7 @@ RECT MainWindowStartRect(const WindowRect& stored, bool isStored) {
   if (!isStored) {
     HMONITOR primary = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
     const RECT work = WorkAreaOf(primary);
-    const POINT centre{work.left + Width(work) / 2, work.top + Height(work) / 2};
-    const UINT dpi = DpiAtPoint(centre);
-    const int width = ScaleToDpi(DEFAULT_WINDOW_WIDTH, dpi);
-    const int height = ScaleToDpi(DEFAULT_WINDOW_HEIGHT, dpi);
-    const RECT wanted{centre.x - width / 2, centre.y - height / 2, centre.x - width / 2 + width,
-                      centre.y - height / 2 + height};
-    return FitIntoWorkArea(wanted, work);
+    return FirstStartWindowRect(work, DpiAtPoint(POINT{work.left, work.top}));
   }
   const UINT system = SystemDpi();
   const POINT corner{ScaleToDpi(stored.left, system), ScaleToDpi(stored.top, system)};

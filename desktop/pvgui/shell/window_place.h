@@ -7,13 +7,8 @@
 
 #include "lcreg.h"
 
-// The default size (96-dpi units): the Rounds list with a whole card below it, and the
-// Statistics tab with every score row and its course names.
-constexpr int DEFAULT_WINDOW_WIDTH = 1000;
-constexpr int DEFAULT_WINDOW_HEIGHT = 800;
-
 // The window's first rectangle in screen pixels: the stored place, or without one the
-// default size centred on the primary screen's work area; either is moved and, if need
+// first start's rectangle on the primary screen's work area; either is moved and, if need
 // be, shrunk onto the work area of the screen it opens on.
 RECT MainWindowStartRect(const WindowRect& stored, bool isStored);
 

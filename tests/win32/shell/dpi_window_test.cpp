@@ -7,6 +7,7 @@
 #include "kit/ui_font.h"
 #include "main_window_fixture.h"
 #include "resources/resource.h"
+#include "shell/first_window_rect.h"
 #include "shell/window_place.h"
 #include "stats/stats_view.h"
 
@@ -165,19 +166,17 @@ TEST(WindowPlace, StoredPlacesAreIn96DpiUnitsOfTheWindowsScreen) {
   EXPECT_EQ(opened.right, 630);
 }
 
-class FirstStartTest : public MainWindowTest {
+class DefaultWindowTest : public MainWindowTest {
   void PrepareSettings() override { DeleteSettingsKey(), CreateSettingsKey(); }
 };
 
-TEST_F(FirstStartTest, OpensAtTheDefaultSizeCentredOnTheWorkArea) {
+TEST_F(DefaultWindowTest, OpensAtLeastAtTheDefaultSizeCentredOnTheWorkArea) {
   RECT work{};
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
   RECT window{};
   GetWindowRect(MainWindow(), &window);
-  const int width = std::min(ScaleToDpi(DEFAULT_WINDOW_WIDTH, SystemDpi()), Width(work));
-  const int height = std::min(ScaleToDpi(DEFAULT_WINDOW_HEIGHT, SystemDpi()), Height(work));
-  EXPECT_EQ(Width(window), width);
-  EXPECT_EQ(Height(window), height);
+  EXPECT_GE(Width(window), std::min(ScaleToDpi(DEFAULT_WINDOW_WIDTH, SystemDpi()), Width(work)));
+  EXPECT_GE(Height(window), std::min(ScaleToDpi(DEFAULT_WINDOW_HEIGHT, SystemDpi()), Height(work)));
   EXPECT_GE(window.left, work.left);
   EXPECT_GE(window.top, work.top);
   EXPECT_LE(window.right, work.right);
@@ -185,7 +184,36 @@ TEST_F(FirstStartTest, OpensAtTheDefaultSizeCentredOnTheWorkArea) {
   EXPECT_NEAR(window.left - work.left, work.right - window.right, 1);
 }
 
-TEST_F(FirstStartTest, TheStatisticsTabShowsEveryScoreRowAndWholeCourseNames) {
+TEST(FirstStartWindowRect, GrowsWithTheDpiAndStaysOnTheWorkArea) {
+  struct Case {
+    RECT work;
+    UINT dpi;
+  };
+  const Case cases[] = {
+      {{0, 0, 4000, 3000}, 96},  {{0, 0, 4000, 3000}, 144}, {{0, 0, 4000, 3000}, 192},
+      {{0, 0, 800, 600}, 96},    {{0, 0, 1280, 984}, 192},  {{-1920, 40, 0, 1120}, 144},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dpi << " dpi, " << Width(c.work) << " wide");
+    const RECT r = FirstStartWindowRect(c.work, c.dpi);
+    // At least the default width, unless the work area is narrower.
+    EXPECT_GE(Width(r), std::min(Width(c.work), ScaleToDpi(DEFAULT_WINDOW_WIDTH, c.dpi)));
+    EXPECT_EQ(Height(r), std::min(Height(c.work), std::max(Height(c.work) * 7 / 8,
+                                                             ScaleToDpi(DEFAULT_WINDOW_HEIGHT, c.dpi))));
+    EXPECT_GE(r.left, c.work.left);
+    EXPECT_GE(r.top, c.work.top);
+    EXPECT_LE(r.right, c.work.right);
+    EXPECT_LE(r.bottom, c.work.bottom);
+    EXPECT_NEAR(r.left - c.work.left, c.work.right - r.right, 1);
+    EXPECT_NEAR(r.top - c.work.top, c.work.bottom - r.bottom, 1);
+  }
+  // The card's width scales with its font: twice the dpi, about twice as wide.
+  const RECT work{0, 0, 8000, 6000};
+  EXPECT_NEAR(Width(FirstStartWindowRect(work, 192)), 2 * Width(FirstStartWindowRect(work, 96)),
+              Width(FirstStartWindowRect(work, 96)) / 10);
+}
+
+TEST_F(DefaultWindowTest, TheStatisticsTabShowsEveryScoreRowAndWholeCourseNames) {
   ClickTab(TAB_STATISTICS);
   EXPECT_TRUE(ScoreRowsShowWhole());
   // The rounds list is as wide as its columns and its scroll bar.
