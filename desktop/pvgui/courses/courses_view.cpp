@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bounded_text.h"
+#include "course_add.h"
 #include "course_editor.h"
 #include "course_list.h"
 #include "lcreg.h"
@@ -101,10 +102,9 @@ void Refresh() {
 }
 
 int AddCourse(HWND owner) {
-  if (!CourseEditorDialog(owner ? owner : MainWindow(), &g_buffer, 1)) return 0;
-  if (!LcWinNewRecord(RECORD_COURSE, &g_buffer)) return 0;
-  FillAndSelect(g_buffer.recordId);
-  return g_buffer.recordId;
+  const int id = AddCourseRecord(owner ? owner : MainWindow(), &g_buffer);
+  if (id) FillAndSelect(id);
+  return id;
 }
 
 void Add() { AddCourse(nullptr); }

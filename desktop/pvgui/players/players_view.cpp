@@ -14,6 +14,7 @@
 #include "lcwin.h"
 #include "kit/list_pane.h"
 #include "kit/message_box.h"
+#include "player_add.h"
 #include "player_editor.h"
 #include "print/print_job.h"
 #include "kit/record_list.h"
@@ -287,23 +288,11 @@ const TabView PlayersTabView = [] {
 }();
 
 int PlayersAddPlayer(HWND owner) {
-  // A fresh buffer: a recordId left from an earlier edit would make every refusal
-  // look like a name already taken.
-  g_buffer = PlayerRecord{};
-  if (!PlayerEditorDialog(owner ? owner : g_main, &g_buffer, PLAYER_ADD)) return 0;
-  if (LcWinNewRecord(RECORD_PLAYER, &g_buffer)) {
-    FillList();
-    StatsViewRefresh();
-    return g_buffer.recordId;
-  }
-  if (g_buffer.recordId != 0) {
-    // Owned by no window, as ever; task-modal so the editor behind waits for it.
-    ShowResMessage(nullptr, IDS_PLAYER_EXISTS, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
-  } else {
-    TraceError(MODULE, __LINE__, 0);
-    ShowResMessage(owner ? owner : g_main, IDS_PLAYER_NOT_ADDED, MB_OK | MB_ICONWARNING);
-  }
-  return 0;
+  const int id = AddPlayerRecord(owner ? owner : g_main, &g_buffer);
+  if (!id) return 0;
+  FillList();
+  StatsViewRefresh();
+  return id;
 }
 
 int PlayersSelectedId() {

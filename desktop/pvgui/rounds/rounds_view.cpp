@@ -553,6 +553,14 @@ int RoundsNextSelected(int after, int* recordId) {
   return item;
 }
 
+std::vector<int32_t> RoundsSelectedIds() {
+  std::vector<int32_t> ids;
+  int id = 0;
+  for (int row = RoundsNextSelected(-1, &id); row >= 0; row = RoundsNextSelected(row, &id))
+    if (id != 0) ids.push_back(id);
+  return ids;
+}
+
 RoundEditorFunction SetRoundsViewEditor(RoundEditorFunction editor) {
   const RoundEditorFunction previous = g_editor;
   g_editor = editor ? editor : RoundEditorDialog;
