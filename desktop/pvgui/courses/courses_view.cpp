@@ -185,6 +185,7 @@ void Sort(int column) {
 int SelectedCount() { return ListSelectedCount(g_list); }
 int ItemCount() { return ListItemCount(g_list); }
 HWND List() { return g_list; }
+int NextSelected(int after, int* recordId) { return ListNextSelected(g_list, after, recordId); }
 }  // namespace
 
 const TabView CoursesTabView = [] {
@@ -206,10 +207,9 @@ const TabView CoursesTabView = [] {
   view.itemCount = ItemCount;
   view.doubleClick = Edit;
   view.list = List;
+  view.nextSelected = NextSelected;
   view.newSplit = NewSplit;
   return view;
 }();
-
-int CoursesSelectedIds(int* ids, int maxCount) { return ListSelectedIds(g_list, ids, maxCount); }
 
 int CoursesAddCourse(HWND owner) { return AddCourse(owner); }

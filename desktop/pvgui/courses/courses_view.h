@@ -1,9 +1,6 @@
 // What the Courses view offers beyond its tab operations.
 #pragma once
 
-// Record ids of the selected courses in list order, at most maxCount; returns the count.
-int CoursesSelectedIds(int* ids, int maxCount);
-
 #include <windows.h>
 
 // The Courses view's add with the given owner (null: the main window): a new course

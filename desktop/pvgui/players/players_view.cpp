@@ -49,12 +49,7 @@ struct LoadedPatterns {
   HandicapPatterns Patterns() const { return {handicap.data(), usgaIndex.data(), average.data()}; }
 };
 
-int RowId(int item) {
-  LVITEMA row{};
-  row.mask = LVIF_PARAM;
-  row.iItem = item;
-  return ListView_GetItem(g_list, &row) ? static_cast<int>(row.lParam) : 0;
-}
+int RowId(int item) { return ListRowId(g_list, item); }
 
 int NextSelected(int after) { return ListView_GetNextItem(g_list, after, LVNI_SELECTED); }
 
@@ -264,6 +259,7 @@ void Sort(int column) {
 int SelectedCount() { return ListSelectedCount(g_list); }
 int ItemCount() { return ListItemCount(g_list); }
 HWND List() { return g_list; }
+int NextSelectedId(int after, int* recordId) { return ListNextSelected(g_list, after, recordId); }
 }  // namespace
 
 const TabView PlayersTabView = [] {
@@ -284,6 +280,7 @@ const TabView PlayersTabView = [] {
   view.itemCount = ItemCount;
   view.doubleClick = Edit;
   view.list = List;
+  view.nextSelected = NextSelectedId;
   return view;
 }();
 
@@ -293,10 +290,4 @@ int PlayersAddPlayer(HWND owner) {
   FillList();
   StatsViewRefresh();
   return id;
-}
-
-int PlayersSelectedId() {
-  if (!g_list) return 0;
-  const int item = NextSelected(-1);
-  return item >= 0 ? RowId(item) : 0;
 }

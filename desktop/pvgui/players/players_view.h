@@ -7,6 +7,3 @@
 // through the player editor, then listed; returns the new player's record id, or 0 when
 // none was added.
 int PlayersAddPlayer(HWND owner);
-
-// The record id of the first selected player of the list, or 0 when none is selected.
-int PlayersSelectedId();

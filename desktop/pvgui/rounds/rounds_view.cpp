@@ -535,6 +535,7 @@ TabView Operations() {
   view.itemCount = ItemCount;
   view.doubleClick = Edit;
   view.list = List;
+  view.nextSelected = RoundsNextSelected;
   view.commandWindow = CommandWindow;
   view.newSplit = NewSplit;
   view.ownNotify = OwnNotify;
@@ -551,14 +552,6 @@ int RoundsNextSelected(int after, int* recordId) {
   if (item < 0) return -1;
   if (recordId) *recordId = IdAt(item);
   return item;
-}
-
-std::vector<int32_t> RoundsSelectedIds() {
-  std::vector<int32_t> ids;
-  int id = 0;
-  for (int row = RoundsNextSelected(-1, &id); row >= 0; row = RoundsNextSelected(row, &id))
-    if (id != 0) ids.push_back(id);
-  return ids;
 }
 
 RoundEditorFunction SetRoundsViewEditor(RoundEditorFunction editor) {

@@ -3,18 +3,12 @@
 
 #include <windows.h>
 
-#include <cstdint>
-#include <vector>
-
 #include "records.h"
 
 // The next selected row after row index `after` (-1 to start): returns its index and
 // stores the round id held in the row (0 when the row cannot be read), or returns -1
 // when no selected row follows. The export records walk the selection with it.
 int RoundsNextSelected(int after, int* recordId);
-
-// The round ids of the selected rows in list order; rows that cannot be read are left out.
-std::vector<int32_t> RoundsSelectedIds();
 
 // The editor the view's add and edit open on its round buffer: the round editor unless
 // replaced (the view's suites put a scripted editor in its place). Returns the one it
