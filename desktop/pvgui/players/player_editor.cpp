@@ -1,6 +1,5 @@
 #include "player_editor.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -58,24 +57,10 @@ void EnableFromRounds(HWND dialog) {
 }
 
 std::string FromRoundsNote(const HandicapRecord& record) {
-  std::array<char, 128> pattern;
-  const auto number = [](size_t n) { return std::to_string(n); };
-  if (!record.hasIndex) {
-    LoadResText(IDS_FROM_ROUNDS_NEEDS, pattern.data(), static_cast<int>(pattern.size()));
-    return FillPattern(pattern.data(), {number(record.counting.size())});
-  }
-  const HandicapRevision& now = record.revisions.back();
-  const std::string lookedAt = number(std::min<size_t>(record.counting.size(), INDEX_WINDOW));
-  std::string note;
-  if (now.adjustmentTenths == 0) {
-    LoadResText(IDS_FROM_ROUNDS_BEST, pattern.data(), static_cast<int>(pattern.size()));
-    note = FillPattern(pattern.data(), {number(static_cast<size_t>(now.used)), lookedAt});
-  } else {
-    LoadResText(IDS_FROM_ROUNDS_BEST_LESS, pattern.data(), static_cast<int>(pattern.size()));
-    const TenthsParts less = SplitTenths(-now.adjustmentTenths);
-    note = FillPattern(pattern.data(), {number(static_cast<size_t>(now.used)), lookedAt, less.whole, less.tenth});
-  }
-  if (const std::string cap = HandicapCapText(now, ProgramPageTexts()); !cap.empty()) note += "; " + cap;
+  const PageTexts texts = ProgramPageTexts();
+  if (!record.hasIndex) return FillPattern(texts(IDS_FROM_ROUNDS_NEEDS), {std::to_string(record.counting.size())});
+  std::string note = HandicapBasisText(record, texts, IDS_FROM_ROUNDS_BEST, IDS_FROM_ROUNDS_BEST_LESS);
+  if (const std::string cap = HandicapCapText(record.revisions.back(), texts); !cap.empty()) note += "; " + cap;
   return note;
 }
 

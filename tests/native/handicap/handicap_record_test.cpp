@@ -419,7 +419,6 @@ TEST(HandicapRecord, RoundsThatDoNotCountAreListedWithTheirReason) {
   h.Rounds().back().round.teeIndex = 6;
   h.Strokes(10, good, Fours());
   h.Rounds().back().course = nullptr;
-  h.Rounds().back().round.reason = HANDICAP_NO_COURSE;
   const HandicapRecord record = h.Build();
   EXPECT_TRUE(record.counting.empty());
   EXPECT_FALSE(record.hasIndex);

@@ -447,6 +447,8 @@ TEST_F(CourseEditorTest, ATeeChangeOnACourseThatRoundsUseAsksFirstWithTheCount) 
              AnswerBox("Pinvale", nullptr, IDYES),
              {COURSE, [](HWND d) { PressButton(d, IDOK); }}});
   EXPECT_NE(warning.find("Rounds recorded on this course: 2."), std::string::npos) << warning;
+  // The text wraps as the box wraps it: its only break comes before the question.
+  EXPECT_EQ(warning.find('\n'), warning.find("\n\nDelete the tee anyway?")) << warning;
   EXPECT_EQ(names, (Names{"Tee1", "Tee2", "Tee3"}));  // No kept the tee
   EXPECT_STREQ(course.teeName[0], "Tee2");              // Yes deleted it
 
@@ -463,6 +465,7 @@ TEST_F(CourseEditorTest, ATeeChangeOnACourseThatRoundsUseAsksFirstWithTheCount) 
              {TEE, [](HWND d) { PressButton(d, IDCANCEL); }},
              {COURSE, [](HWND d) { PressButton(d, IDOK); }}});
   EXPECT_NE(emptyWarning.find("Rounds recorded on this course: 2."), std::string::npos);
+  EXPECT_EQ(emptyWarning.find('\n'), emptyWarning.find("\n\nRemove the tee name anyway?"));
   EXPECT_STREQ(course.teeName[0], "Tee2");
 
   // A course no round uses is not asked about.

@@ -13,6 +13,7 @@
 #include "players/player_editor.h"
 #include "players_fixture.h"
 #include "resources/resource.h"
+#include "stats/handicap_record.h"
 
 namespace {
 constexpr uint32_t kDay = 46000;  // days since 1900: in 2025
@@ -154,11 +155,6 @@ void ExpectFaysRecord(const RecordSeen& seen) {
 
 TEST_F(HandicapRecordTest, ThePlayersMenuShowsTheSelectedPlayersRecord) {
   SelectIds({fay_});
-  RecordSeen seen;
-  ASSERT_EQ(WithDialogs({ReadRecord("Handicap Record - Fay Finch", &seen)},
-                        [&] { Command(IDC_PLAYERS_HANDICAP_RECORD); }),
-            1);
-  ExpectFaysRecord(seen);
   // The list's right-click menu holds it too.
   static HMENU shown;
   static std::string text;
@@ -186,6 +182,11 @@ TEST_F(HandicapRecordTest, ThePlayersMenuShowsTheSelectedPlayersRecord) {
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(text, "Handicap &Record...");
   EXPECT_TRUE(enabled);
+  RecordSeen seen;
+  ASSERT_EQ(WithDialogs({ReadRecord("Handicap Record - Fay Finch", &seen)},
+                        [&] { Command(IDC_PLAYERS_HANDICAP_RECORD); }),
+            1);
+  ExpectFaysRecord(seen);
   // Nothing selected: nothing opens.
   Select({});
   EXPECT_EQ(WithDialogs({ReadRecord("Handicap Record - Fay Finch", &seen)}, [&] {
@@ -232,4 +233,12 @@ TEST_F(HandicapRecordTest, ThePlayerEditorOpensTheRecordOfThePlayerAsEdited) {
   EXPECT_EQ(male.recent.size(), 4u);
   ASSERT_EQ(male.leftOut.size(), 1u);
   EXPECT_EQ(male.leftOut[0][4], "nine holes: not carried (needs nine-hole ratings)");
+}
+
+TEST(HandicapRecordTexts, EveryReasonARoundDoesNotCountHasItsText) {
+  for (int reason = HANDICAP_NO_COURSE; reason < HANDICAP_REASON_COUNT; ++reason) {
+    char text[128] = "";
+    EXPECT_GT(LoadStringA(GetModuleHandleA(nullptr), IDS_HANDICAP_REASON + reason, text, sizeof text), 0) << reason;
+    EXPECT_EQ(std::string(text).find('%'), std::string::npos) << reason;
+  }
 }
