@@ -68,14 +68,21 @@ char* FieldOf(CourseRecord& course, int id, size_t* size) {
   }
 }
 
-// Four columns of numbers, all right-aligned. A list view keeps its first column
-// left-aligned; a column inserted ahead of it and deleted again lets it keep its own.
+// Four columns of numbers, all right-aligned. A list view draws its first column's text
+// left-aligned whatever its format (Wine even after the usual insert-and-delete of a
+// column ahead of it), so that column stays, empty and no wider than nothing, and the
+// numbers are its sub-items.
+constexpr int HOLE_CELLS = 4;
+constexpr int FIRST_HOLE_CELL = 1;
+
 void SetUpHoleList(HWND dialog) {
   HWND holes = GetDlgItem(dialog, IDC_COURSE_HOLES);
-  LVCOLUMNA placeholder{};
-  placeholder.mask = LVCF_WIDTH;
-  SendMessageA(holes, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&placeholder));
-  for (int i = 0; i < 4; ++i) {
+  // Whole rows selected: the empty first column alone would show no selection.
+  ListView_SetExtendedListViewStyle(holes, LVS_EX_FULLROWSELECT);
+  LVCOLUMNA empty{};
+  empty.mask = LVCF_WIDTH;
+  SendMessageA(holes, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&empty));
+  for (int i = 0; i < HOLE_CELLS; ++i) {
     std::array<char, 32> title;
     LoadResText(HOLE_COLUMNS[i], title.data(), static_cast<int>(title.size()));
     LVCOLUMNA column{};
@@ -83,27 +90,30 @@ void SetUpHoleList(HWND dialog) {
     column.fmt = LVCFMT_RIGHT;
     column.cx = HOLE_COLUMN_WIDTH;
     column.pszText = title.data();
-    column.iSubItem = i;
-    SendMessageA(holes, LVM_INSERTCOLUMNA, i + 1, reinterpret_cast<LPARAM>(&column));
+    column.iSubItem = FIRST_HOLE_CELL + i;
+    SendMessageA(holes, LVM_INSERTCOLUMNA, FIRST_HOLE_CELL + i, reinterpret_cast<LPARAM>(&column));
   }
-  ListView_DeleteColumn(holes, 0);
+}
+
+// The empty first column keeps no width: its divider cannot be dragged.
+bool RefusesHoleColumnDrag(const NMHDR* header) {
+  if (header->code != HDN_BEGINTRACKA && header->code != HDN_BEGINTRACKW) return false;
+  return reinterpret_cast<const NMHEADERA*>(header)->iItem == 0;
 }
 
 void FillHoleList(HWND dialog, const CourseRecord& course, int t) {
   HWND holes = GetDlgItem(dialog, IDC_COURSE_HOLES);
   ListView_DeleteAllItems(holes);
   for (int h = 0; h < HOLE_COUNT; ++h) {
-    const std::string cells[4] = {Number(h + 1), Number(course.holePar[t][h]),
-                                  Number(course.holeLength[t][h]), Number(course.holeHandicap[t][h])};
-    std::string first = cells[0];
+    const std::string cells[HOLE_CELLS] = {Number(h + 1), Number(course.holePar[t][h]),
+                                           Number(course.holeLength[t][h]),
+                                           Number(course.holeHandicap[t][h])};
     LVITEMA item{};
-    item.mask = LVIF_TEXT;
     item.iItem = h;
-    item.pszText = first.data();
     const int row = ListView_InsertItem(holes, &item);
-    for (int c = 1; c < 4; ++c) {
+    for (int c = 0; c < HOLE_CELLS; ++c) {
       std::string cell = cells[c];
-      ListView_SetItemText(holes, row, c, cell.data());
+      ListView_SetItemText(holes, row, FIRST_HOLE_CELL + c, cell.data());
     }
   }
 }
@@ -283,6 +293,12 @@ INT_PTR CALLBACK CourseEditorProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         case IDC_COURSE_TEES:
           if (HIWORD(wParam) == CBN_SELCHANGE) ShowTeeFields(dialog, *editor->course);
           return TRUE;
+      }
+      break;
+    case WM_NOTIFY:
+      if (RefusesHoleColumnDrag(reinterpret_cast<const NMHDR*>(lParam))) {
+        SetWindowLongPtrA(dialog, DWLP_MSGRESULT, TRUE);
+        return TRUE;
       }
       break;
   }

@@ -8,6 +8,7 @@
 
 #include "bounded_text.h"
 #include "lcwin.h"
+#include "kit/row_images.h"
 
 namespace {
 struct Row {
@@ -32,7 +33,7 @@ void AddRow(HWND list, int row, const CourseRecord& course) {
   item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE;
   item.iItem = row;
   item.pszText = name.data();
-  item.iImage = course.syncFlag ? 0 : I_IMAGENONE;
+  item.iImage = SyncImage(course.syncFlag != 0);
   item.lParam = course.recordId;
   const int at = ListView_InsertItem(list, &item);
   if (at < 0) return;
@@ -118,7 +119,7 @@ void SetCourseRowSync(HWND list, int row, int syncFlag) {
   LVITEMA item{};
   item.mask = LVIF_IMAGE;
   item.iItem = row;
-  item.iImage = syncFlag ? 0 : I_IMAGENONE;
+  item.iImage = SyncImage(syncFlag != 0);
   ListView_SetItem(list, &item);
   ListView_RedrawItems(list, row, row);
 }

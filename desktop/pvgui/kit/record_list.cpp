@@ -8,11 +8,13 @@
 #include "shell/app_state.h"
 #include "res_text.h"
 #include "resources/resource.h"
+#include "row_images.h"
 #include "trace.h"
 
 namespace {
 constexpr int MAX_COLUMNS = 8;
 constexpr int HEADING_PADDING = 16;  // a heading's margins around its text and sort mark
+constexpr int SYNC_IMAGE_MARGIN = 3;  // between the sync picture and the row's text
 }
 
 HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int count,
@@ -33,8 +35,9 @@ HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int
   ListView_SetExtendedListViewStyle(
       list, ListView_GetExtendedListViewStyle(list) | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   // The list owns its image list and destroys it with itself.
-  HIMAGELIST images = ImageList_LoadImageA(AppInstance(), MAKEINTRESOURCEA(IDB_SYNC), 18, 0,
-                                           RGB(0, 255, 0), IMAGE_BITMAP, 0);
+  HIMAGELIST images = SyncRowImages(ImageList_LoadImageA(AppInstance(), MAKEINTRESOURCEA(IDB_SYNC), 18,
+                                                         0, RGB(0, 255, 0), IMAGE_BITMAP, 0),
+                                    SYNC_IMAGE_MARGIN);
   if (images) ListView_SetImageList(list, images, LVSIL_SMALL);
 
   for (int i = 0; i < count; ++i) {

@@ -19,6 +19,7 @@
 #include "kit/record_list.h"
 #include "record_readings.h"
 #include "kit/res_text.h"
+#include "kit/row_images.h"
 #include "kit/splitter.h"
 #include "resources/resource.h"
 #include "stats/stats_view.h"
@@ -30,7 +31,6 @@ constexpr const char* MODULE = "desktop\\pvgui\\players_view";
 constexpr ListColumn COLUMNS[] = {
     {IDS_COL_NAME, 250}, {IDS_COL_SHORT_NAME, 90}, {IDS_COL_HANDICAP, 200}};
 constexpr int COLUMN_COUNT = sizeof COLUMNS / sizeof COLUMNS[0];
-constexpr int SYNC_IMAGE = 0;
 
 HWND g_main;
 HWND g_list;
@@ -68,7 +68,7 @@ void AddRow(int item, const PlayerRecord& player, const HandicapPatterns& patter
   row.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
   row.iItem = item;
   row.pszText = const_cast<char*>(name.c_str());
-  row.iImage = player.syncFlag ? SYNC_IMAGE : I_IMAGENONE;
+  row.iImage = SyncImage(player.syncFlag != 0);
   row.lParam = player.recordId;
   const int at = ListView_InsertItem(g_list, &row);
   if (at < 0) return;
@@ -232,7 +232,7 @@ void ToggleSync() {
     LVITEMA row{};
     row.mask = LVIF_IMAGE;
     row.iItem = item;
-    row.iImage = player.syncFlag ? SYNC_IMAGE : I_IMAGENONE;
+    row.iImage = SyncImage(player.syncFlag != 0);
     ListView_SetItem(g_list, &row);
     ListView_RedrawItems(g_list, item, item);
   }

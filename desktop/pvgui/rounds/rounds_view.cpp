@@ -24,6 +24,7 @@
 #include "print/print_job.h"
 #include "kit/record_list.h"
 #include "kit/res_text.h"
+#include "kit/row_images.h"
 #include "resources/resource.h"
 #include "round_editor.h"
 #include "round_rows.h"
@@ -230,7 +231,7 @@ void DisplayInfo(NMLVDISPINFOA* info) {
              column ? RoundText(row->text[static_cast<size_t>(item.iSubItem)]) : std::string_view());
   }
   if (item.mask & LVIF_IMAGE)
-    item.iImage = (row && row->synced && item.iSubItem == 0) ? 0 : I_IMAGENONE;
+    item.iImage = item.iSubItem == 0 ? SyncImage(row && row->synced) : I_IMAGENONE;
 }
 
 int OwnNotify(const NMHDR* header, LRESULT* result) {

@@ -8,6 +8,7 @@
 
 #include "courses/course_editor.h"
 #include "courses_test_support.h"
+#include "drawn_pixels.h"
 #include "lcreg.h"
 #include "main_window_fixture.h"
 #include "resources/resource.h"
@@ -48,7 +49,7 @@ struct TeeFields {
 TeeFields ReadTeeFields(HWND d) {
   HWND holes = GetDlgItem(d, IDC_COURSE_HOLES);
   char par[16] = "";
-  ListView_GetItemText(holes, 0, 1, par, sizeof par);
+  ListView_GetItemText(holes, 0, 2, par, sizeof par);  // after the empty column and the hole
   return {ControlText(d, IDC_COURSE_MEN_RATING),  ControlText(d, IDC_COURSE_MEN_SLOPE),
           ControlText(d, IDC_COURSE_WOMEN_RATING), ControlText(d, IDC_COURSE_WOMEN_SLOPE),
           ControlText(d, IDC_COURSE_TEE_PAR),      ListView_GetItemCount(holes),
@@ -531,21 +532,46 @@ std::vector<std::pair<std::string, int>> HoleColumns(HWND list) {
   return columns;
 }
 
+// Where a row's text is drawn in each of the four hole columns: the ink's right edge,
+// and the cell's right edge.
+struct DrawnCell {
+  int inkRight, cellRight;
+};
+std::vector<DrawnCell> DrawnRow(HWND list, const Drawing& drawing, int row) {
+  std::vector<DrawnCell> cells;
+  for (int c = 1; c <= 4; ++c) {
+    RECT cell{};
+    ListView_GetSubItemRect(list, row, c, LVIR_BOUNDS, &cell);
+    const RECT inside{cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1};
+    cells.push_back({drawing.Ink(inside, GetSysColor(COLOR_WINDOW)).right, cell.right});
+  }
+  return cells;
+}
+
 TEST_F(CourseEditorTest, HoleNumbersStandRightAlignedAndAnUnratedTeeShowsNoRating) {
   CourseRecord course = TestCourse("Aligned", 2);
   course.rating[1][1] = 0;  // the second tee has no women's rating or slope
   course.slope[1][1] = 0;
   std::vector<std::pair<std::string, int>> columns;
   std::vector<std::string> row18;
+  std::vector<DrawnCell> hole1, hole10;
+  int firstWidth = -1;
   TeeFields first{}, second{};
   RunCourse(&course, 0, {{COURSE, [&](HWND d) {
                             HWND holes = GetDlgItem(d, IDC_COURSE_HOLES);
                             columns = HoleColumns(holes);
-                            for (int c = 0; c < 4; ++c) {
+                            firstWidth = ListView_GetColumnWidth(holes, 0);
+                            for (int c = 1; c <= 4; ++c) {
                               char cell[16] = "";
                               ListView_GetItemText(holes, 17, c, cell, sizeof cell);
                               row18.push_back(cell);
                             }
+                            RECT client{};
+                            GetClientRect(holes, &client);
+                            Drawing drawing(client.right, client.bottom);
+                            PrintClient(holes, drawing);
+                            hole1 = DrawnRow(holes, drawing, 0);
+                            hole10 = DrawnRow(holes, drawing, 9);
                             first = ReadTeeFields(d);
                             SendDlgItemMessageA(d, IDC_COURSE_TEES, CB_SETCURSEL, 1, 0);
                             SendMessageA(d, WM_COMMAND, MAKEWPARAM(IDC_COURSE_TEES, CBN_SELCHANGE),
@@ -553,10 +579,23 @@ TEST_F(CourseEditorTest, HoleNumbersStandRightAlignedAndAnUnratedTeeShowsNoRatin
                             second = ReadTeeFields(d);
                             PressButton(d, IDCANCEL);
                           }}});
+  // An empty first column no wider than nothing, then the four columns of numbers.
   const std::vector<std::pair<std::string, int>> expected = {
-      {"Holes", LVCFMT_RIGHT}, {"Par", LVCFMT_RIGHT}, {"Length", LVCFMT_RIGHT}, {"Handicap", LVCFMT_RIGHT}};
+      {"", LVCFMT_LEFT},       {"Holes", LVCFMT_RIGHT},   {"Par", LVCFMT_RIGHT},
+      {"Length", LVCFMT_RIGHT}, {"Handicap", LVCFMT_RIGHT}};
   EXPECT_EQ(columns, expected);
+  EXPECT_EQ(firstWidth, 0);
   EXPECT_EQ(row18, (std::vector<std::string>{"18", "5", "470", "18"}));
+  // As drawn: "1" and "10" (and every other number) end at the same place, near the
+  // cell's right edge.
+  ASSERT_EQ(hole1.size(), 4u);
+  ASSERT_EQ(hole10.size(), 4u);
+  for (size_t c = 0; c < 4; ++c) {
+    EXPECT_GT(hole1[c].inkRight, 0) << c;
+    EXPECT_NEAR(hole1[c].inkRight, hole10[c].inkRight, 1) << c;
+    EXPECT_GE(hole1[c].inkRight, hole1[c].cellRight - 12) << c;
+    EXPECT_LE(hole1[c].inkRight, hole1[c].cellRight) << c;
+  }
   EXPECT_EQ(first.womenRating, "72.0");
   EXPECT_EQ(first.womenSlope, "125");
   EXPECT_EQ(second.menRating, "70.1");

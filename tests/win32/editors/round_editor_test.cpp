@@ -8,6 +8,7 @@
 
 #include "bounded_text.h"
 #include "courses/course_combo.h"
+#include "drawn_pixels.h"
 #include "editor_fixture.h"
 #include "lcwin.h"
 #include "record_readings.h"
@@ -591,45 +592,6 @@ TEST_F(RoundEditorTest, BothEditorsOpenCentredOverTheirOwner) {
 }  // namespace
 
 namespace {
-
-// A white memory bitmap for drawing controls into; pixels read back.
-class Drawing {
- public:
-  Drawing(int width, int height) : width_(width), height_(height) {
-    dc_ = CreateCompatibleDC(nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    old_ = SelectObject(dc_, bitmap_);
-    RECT all{0, 0, width, height};
-    FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  }
-  ~Drawing() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-  int Count(const RECT& r, COLORREF colour) const {
-    GdiFlush();
-    int n = 0;
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x) n += GetPixel(dc_, x, y) == colour;
-    return n;
-  }
-  RECT All() const { return {0, 0, width_, height_}; }
-
- private:
-  int width_, height_;
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
-};
 
 // The course box's field as the dialog draws it on WM_DRAWITEM.
 void DrawCourseField(HWND d, const Drawing& drawing, int item, UINT state) {

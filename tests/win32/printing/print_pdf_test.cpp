@@ -33,7 +33,10 @@
 #include "stats/stats_report.h"
 #include "stats/stats_view.h"
 #include "core/util.h"
+#include "games/game_engine.h"
+#include "games/payments.h"
 #include "resources/web_site.h"
+#include "scorecard/card_text.h"
 
 namespace {
 
@@ -569,6 +572,34 @@ TEST_F(PrintPdfTest, ScorecardsInColourWithGameResults) {
     panel |= word.yMin >= device.sheet.Y(first.panelTop) - 1 &&
              word.yMin <= device.sheet.Y(first.panelTop + first.panelHeight);
   EXPECT_TRUE(panel) << pdf.PageText(1);
+  // Under the Game Totals, who pays whom: one payment a line, largest first.
+  {
+    ScopedScoringCourse scoped(&r.course);
+    RoundSettlement settled;
+    SettleRound(r.withGames, -1, &settled);
+    const std::vector<Payment> payments = RoundPayments(settled);
+    ASSERT_FALSE(payments.empty());
+    std::vector<std::string> lines;
+    const std::string text = pdf.PageText(1);
+    for (size_t at = 0, end; at < text.size(); at = end + 1) {
+      end = text.find('\n', at);
+      lines.push_back(text.substr(at, end - at));
+    }
+    auto lineWith = [&](const std::string& what, size_t from) {
+      for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i].find(what) != std::string::npos) return i;
+      return lines.size();
+    };
+    size_t row = lineWith("Game Totals", 0);
+    ASSERT_LT(row, lines.size()) << text;
+    for (const Payment& p : payments) {
+      const std::string line = std::string(SeatPlayerName(r.withGames, p.payer).View()) + " pays " +
+                               std::string(SeatPlayerName(r.withGames, p.payee).View()) + " " +
+                               MoneyText(p.cents);
+      row = lineWith(line, row + 1);
+      EXPECT_LT(row, lines.size()) << line << "\n" << text;
+    }
+  }
 
   // The second block: no address line, only a slope, no date; seat 0's tee.
   const int p2 = broke2 ? 2 : 1;

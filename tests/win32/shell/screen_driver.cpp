@@ -205,7 +205,7 @@ int main(int argc, char** argv) {
     PostKey(main, VK_ESCAPE);
     if (HWND dialog = FindWindowA("#32770", nullptr)) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
   } else if (std::strcmp(action, "page") == 0 && argc > 2) {
-    HWND sheet = FindWindowA("#32770", "Pinvale");
+    HWND sheet = FindWindowA("#32770", "Options");
     if (!sheet) return 1;
     PostMessageA(sheet, PSM_SETCURSEL, std::atoi(argv[2]), 0);
   } else if (std::strcmp(action, "command") == 0 && argc > 2) {
