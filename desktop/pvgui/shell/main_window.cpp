@@ -10,6 +10,7 @@
 #include "database_open.h"
 #include "extensions/extension_hooks.h"
 #include "file_commands.h"
+#include "first_window_rect.h"
 #include "handheld_install.h"
 #include "help.h"
 #include "lcreg.h"
@@ -280,7 +281,8 @@ int RegisterMainWindowClass(HINSTANCE instance) {
 }
 
 int CreateMainWindow(HINSTANCE instance, int showCommand) {
-  const WindowRect rect = SettingsReadWindowRect();
+  const WindowRect rect =
+      SettingsWindowRectStored() ? SettingsReadWindowRect() : FirstStartWindowRect();
   const int32_t tabIndex = SettingsReadTabIndex();
   const int showToolbar = SettingsReadShowToolbar();
   const int showStatus = SettingsReadShowStatus();
