@@ -16,7 +16,7 @@
 #include "print/print_job.h"
 #include "print/print_rows.h"
 #include "kit/record_list.h"
-#include "kit/res_fill.h"
+#include "kit/message_box.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "scorecard/scorecard.h"
