@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bounded_text.h"
+#include "kit/record_list.h"
 #include "lcwin.h"
 #include "kit/row_images.h"
 
@@ -108,12 +109,7 @@ void SortCourseList(HWND list, const ColumnSort& sort) {
   ListView_SortItems(list, CompareRows, reinterpret_cast<LPARAM>(&context));
 }
 
-int CourseRowId(HWND list, int row) {
-  LVITEMA item{};
-  item.mask = LVIF_PARAM;
-  item.iItem = row;
-  return list && ListView_GetItem(list, &item) ? static_cast<int>(item.lParam) : 0;
-}
+int CourseRowId(HWND list, int row) { return ListRowId(list, row); }
 
 void SetCourseRowSync(HWND list, int row, int syncFlag) {
   LVITEMA item{};

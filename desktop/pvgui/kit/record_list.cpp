@@ -68,15 +68,18 @@ int ListSelectedCount(HWND list) {
 
 int ListItemCount(HWND list) { return list ? ListView_GetItemCount(list) : 0; }
 
-int ListSelectedIds(HWND list, int* ids, int maxCount) {
-  if (!list || !ids || maxCount <= 0) return 0;
-  int count = 0;
-  for (int item = ListView_GetNextItem(list, -1, LVNI_SELECTED); item >= 0 && count < maxCount;
-       item = ListView_GetNextItem(list, item, LVNI_SELECTED)) {
-    LVITEMA row{};
-    row.mask = LVIF_PARAM;
-    row.iItem = item;
-    if (ListView_GetItem(list, &row)) ids[count++] = static_cast<int>(row.lParam);
-  }
-  return count;
+int ListRowId(HWND list, int row) {
+  LVITEMA item{};
+  item.mask = LVIF_PARAM;
+  item.iItem = row;
+  return list && ListView_GetItem(list, &item) ? static_cast<int>(item.lParam) : 0;
 }
+
+int ListNextSelected(HWND list, int after, int* recordId) {
+  if (recordId) *recordId = 0;
+  if (!list) return -1;
+  const int row = ListView_GetNextItem(list, after, LVNI_SELECTED);
+  if (row >= 0 && recordId) *recordId = ListRowId(list, row);
+  return row < 0 ? -1 : row;
+}
+

@@ -14,6 +14,7 @@
 #include "lcwin.h"
 #include "kit/list_pane.h"
 #include "kit/message_box.h"
+#include "player_add.h"
 #include "player_editor.h"
 #include "print/print_job.h"
 #include "kit/record_list.h"
@@ -49,12 +50,7 @@ struct LoadedPatterns {
   HandicapPatterns Patterns() const { return {handicap.data(), usgaIndex.data(), average.data()}; }
 };
 
-int RowId(int item) {
-  LVITEMA row{};
-  row.mask = LVIF_PARAM;
-  row.iItem = item;
-  return ListView_GetItem(g_list, &row) ? static_cast<int>(row.lParam) : 0;
-}
+int RowId(int item) { return ListRowId(g_list, item); }
 
 int NextSelected(int after) { return ListView_GetNextItem(g_list, after, LVNI_SELECTED); }
 
@@ -268,6 +264,7 @@ void Sort(int column) {
 int SelectedCount() { return ListSelectedCount(g_list); }
 int ItemCount() { return ListItemCount(g_list); }
 HWND List() { return g_list; }
+int NextSelectedId(int after, int* recordId) { return ListNextSelected(g_list, after, recordId); }
 }  // namespace
 
 const TabView PlayersTabView = [] {
@@ -288,32 +285,14 @@ const TabView PlayersTabView = [] {
   view.itemCount = ItemCount;
   view.doubleClick = Edit;
   view.list = List;
+  view.nextSelected = NextSelectedId;
   return view;
 }();
 
 int PlayersAddPlayer(HWND owner) {
-  // A fresh buffer: a recordId left from an earlier edit would make every refusal
-  // look like a name already taken.
-  g_buffer = PlayerRecord{};
-  if (!PlayerEditorDialog(owner ? owner : g_main, &g_buffer, PLAYER_ADD)) return 0;
-  if (LcWinNewRecord(RECORD_PLAYER, &g_buffer)) {
-    FillList();
-    StatsViewRefresh();
-    return g_buffer.recordId;
-  }
-  if (ReportReadOnlyDatabase(owner ? owner : g_main)) return 0;
-  if (g_buffer.recordId != 0) {
-    // Owned by no window, as ever; task-modal so the editor behind waits for it.
-    ShowResMessage(nullptr, IDS_PLAYER_EXISTS, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
-  } else {
-    TraceError(MODULE, __LINE__, 0);
-    ShowResMessage(owner ? owner : g_main, IDS_PLAYER_NOT_ADDED, MB_OK | MB_ICONWARNING);
-  }
-  return 0;
-}
-
-int PlayersSelectedId() {
-  if (!g_list) return 0;
-  const int item = NextSelected(-1);
-  return item >= 0 ? RowId(item) : 0;
+  const int id = AddPlayerRecord(owner ? owner : g_main, &g_buffer);
+  if (!id) return 0;
+  FillList();
+  StatsViewRefresh();
+  return id;
 }

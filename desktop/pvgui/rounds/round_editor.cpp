@@ -15,15 +15,16 @@
 #include "kit/list_heading.h"
 #include "kit/owner_combo.h"
 #include "kit/dialog_state.h"
-#include "courses/courses_view.h"
+#include "courses/course_add.h"
 #include "lcwin.h"
 #include "kit/message_box.h"
-#include "players/players_view.h"
+#include "players/player_add.h"
 #include "record_readings.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "core/round_group.h"
 #include "scores_editor.h"
+#include "shell/tab_view.h"
 #include "slot_name.h"
 #include "core/util.h"
 
@@ -210,9 +211,17 @@ void RemovePlayer(HWND dialog) {
   FillPlayerLists(dialog);
 }
 
+// A course or player made here shows in its tab's list (a player in the Statistics tab's
+// too) when the user goes there.
+void RefreshView(const TabView& view) {
+  if (view.refresh) view.refresh();
+}
+
 void NewCourse(HWND dialog) {
-  const int courseId = CoursesAddCourse(dialog);
+  CourseRecord course{};
+  const int courseId = AddCourseRecord(dialog, &course);
   if (courseId == 0) return;
+  RefreshView(CoursesTabView);
   HWND courses = Item(dialog, IDC_RE_COURSE);
   FillCourseCombo(courses);
   // By id: course names need not be unique.
@@ -220,7 +229,10 @@ void NewCourse(HWND dialog) {
 }
 
 void NewPlayer(HWND dialog) {
-  if (!PlayersAddPlayer(dialog)) return;
+  PlayerRecord player{};
+  if (!AddPlayerRecord(dialog, &player)) return;
+  RefreshView(PlayersTabView);
+  RefreshView(StatisticsTabView);
   FillAvailableList(dialog);
   UpdateButtons(dialog);
 }

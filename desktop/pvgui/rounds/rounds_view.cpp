@@ -542,6 +542,7 @@ TabView Operations() {
   view.itemCount = ItemCount;
   view.doubleClick = Edit;
   view.list = List;
+  view.nextSelected = RoundsNextSelected;
   view.commandWindow = CommandWindow;
   view.newSplit = NewSplit;
   view.ownNotify = OwnNotify;

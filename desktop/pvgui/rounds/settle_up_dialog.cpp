@@ -9,7 +9,6 @@
 #include "kit/clipboard_text.h"
 #include "kit/page_file.h"
 #include "resources/resource.h"
-#include "rounds/rounds_view.h"
 #include "rounds/settle_up.h"
 #include "shell/app_state.h"
 
@@ -164,17 +163,9 @@ INT_PTR CALLBACK SettleUpProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 }  // namespace
 
 void SettleUpDialog(HWND owner, const std::vector<int32_t>& roundIds) {
+  if (roundIds.empty()) return;
   SettleUpState state;
   state.roundIds = &roundIds;
   DialogBoxParamA(AppInstance(), MAKEINTRESOURCEA(IDD_SETTLE_UP), owner, SettleUpProc,
                   reinterpret_cast<LPARAM>(&state));
-}
-
-void SettleUpCommand(HWND mainWindow) {
-  std::vector<int32_t> ids;
-  int id = 0;
-  for (int row = RoundsNextSelected(-1, &id); row >= 0; row = RoundsNextSelected(row, &id))
-    if (id != 0) ids.push_back(id);
-  if (ids.empty()) return;
-  SettleUpDialog(mainWindow, ids);
 }

@@ -9,7 +9,7 @@
 #include "lcreg.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
-#include "stats/stats_view.h"
+#include "tab_view.h"
 
 namespace {
 constexpr std::array<int, 3> PURGE_BUTTONS = {IDC_PURGE_ASK, IDC_PURGE_DELETE, IDC_PURGE_NEVER};
@@ -67,7 +67,8 @@ void InitDesktopPage(HWND page) {
 void StoreDesktopPage(HWND page) {
   SettingsWriteConfirmDeletes(Checked(page, IDC_CONFIRM_DELETES) ? 1 : 0);
   SettingsWriteInt(SETTING_STATISTICS_UNITS, Checked(page, IDC_UNITS_METERS) ? 1 : 0);
-  StatsViewRefresh();  // the averages follow the unit at once
+  // The averages follow the unit at once.
+  if (StatisticsTabView.refresh) StatisticsTabView.refresh();
 }
 
 INT_PTR Applied(HWND page) {

@@ -82,6 +82,7 @@ const char* const kAnnsStatistics = R"(
 <tr><td><b>Rounds played</b></td><td>&nbsp;&nbsp;</td><td>6/15/2024 to 6/15/2024</td></tr>
 <tr><td><b>Total rounds</b></td><td>&nbsp;&nbsp;</td><td>1    (1 with putts tracked)</td></tr></table>
 <p>
+<div class="card">
 <table border=1 cellpadding=1 cellspacing=0><tr>
 <td><b><font size=+1>&nbsp;Score&nbsp;Statistics&nbsp;</font></b></td>
 <td><b><font size=+1>&nbsp;Date&nbsp;</font></b></td>
@@ -112,8 +113,10 @@ const char* const kAnnsStatistics = R"(
 <td>&nbsp;</td><td>&nbsp;</td><td align=right>&nbsp;80.00&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td></tr>
 <tr><td><b>&nbsp;Ave.&nbsp;9&nbsp;hole&nbsp;score&nbsp;</b></td>
 <td>&nbsp;</td><td>&nbsp;</td><td align=right>&nbsp;40.00&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td></tr>
-</table><br>
+</table>
+</div>
 <p>
+<div class="card">
 <table border=1 cellpadding=1 cellspacing=0><tr>
 <td><b><font size=+1>&nbsp;Performance&nbsp;Statistics&nbsp;&nbsp;</font></b></td>
 <td align=right>&nbsp;&nbsp;&nbsp;<b><font size=+1>&nbsp;Par&nbsp;3&nbsp;&nbsp;</font></b></td>
@@ -445,6 +448,7 @@ const char* const kAnnsStatistics = R"(
 <td>&nbsp;</td>
 </tr>
 </table>
+</div>
 </body>
 </html>
 )";

@@ -163,15 +163,18 @@ TEST_F(HandicapRecordTest, ThePlayersMenuShowsTheSelectedPlayersRecord) {
   shown = nullptr;
   original = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
       MainWindow(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
-        if (m == WM_INITMENUPOPUP) shown = reinterpret_cast<HMENU>(wp);
-        if (m == WM_ENTERIDLE && wp == MSGF_MENU && shown) {
+        const LRESULT result = CallWindowProcA(original, w, m, wp, lp);
+        // Read once the window has prepared the popup: Wine may leave the menu loop
+        // without an idle moment when the window is not in the foreground.
+        if (m == WM_INITMENUPOPUP) {
+          shown = reinterpret_cast<HMENU>(wp);
           char item[64] = "";
           GetMenuStringA(shown, IDC_PLAYERS_HANDICAP_RECORD, item, sizeof item, MF_BYCOMMAND);
           text = item;
           enabled = ItemEnabled(shown, IDC_PLAYERS_HANDICAP_RECORD);
-          EndMenu();
         }
-        return CallWindowProcA(original, w, m, wp, lp);
+        if (m == WM_ENTERIDLE && wp == MSGF_MENU && shown) EndMenu();
+        return result;
       })));
   NMHDR click{PlayersTabView.list(), 0, static_cast<UINT>(NM_RCLICK)};
   SendMessageA(MainWindow(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&click));
