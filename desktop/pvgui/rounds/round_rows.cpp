@@ -168,7 +168,13 @@ RoundRow RoundRowReader::Read(const RoundRecord& round) {
   }
   const Name& course = Lookup(courses_, RECORD_COURSE, round.courseId);
   row.courseKnown = course.known;
-  row.text[ROUND_COL_COURSE] = InternRoundText(course.known ? course.text : ResText(IDS_UNKNOWN_COURSE));
+  // The course's entry is had once per course, not hashed again for every round.
+  auto entry = courseEntries_.find(round.courseId);
+  if (entry == courseEntries_.end())
+    entry = courseEntries_
+                .emplace(round.courseId, InternRoundText(course.known ? course.text : ResText(IDS_UNKNOWN_COURSE)))
+                .first;
+  row.text[ROUND_COL_COURSE] = entry->second;
   row.text[ROUND_COL_PLAYERS] = PlayersEntry(round);
   return row;
 }

@@ -229,4 +229,41 @@ TEST_F(RoundsRangeTest, RangeSelectionsSelectExactlyTheRangeAndTheListStillPaint
   }
 }
 
+// Every message sent to the list while a hook watches the thread's sends.
+HWND g_watched;
+int g_sendsToList;
+LRESULT CALLBACK CountSends(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION && reinterpret_cast<const CWPSTRUCT*>(lParam)->hwnd == g_watched) ++g_sendsToList;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The view's list procedure answers its own questions about the list without sending
+// the list messages: a message that came back to it would recurse without end (Wine stops
+// such a recursion after some depth; Windows runs out of stack).
+TEST_F(RoundsRangeTest, AMessageToTheListReachesItOnce) {
+  Click(3, 0);
+  Click(20, MK_SHIFT);
+  HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, CountSends, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  g_watched = List();
+  struct Case {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+  };
+  const std::array<Case, 4> cases = {{{"the state of a row", LVM_GETITEMSTATE, 5, LVIS_SELECTED},
+                                      {"the selected count", LVM_GETSELECTEDCOUNT, 0, 0},
+                                      {"the top row", LVM_GETTOPINDEX, 0, 0},
+                                      {"a key the list ignores", WM_KEYDOWN, 'Q', 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_sendsToList = 0;
+    SendMessageA(List(), c.message, c.wParam, c.lParam);
+    EXPECT_EQ(g_sendsToList, 1);
+  }
+  UnhookWindowsHookEx(hook);
+  EXPECT_EQ(SelectedItems(), Range(3, 20));
+}
+
 }  // namespace
