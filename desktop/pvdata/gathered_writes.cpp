@@ -1,4 +1,4 @@
-#include "journal_buffer.h"
+#include "gathered_writes.h"
 
 #include <cstring>
 #include <new>
@@ -17,7 +17,7 @@ constexpr size_t kGatherBytes = size_t{64} << 10;
 struct File {
   sqlite3_file base;  // kMethods
   sqlite3_file* real;
-  bool gathers = false;  // a main journal
+  bool gathers = false;  // the database or its journal
   sqlite3_int64 start = 0;  // where the gathered bytes go
   std::vector<unsigned char> gathered;
 };
@@ -97,8 +97,15 @@ int FileSize(sqlite3_file* f, sqlite3_int64* size) {
   return RealMethods(f).xFileSize(Real(f), size);
 }
 
-int Lock(sqlite3_file* f, int level) { return RealMethods(f).xLock(Real(f), level); }
-int Unlock(sqlite3_file* f, int level) { return RealMethods(f).xUnlock(Real(f), level); }
+int Lock(sqlite3_file* f, int level) {
+  if (const int rc = Flush(f)) return rc;
+  return RealMethods(f).xLock(Real(f), level);
+}
+int Unlock(sqlite3_file* f, int level) {
+  // What another connection reads once the lock is gone must be in the file.
+  if (const int rc = Flush(f)) return rc;
+  return RealMethods(f).xUnlock(Real(f), level);
+}
 int CheckReservedLock(sqlite3_file* f, int* out) { return RealMethods(f).xCheckReservedLock(Real(f), out); }
 int FileControl(sqlite3_file* f, int op, void* arg) {
   if (const int rc = Flush(f)) return rc;
@@ -107,7 +114,7 @@ int FileControl(sqlite3_file* f, int op, void* arg) {
 int SectorSize(sqlite3_file* f) { return RealMethods(f).xSectorSize(Real(f)); }
 int DeviceCharacteristics(sqlite3_file* f) { return RealMethods(f).xDeviceCharacteristics(Real(f)); }
 
-// Shared memory and mapped reads, where the layer below has them (the journal has none).
+// Shared memory and mapped reads, where the layer below has them.
 int ShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
   if (RealMethods(f).iVersion < 2) return SQLITE_IOERR_SHMMAP;
   return RealMethods(f).xShmMap(Real(f), page, size, extend, out);
@@ -151,7 +158,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
   }
   File* file = new (f) File{};
   file->real = real;
-  file->gathers = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
+  file->gathers = (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL)) != 0;
   f->pMethods = &kMethods;
   return SQLITE_OK;
 }
@@ -179,7 +186,7 @@ int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) {
 
 }  // namespace
 
-const char* JournalBufferVfs() {
+const char* GatheredWritesVfs() {
   sqlite3_vfs* below = sqlite3_vfs_find(nullptr);
   if (!below || below == &g_vfs) return below ? g_vfs.zName : nullptr;
   if (g_vfs.pAppData == below) return g_vfs.zName;
