@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bounded_text.h"
 #include "lcreg.h"
 #include "lcwin.h"
 #include "pvdata_batch.h"
@@ -153,6 +154,49 @@ TEST_F(RoundsUpdateTest, DeletingManyRoundsIsOneTransactionAndLeavesTheRest) {
   // The library saw one transaction: none is left open for later writes to join.
   EXPECT_TRUE(PvDataBeginBatch());
   PvDataRollbackBatch();
+}
+
+// The texts a fill makes are kept for the next one: a refill after a course or player
+// changed shows them as they are now.
+TEST_F(RoundsUpdateTest, ARefillShowsCoursesAndPlayersAsTheyAreNow) {
+  const auto rename = [](int type, int id, const char* text) {
+    if (type == RECORD_PLAYER) {
+      PlayerRecord player{};
+      ASSERT_TRUE(LcWinGetRecordByID(RECORD_PLAYER, &player, id));
+      SetFieldText(player.fullName, text);
+      SetFieldText(player.shortName, text);
+      ASSERT_TRUE(LcWinUpdateRecord(RECORD_PLAYER, &player, 1));
+    } else {
+      CourseRecord course{};
+      ASSERT_TRUE(LcWinGetRecordByID(RECORD_COURSE, &course, id));
+      SetFieldText(course.name, text);
+      ASSERT_TRUE(LcWinUpdateRecord(RECORD_COURSE, &course, 1));
+    }
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    int column;
+    const char* shown;  // a cell of the column that reads just this
+    const char* gone;   // no cell of the column holds this
+  };
+  const std::vector<Step> steps = {
+      {"a player renamed", [&] { rename(RECORD_PLAYER, bo_, "Zed"); }, 3, "Zed", "Bo"},
+      {"a course renamed", [&] { rename(RECORD_COURSE, alpha_, "Aardvark"); }, 2, "Aardvark", "Alpha"},
+      {"a player deleted", [&] { ASSERT_TRUE(LcWinMarkRecordDeleted(RECORD_PLAYER, ann_)); }, 3, "Player 1", "Ann"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    Refill();
+    bool shown = false;
+    for (const Row& row : Rows()) {
+      const std::string& cell = row.texts[static_cast<size_t>(step.column)];
+      shown = shown || cell == step.shown;
+      EXPECT_EQ(cell.find(step.gone), std::string::npos) << cell;
+    }
+    EXPECT_TRUE(shown);
+  }
 }
 
 // A click and a shift-click, Home and shift+End, as the user makes them.
