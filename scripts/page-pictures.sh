@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes the scorecard page and the statistics page of a demo database with the real
 # page writer (under Wine) and renders both in a headless Chromium, into
-# out/pictures/webpage-score.png and out/pictures/webpage-stats.png; the pages stay in
+# out/pictures/webpage-score.png and out/pictures/webpage-stats.png (and -phone.png of
+# each at a phone's width); the pages stay in
 # out/pages/. Not part of CI. Usage: scripts/page-pictures.sh [win32-build-dir]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,12 +35,14 @@ if ! command -v chromium >/dev/null; then
 fi
 sandbox=()
 [ "$(id -u)" = 0 ] && sandbox=(--no-sandbox)
-for page in score stats; do
+# Each page on a desktop window, and on a phone's width (the card scrolls sideways).
+for shot in score:1000,1400 stats:1000,1400 score-phone:390,844 stats-phone:390,844; do
+  name=${shot%%:*} page=${name%-phone}
   profile=$(mktemp -d)
   chromium --headless --disable-gpu --no-first-run --disable-background-networking \
     --disable-component-update --disable-sync --user-data-dir="$profile" "${sandbox[@]}" \
-    --screenshot="$out/webpage-$page.png" --window-size=1000,1400 \
+    --screenshot="$out/webpage-$name.png" --window-size="${shot#*:}" \
     "file://$pages/$page.htm" 2>/dev/null
   rm -rf "$profile"
-  echo "$out/webpage-$page.png"
+  echo "$out/webpage-$name.png"
 done

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Prints a scorecard page (four players and their games), a course list page and a
-# statistics report page from demo data on the PDF printer, and turns each first page
+# Prints scorecard pages (four players and their games), a twelve-course list, a player
+# list and a statistics report from demo data on the PDF printer, and turns every page
 # into a PNG in out/pictures/, beside a picture of the rounds' print dialog.
 # Usage: scripts/print-pictures.sh [build-dir]
 set -euo pipefail
@@ -14,7 +14,11 @@ cmake --build "$build" --target print_pictures
 export PINVALE_WINEPREFIX=${PINVALE_WINEPREFIX:-$here/build/wine-pictures}
 "$here/scripts/wineprefix.sh"
 . "$here/scripts/wine-env.sh"
-rm -f "$HOME"/PDF/Pinvale_*.pdf
+# ~/PDF is shared with whoever else prints: nothing there is removed; this run's pages
+# are the ones newer than a mark made before it.
+mkdir -p "$HOME/PDF"
+mark=$(mktemp)
+trap 'rm -f "$mark"' EXIT
 # Z: maps the Linux root in every Wine prefix; no Wine tool is needed for the path.
 dialog="$out/print-dialog-rounds.bmp"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
@@ -22,10 +26,18 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   "Z:${dialog//\//\\}"
 convert "$dialog" "${dialog%.bmp}.png" && rm -f "$dialog" && echo "${dialog%.bmp}.png"
 for _ in $(seq 600); do [ -z "$(lpstat -o 2>/dev/null)" ] && break; sleep 0.1; done
-for kind in Rounds:scorecard Courses:course-list Statistics:statistics-report; do
+for kind in Rounds:scorecard Courses:course-list Players:player-list Statistics:statistics-report; do
   # cups-pdf names the file after the job's title and number.
-  pdf=$(ls -t "$HOME"/PDF/Pinvale_"${kind%%:*}"*.pdf | head -1)
+  pdf=$(find "$HOME/PDF" -maxdepth 1 -name "Pinvale_${kind%%:*}*.pdf" -newer "$mark" \
+        -printf '%T@ %p\n' | sort -rn | head -1 | cut -d' ' -f2-)
+  [ -n "$pdf" ] || { echo "no ${kind%%:*} pages from the printer" >&2; exit 1; }
   png="$out/print-${kind#*:}"
-  pdftoppm -r 100 -png -f 1 -l 1 -singlefile "$pdf" "$png"
-  echo "$png.png"
+  # Page 1 as print-KIND.png, every further page as print-KIND-N.png.
+  pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+  for page in $(seq "$pages"); do
+    name=$png; [ "$page" -eq 1 ] || name=$png-$page
+    pdftoppm -r 100 -png -f "$page" -l "$page" -singlefile "$pdf" "$name"
+    echo "$name.png"
+  done
+  rm -f "$pdf"  # this run's own pages, now pictures
 done

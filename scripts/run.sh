@@ -53,7 +53,7 @@ build_demo_writer() {
 }
 if [ -z "${PINVALE_TREE:-}" ] && [ $demo -eq 1 ]; then
   # Both at once: each compiles SQLite, the longest part of a first build.
-  echo "run: building the program and the demo writer (first time: about a minute)"
+  echo "run: building the program and the demo writer (a minute or more the first time)"
   build_program >"$logs/build-program.log" 2>&1 & program=$!
   build_demo_writer >"$logs/build-demo.log" 2>&1 & writer=$!
   failed=""
@@ -65,7 +65,7 @@ if [ -z "${PINVALE_TREE:-}" ] && [ $demo -eq 1 ]; then
   done
   [ -z "$failed" ] || exit 1
 elif [ -z "${PINVALE_TREE:-}" ]; then
-  step "building the program (first time: about a minute)" build-program build_program
+  step "building the program (a minute or more the first time)" build-program build_program
 elif [ $demo -eq 1 ]; then
   step "building the demo writer" build-demo build_demo_writer
 fi

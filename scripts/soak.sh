@@ -2,12 +2,15 @@
 # Long runs that do not belong in the test command: the storage fault sweeps under the
 # sanitizers, then every fuzz target for many inputs (PV_SOAK_RUNS each, default 10
 # million, split over PV_SOAK_JOBS processes; PV_SOAK_TARGETS names the targets, default
-# all of them). Prints one line per run with its result.
+# all of them; PV_SOAK_SECONDS, when set, ends each target's run after that long). Prints
+# one line per run with its result.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 runs=${PV_SOAK_RUNS:-10000000}
 jobs=${PV_SOAK_JOBS:-4}
 targets=${PV_SOAK_TARGETS:-"fuzz_import fuzz_database fuzz_rounds"}
+limit=()
+[ -n "${PV_SOAK_SECONDS:-}" ] && limit=(-max_total_time="$PV_SOAK_SECONDS")
 "$here/scripts/setup.sh" >/dev/null || exit 1
 "$here/scripts/build.sh" native fuzz || exit 1
 status=0
@@ -25,7 +28,7 @@ soak() {
   per=$(( (runs + jobs - 1) / jobs ))
   local pids=()
   for i in $(seq 1 "$jobs"); do
-    (cd "$work" && "$target" -runs="$per" -max_len=65536 -timeout=10 -seed="$i" \
+    (cd "$work" && "$target" -runs="$per" "${limit[@]}" -max_len=65536 -timeout=10 -seed="$i" \
       -artifact_prefix="$work/" "$work" >"$work.$i.log" 2>&1) &
     pids+=($!)
   done

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <initializer_list>
 
 #include "trace.h"
 
@@ -177,6 +178,17 @@ WindowRect SettingsReadWindowRect() {
     rect.right = 600;
   }
   return rect;
+}
+
+int SettingsWindowRectStored() {
+  SettingsKey key = SettingsKey::ForRead();
+  if (!key) return 0;
+  for (const char* name :
+       {"Window Rect Left", "Window Rect Top", "Window Rect Right", "Window Rect Bottom"}) {
+    int32_t value = 0;
+    if (ReadNumber(key, name, &value)) return 1;
+  }
+  return 0;
 }
 
 int SettingsWriteWindowRect(const WindowRect& rect) {

@@ -38,6 +38,8 @@ struct WindowRect {
 // Defaults 0,0,600,400; a side shorter than 100 pixels is replaced by the default span.
 WindowRect SettingsReadWindowRect();
 int SettingsWriteWindowRect(const WindowRect& rect);
+// 1 when any of the four values is stored (the window was placed before), else 0.
+int SettingsWindowRectStored();
 
 int32_t SettingsReadTabIndex();
 int SettingsWriteTabIndex(int32_t index);

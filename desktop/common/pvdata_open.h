@@ -14,8 +14,9 @@ enum PvDataOpenResultCode {
 
 extern "C" {
 // One of the codes above; *unreadableRecords (may be null) is the number of records that
-// could not be read (nonzero only with PVDATA_OPEN_DAMAGED_RECORDS). While such a file is
-// open, writes return 0 and LcWinSaveGolfDatabaseAs writes the readable records to a new
-// database.
+// could not be read (only with PVDATA_OPEN_DAMAGED_RECORDS; 0 there when every record
+// read but the file's pages are damaged, which the first write finds). While such a file
+// is open, writes return 0 and LcWinSaveGolfDatabaseAs writes the readable records to a
+// new database.
 LCWIN_API int LCWIN_CALL PvDataOpenResult(int* unreadableRecords);
 }

@@ -6,6 +6,7 @@
 #include "bounded_text.h"
 #include "lcwin.h"
 #include "pattern_text.h"
+#include "saturated_int.h"
 
 int TeeCount(const CourseRecord& course) {
   int count = 0;
@@ -15,9 +16,9 @@ int TeeCount(const CourseRecord& course) {
 
 int TeeParForDisplay(const CourseRecord& course, int tee) {
   if (tee < 0 || tee >= COURSE_MAX_TEES) return 0;
-  int par = 0;
+  int64_t par = 0;
   for (int h = 0; h < HOLE_COUNT; ++h) par += course.holePar[tee][h];
-  return par;
+  return Saturated32(par);
 }
 
 std::string_view PlayerDisplayName(const PlayerRecord& player) {
@@ -56,18 +57,9 @@ TenthsParts SplitTenths(int32_t tenths) {
 
 std::string FormatRating(int32_t ratingTenths) {
   char text[32];
-  std::snprintf(text, sizeof text, "%4.1f", static_cast<uint32_t>(ratingTenths) / 10.0);
+  std::snprintf(text, sizeof text, "%.1f", static_cast<uint32_t>(ratingTenths) / 10.0);
   return text;
 }
-
-namespace {
-// Strokes held to what the round's 32-bit field can store.
-int SaturatedStrokes(int64_t strokes) {
-  if (strokes > INT32_MAX) return INT32_MAX;
-  if (strokes < INT32_MIN) return INT32_MIN;
-  return static_cast<int>(strokes);
-}
-}  // namespace
 
 int CourseHandicapFor(const PlayerRecord& player, const CourseRecord& course, int tee) {
   if (tee < 0 || tee >= COURSE_MAX_TEES) return 0;
@@ -80,11 +72,11 @@ int CourseHandicapFor(const PlayerRecord& player, const CourseRecord& course, in
       if (slope == 0) slope = course.slope[tee][0];
       if (slope == 0) slope = 113;
       // 64-bit: a stray index times a stray slope must not overflow.
-      return SaturatedStrokes(((slope * player.handicapValue) / 113 + 5) / 10);
+      return Saturated32(((slope * player.handicapValue) / 113 + 5) / 10);
     }
     case HANDICAP_KIND_AVERAGE: {
       const int64_t par = course.teePar[tee] != 0 ? course.teePar[tee] : 72;
-      return SaturatedStrokes(player.handicapValue - par);
+      return Saturated32(player.handicapValue - par);
     }
     default:
       return 0;

@@ -36,7 +36,8 @@ struct TenthsParts {
 };
 TenthsParts SplitTenths(int32_t tenths);
 
-// A rating in tenths as "%4.1f" (725 -> "72.5", 0 -> " 0.0"); taken unsigned.
+// A rating in tenths with one decimal and no padding (725 -> "72.5", 70 -> "7.0",
+// 0 -> "0.0"), as the editors show it and read it back; taken unsigned.
 std::string FormatRating(int32_t ratingTenths);
 
 // Handicap strokes a player receives on a tee from his stored handicap.

@@ -291,6 +291,8 @@ std::vector<CourseRecord> ReadCourseExchangeText(std::string_view text,
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // Files joined one after another keep each one's byte-order mark.
+    if (block.utf8 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
     const std::string_view marker = TrimRight(line);
     if (marker == "***BEGIN COURSE***") {
       block.Start();  // a block left open before this one adds nothing

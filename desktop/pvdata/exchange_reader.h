@@ -12,7 +12,8 @@
 // Encodings: a file that starts with the UTF-8 byte-order mark, or whose bytes are all
 // well-formed UTF-8 with at least one beyond ASCII, is read as UTF-8, and one that starts
 // with a UTF-16 byte-order mark as UTF-16; their texts are turned into the ANSI code page
-// of the records (ansi_text.h). Anything else is taken as ANSI text, byte for byte.
+// of the records (ansi_text.h); a byte-order mark at the start of a later line (files
+// joined together) is passed over. Anything else is taken as ANSI text, byte for byte.
 #pragma once
 
 #include <string_view>

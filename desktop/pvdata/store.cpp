@@ -106,6 +106,10 @@ struct Database {
   // A damaged file, open with the records that could be read: nothing is written to it;
   // Save As writes those records to a new file.
   bool readOnly = false;
+  // The file's pages were checked for damage that no read of the records shows (a page
+  // used twice, a broken free list) and that a write would spread: once, before the
+  // first write, so that opening stays a single read of the records.
+  bool structureChecked = false;
   std::string path;  // as the program gave it
   PlayerRounds playerRounds;     // the live rounds of each player
   std::vector<unsigned char> blob;  // a round's compact form while it is bound
@@ -224,6 +228,28 @@ void UndoMemory() {
 void Abandon() {
   Run(g.rollback);
   UndoMemory();
+}
+
+// Whether the file may take writes: its structure passes SQLite's quick check (run once
+// a session). A file that fails it is damaged: from then on it is read-only.
+bool WritableStructure() {
+  if (g.readOnly) return false;
+  if (g.structureChecked) return true;
+  sqlite3_stmt* check = nullptr;
+  bool sound = sqlite3_prepare_v2(g.db, "PRAGMA quick_check(1)", -1, &check, nullptr) == SQLITE_OK &&
+               sqlite3_step(check) == SQLITE_ROW;
+  const auto* verdict = sound ? sqlite3_column_text(check, 0) : nullptr;
+  sound = verdict && std::strcmp(reinterpret_cast<const char*>(verdict), "ok") == 0;
+  const int rc = sqlite3_finalize(check) & 0xff;
+  if (!sound && rc != SQLITE_CORRUPT && rc != SQLITE_NOTADB && rc != SQLITE_OK) {
+    return false;  // the check could not run (a busy or failing disk): try again later
+  }
+  g.structureChecked = true;
+  if (!sound) {
+    g.readOnly = true;
+    g_lastOpen = {OpenOutcome::OpenedDamaged, 0};
+  }
+  return sound;
 }
 
 void Remember(Table& t, int32_t id, const void* record, unsigned char state) {
@@ -562,9 +588,16 @@ OpenReport OpenExisting(const std::string& path) {
     case LoadResult::Damaged: return {OpenOutcome::Damaged, 0};
     case LoadResult::Failed: return {OpenOutcome::Unreadable, 0};
   }
+  // Opening for writing lets SQLite delete a journal that holds nothing to play: only
+  // once the pages, too, are known sound (the check runs here then, not at the first write).
+  if (hotJournal && !WritableStructure()) {
+    g.readOnly = true;
+    return {OpenOutcome::OpenedDamaged, 0};
+  }
   CloseDb();
   if (!Connect(path, Access::ReadWrite)) return {OpenOutcome::Unreadable, 0};
   if (header.version < kFormatVersion) {
+    if (!WritableStructure()) return {OpenOutcome::OpenedDamaged, 0};  // not upgraded
     if (!UpgradeFormat(g.db, path, header.version)) return {OpenOutcome::Unreadable, 0};
     // The upgrade may have changed how records are stored: read them as they are now.
     if (LoadAll(size, kFormatVersion, &unreadable) != LoadResult::Whole) {
@@ -672,7 +705,7 @@ class WriteScope {
   // some I/O errors, and later writes would then commit one by one.
   WriteScope() : own_(!g.inBatch) {
     if (own_) g.undo.clear();
-    ok_ = !g.readOnly && (own_ ? Run(g.begin) : !sqlite3_get_autocommit(g.db));
+    ok_ = own_ ? WritableStructure() && Run(g.begin) : !g.readOnly && !sqlite3_get_autocommit(g.db);
   }
   ~WriteScope() {
     if (own_ && ok_ && !done_) Abandon();
@@ -787,7 +820,7 @@ bool StoreCourseInUse(int courseId) {
 }
 
 bool StoreBegin() {
-  if (!g.db || g.inBatch || g.readOnly || !Run(g.begin)) return false;
+  if (!g.db || g.inBatch || !WritableStructure() || !Run(g.begin)) return false;
   g.undo.clear();
   g.inBatch = true;
   return true;

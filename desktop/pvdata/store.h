@@ -28,7 +28,8 @@ bool StoreOpen(const std::string& path);
 
 enum class OpenOutcome {
   Opened,         // a whole database, open for reading and writing
-  OpenedDamaged,  // open read-only: `unreadable` records could not be read
+  OpenedDamaged,  // open read-only: `unreadable` records could not be read (0: the
+                  // records read, but the file's pages are damaged; found at the first write)
   NotADatabase,   // refused: not a Pinvale database (or of a newer version)
   Damaged,        // refused: a Pinvale database too damaged to read, or a journal unfit for it
   Unreadable,     // refused: the file could not be read, created or upgraded
@@ -37,7 +38,7 @@ struct OpenReport {
   OpenOutcome outcome;
   int unreadable;
 };
-// What the last StoreOpen found.
+// What the last StoreOpen found (or the first write found after it).
 OpenReport StoreLastOpen();
 // True while the open database is a damaged file: writes are refused until Save As.
 bool StoreReadOnly();

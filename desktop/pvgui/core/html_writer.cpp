@@ -17,7 +17,36 @@ void AppendLines(std::string& out, std::string_view text) {
   }
 }
 
+// The pages keep their table attributes for any reader without styles; the sheet
+// restyles them: the green heading cells and the black bars by their colour, and a wide
+// table's first column stays in view while the rest scrolls past.
+constexpr std::string_view kStyle =
+    "<style>\n"
+    "body{margin:16px;font:15px/1.4 system-ui,-apple-system,\"Segoe UI\",Roboto,\"Helvetica Neue\",Arial,sans-serif;"
+    "color:#1e2a24;background:#fff}\n"
+    "h1{margin:0;font-size:1.5em;font-weight:600}\n"
+    "p{margin:2px 0 12px}\n"
+    "h1+p{color:#52605a}\n"
+    ".card{overflow-x:auto;-webkit-overflow-scrolling:touch;max-width:100%;margin-bottom:16px}\n"
+    "table{border-collapse:collapse;font-variant-numeric:tabular-nums;background:#fff}\n"
+    "td{border:1px solid #d5ddd8;padding:2px 4px;white-space:nowrap;font-size:14px}\n"
+    ".card td{padding:2px 3px;font-size:13px}\n"  // a card of 18 holes fits a desktop window
+    ".card td:first-child{position:sticky;left:0;background:#fff}\n"
+    "td[bgcolor=\"#339933\"],.card td[bgcolor=\"#339933\"]:first-child{background:#2f7a4b;color:#fff;"
+    "font-weight:600;border-color:#2f7a4b}\n"
+    "table[border=\"0\"] td{border:0;padding:0}\n"
+    "table[border=\"0\"] td[bgcolor=\"black\"]{background:#2f7a4b}\n"
+    "</style>\n";
+
 }  // namespace
+
+void PutPageHead(HtmlPage& page, std::string_view title) {
+  page.Put("<html>\n<head>\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>");
+  page.Put(title);
+  page.Put("</title>\n");
+  page.Put(kStyle);
+  page.Put("</head>\n<body>\n");
+}
 
 void HtmlPage::Put(std::string_view text) { AppendLines(text_, text); }
 

@@ -25,6 +25,11 @@ class HtmlPage {
   std::string text_;
 };
 
+// The start of a page up to its body: the title, a viewport for phones and the one small
+// stylesheet both pages share (system fonts, quiet borders, the card scrolling sideways
+// inside a narrow screen). The title is the program's own text, not a record's.
+void PutPageHead(HtmlPage& page, std::string_view title);
+
 // HTML for a record text, as PutEscaped writes it.
 std::string HtmlEscape(std::string_view text);
 

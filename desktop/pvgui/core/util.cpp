@@ -1,6 +1,7 @@
 #include "util.h"
 
 #include "locale_text.h"
+#include "saturated_int.h"
 #include "trace.h"
 
 namespace {
@@ -12,9 +13,9 @@ bool RecordTimeToCivil(RecordTime t, CivilTime* civil) {
 }
 
 int SumStrokes(const RoundPlayer& slot) {
-  int sum = 0;
+  int64_t sum = 0;
   for (int strokes : slot.strokes) sum += strokes;
-  return sum;
+  return Saturated32(sum);
 }
 
 }  // namespace

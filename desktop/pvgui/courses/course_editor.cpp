@@ -10,6 +10,7 @@
 #include "shell/app_state.h"
 #include "bounded_text.h"
 #include "kit/center_window.h"
+#include "kit/number_field.h"
 #include "core/course_tees.h"
 #include "core/course_usage.h"
 #include "lcreg.h"
@@ -67,36 +68,52 @@ char* FieldOf(CourseRecord& course, int id, size_t* size) {
   }
 }
 
+// Four columns of numbers, all right-aligned. A list view draws its first column's text
+// left-aligned whatever its format (Wine even after the usual insert-and-delete of a
+// column ahead of it), so that column stays, empty and no wider than nothing, and the
+// numbers are its sub-items.
+constexpr int HOLE_CELLS = 4;
+constexpr int FIRST_HOLE_CELL = 1;
+
 void SetUpHoleList(HWND dialog) {
   HWND holes = GetDlgItem(dialog, IDC_COURSE_HOLES);
-  for (int i = 0; i < 4; ++i) {
+  // Whole rows selected: the empty first column alone would show no selection.
+  ListView_SetExtendedListViewStyle(holes, LVS_EX_FULLROWSELECT);
+  LVCOLUMNA empty{};
+  empty.mask = LVCF_WIDTH;
+  SendMessageA(holes, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&empty));
+  for (int i = 0; i < HOLE_CELLS; ++i) {
     std::array<char, 32> title;
     LoadResText(HOLE_COLUMNS[i], title.data(), static_cast<int>(title.size()));
     LVCOLUMNA column{};
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
-    column.fmt = LVCFMT_LEFT;
+    column.fmt = LVCFMT_RIGHT;
     column.cx = HOLE_COLUMN_WIDTH;
     column.pszText = title.data();
-    column.iSubItem = i;
-    SendMessageA(holes, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
+    column.iSubItem = FIRST_HOLE_CELL + i;
+    SendMessageA(holes, LVM_INSERTCOLUMNA, FIRST_HOLE_CELL + i, reinterpret_cast<LPARAM>(&column));
   }
+}
+
+// The empty first column keeps no width: its divider cannot be dragged.
+bool RefusesHoleColumnDrag(const NMHDR* header) {
+  if (header->code != HDN_BEGINTRACKA && header->code != HDN_BEGINTRACKW) return false;
+  return reinterpret_cast<const NMHEADERA*>(header)->iItem == 0;
 }
 
 void FillHoleList(HWND dialog, const CourseRecord& course, int t) {
   HWND holes = GetDlgItem(dialog, IDC_COURSE_HOLES);
   ListView_DeleteAllItems(holes);
   for (int h = 0; h < HOLE_COUNT; ++h) {
-    const std::string cells[4] = {Number(h + 1), Number(course.holePar[t][h]),
-                                  Number(course.holeLength[t][h]), Number(course.holeHandicap[t][h])};
-    std::string first = cells[0];
+    const std::string cells[HOLE_CELLS] = {Number(h + 1), Number(course.holePar[t][h]),
+                                           Number(course.holeLength[t][h]),
+                                           Number(course.holeHandicap[t][h])};
     LVITEMA item{};
-    item.mask = LVIF_TEXT;
     item.iItem = h;
-    item.pszText = first.data();
     const int row = ListView_InsertItem(holes, &item);
-    for (int c = 1; c < 4; ++c) {
+    for (int c = 0; c < HOLE_CELLS; ++c) {
       std::string cell = cells[c];
-      ListView_SetItemText(holes, row, c, cell.data());
+      ListView_SetItemText(holes, row, FIRST_HOLE_CELL + c, cell.data());
     }
   }
 }
@@ -111,10 +128,14 @@ void ShowTeeFields(HWND dialog, const CourseRecord& course) {
     ListView_DeleteAllItems(GetDlgItem(dialog, IDC_COURSE_HOLES));
     return;
   }
-  SetDlgItemTextA(dialog, IDC_COURSE_MEN_SLOPE, Number(course.slope[t][0]).c_str());
-  SetDlgItemTextA(dialog, IDC_COURSE_MEN_RATING, FormatRating(course.rating[t][0]).c_str());
-  SetDlgItemTextA(dialog, IDC_COURSE_WOMEN_SLOPE, Number(course.slope[t][1]).c_str());
-  SetDlgItemTextA(dialog, IDC_COURSE_WOMEN_RATING, FormatRating(course.rating[t][1]).c_str());
+  // A tee not rated for men or women shows empty fields, not a rating of 0.0.
+  const auto shown = [](int32_t value, const std::string& text) { return value != 0 ? text : ""; };
+  for (int sex = 0; sex < 2; ++sex) {
+    SetDlgItemTextA(dialog, sex == 0 ? IDC_COURSE_MEN_SLOPE : IDC_COURSE_WOMEN_SLOPE,
+                    shown(course.slope[t][sex], Number(course.slope[t][sex])).c_str());
+    SetDlgItemTextA(dialog, sex == 0 ? IDC_COURSE_MEN_RATING : IDC_COURSE_WOMEN_RATING,
+                    shown(course.rating[t][sex], FormatRating(course.rating[t][sex])).c_str());
+  }
   SetDlgItemTextA(dialog, IDC_COURSE_TEE_PAR, Number(TeeParForDisplay(course, t)).c_str());
   FillHoleList(dialog, course, t);
 }
@@ -222,10 +243,10 @@ bool Finish(HWND dialog, CourseRecord& course) {
   for (const TextField& field : TEXT_FIELDS) {
     size_t size = 0;
     char* target = FieldOf(course, field.id, &size);
-    std::array<char, 64> text{};
-    GetDlgItemTextA(dialog, field.id, text.data(), static_cast<int>(size));
+    // Pasted text may carry tabs and other control characters: they are dropped.
+    const std::string text = ReadPlainText(dialog, field.id, static_cast<int>(size));
     std::memset(target, 0, size);
-    std::memcpy(target, text.data(), std::strlen(text.data()));
+    std::memcpy(target, text.data(), text.size());
   }
   course.syncFlag = IsDlgButtonChecked(dialog, IDC_COURSE_SYNC) == BST_CHECKED ? 1 : 0;
   if (IsDlgButtonChecked(dialog, IDC_COURSE_YARDS) == BST_CHECKED)
@@ -272,6 +293,12 @@ INT_PTR CALLBACK CourseEditorProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         case IDC_COURSE_TEES:
           if (HIWORD(wParam) == CBN_SELCHANGE) ShowTeeFields(dialog, *editor->course);
           return TRUE;
+      }
+      break;
+    case WM_NOTIFY:
+      if (RefusesHoleColumnDrag(reinterpret_cast<const NMHDR*>(lParam))) {
+        SetWindowLongPtrA(dialog, DWLP_MSGRESULT, TRUE);
+        return TRUE;
       }
       break;
   }

@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -10,7 +11,6 @@
 #include "shell/tab_view.h"
 #include "kit/center_window.h"
 #include "kit/clipboard_text.h"
-#include "courses_view.h"
 #include "core/exchange_text.h"
 #include "kit/file_dialog.h"
 #include "kit/message_box.h"
@@ -108,9 +108,8 @@ int ImportCoursesCommand(HWND mainWindow) {
   return 1;
 }
 
-void CopyCoursesCommand(HWND mainWindow) {
-  std::array<int, COPY_COURSES_MAX> ids{};
-  const int count = CoursesSelectedIds(ids.data(), COPY_COURSES_MAX);
+void CopyCoursesCommand(HWND mainWindow, const std::vector<int32_t>& ids) {
+  const int count = std::min(static_cast<int>(ids.size()), COPY_COURSES_MAX);
   if (count == 0) {
     ClearClipboard(mainWindow);
     return;

@@ -4,13 +4,17 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "lcwin.h"
 
 constexpr int COPY_COURSES_MAX = 250;
 
-void CopyCoursesCommand(HWND mainWindow);
+// Handed the selected courses' record ids; the first COPY_COURSES_MAX are copied (none:
+// the clipboard is emptied).
+void CopyCoursesCommand(HWND mainWindow, const std::vector<int32_t>& ids);
 // Always returns 1.
 int ImportCoursesCommand(HWND mainWindow);
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "bounded_text.h"
+#include "kit/record_list.h"
 #include "lcwin.h"
+#include "kit/row_images.h"
 
 namespace {
 struct Row {
@@ -32,7 +34,7 @@ void AddRow(HWND list, int row, const CourseRecord& course) {
   item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE;
   item.iItem = row;
   item.pszText = name.data();
-  item.iImage = course.syncFlag ? 0 : I_IMAGENONE;
+  item.iImage = SyncImage(course.syncFlag != 0);
   item.lParam = course.recordId;
   const int at = ListView_InsertItem(list, &item);
   if (at < 0) return;
@@ -107,18 +109,13 @@ void SortCourseList(HWND list, const ColumnSort& sort) {
   ListView_SortItems(list, CompareRows, reinterpret_cast<LPARAM>(&context));
 }
 
-int CourseRowId(HWND list, int row) {
-  LVITEMA item{};
-  item.mask = LVIF_PARAM;
-  item.iItem = row;
-  return list && ListView_GetItem(list, &item) ? static_cast<int>(item.lParam) : 0;
-}
+int CourseRowId(HWND list, int row) { return ListRowId(list, row); }
 
 void SetCourseRowSync(HWND list, int row, int syncFlag) {
   LVITEMA item{};
   item.mask = LVIF_IMAGE;
   item.iItem = row;
-  item.iImage = syncFlag ? 0 : I_IMAGENONE;
+  item.iImage = SyncImage(syncFlag != 0);
   ListView_SetItem(list, &item);
   ListView_RedrawItems(list, row, row);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bounded_text.h"
+#include "course_add.h"
 #include "course_editor.h"
 #include "course_list.h"
 #include "lcreg.h"
@@ -101,10 +102,9 @@ void Refresh() {
 }
 
 int AddCourse(HWND owner) {
-  if (!CourseEditorDialog(owner ? owner : MainWindow(), &g_buffer, 1)) return 0;
-  if (!LcWinNewRecord(RECORD_COURSE, &g_buffer)) return 0;
-  FillAndSelect(g_buffer.recordId);
-  return g_buffer.recordId;
+  const int id = AddCourseRecord(owner ? owner : MainWindow(), &g_buffer);
+  if (id) FillAndSelect(id);
+  return id;
 }
 
 void Add() { AddCourse(nullptr); }
@@ -185,6 +185,7 @@ void Sort(int column) {
 int SelectedCount() { return ListSelectedCount(g_list); }
 int ItemCount() { return ListItemCount(g_list); }
 HWND List() { return g_list; }
+int NextSelected(int after, int* recordId) { return ListNextSelected(g_list, after, recordId); }
 }  // namespace
 
 const TabView CoursesTabView = [] {
@@ -206,10 +207,9 @@ const TabView CoursesTabView = [] {
   view.itemCount = ItemCount;
   view.doubleClick = Edit;
   view.list = List;
+  view.nextSelected = NextSelected;
   view.newSplit = NewSplit;
   return view;
 }();
-
-int CoursesSelectedIds(int* ids, int maxCount) { return ListSelectedIds(g_list, ids, maxCount); }
 
 int CoursesAddCourse(HWND owner) { return AddCourse(owner); }

@@ -1,12 +1,9 @@
 // What the Courses view offers beyond its tab operations.
 #pragma once
 
-// Record ids of the selected courses in list order, at most maxCount; returns the count.
-int CoursesSelectedIds(int* ids, int maxCount);
-
 #include <windows.h>
 
-// The Courses view's add with the given owner (the round editor's New button): runs the
-// course editor for a new course; returns the new course's record id, or 0 when none
-// was added.
+// The Courses view's add with the given owner (null: the main window): a new course
+// through the course editor, then selected in the list; returns the new course's record
+// id, or 0 when none was added.
 int CoursesAddCourse(HWND owner);

@@ -7,6 +7,7 @@
 #include "shell/app_state.h"
 #include "bounded_text.h"
 #include "kit/center_window.h"
+#include "kit/number_field.h"
 #include "core/course_tees.h"
 #include "record_readings.h"
 #include "kit/res_fill.h"
@@ -38,11 +39,17 @@ void Limit(HWND dialog, int id, int limit) {
   SendDlgItemMessageA(dialog, id, EM_LIMITTEXT, limit, 0);
 }
 
-// The number text as GetDlgItemInt reads it without a sign; anything else counts as 0.
-unsigned ReadNumber(HWND dialog, int id) {
-  BOOL ok = FALSE;
-  const UINT value = GetDlgItemInt(dialog, id, &ok, FALSE);
-  return ok ? value : 0;
+// The largest number each field holds: as many digits as its typing limit.
+constexpr int SLOPE_MAX = 999;
+constexpr int PAR_MAX = 9;
+constexpr int HANDICAP_MAX = 99;
+constexpr int LENGTH_MAX = 99999;
+
+// A field's name for its message: the text id, with the hole number where it has one.
+std::string FieldName(UINT id, int hole) {
+  std::array<char, 64> name;
+  FormatResText(name.data(), static_cast<int>(name.size()), id, hole + 1);
+  return name.data();
 }
 
 std::string ReadText(HWND dialog, int id) {
@@ -59,6 +66,7 @@ void ShowTee(HWND dialog, const CourseRecord& course, int t) {
   for (int sex = 0; sex < 2; ++sex) {
     Limit(dialog, ratingIds[sex], RATING_LIMIT);
     Limit(dialog, slopeIds[sex], SLOPE_LIMIT);
+    AcceptWholePastes(dialog, slopeIds[sex]);
     SetDlgItemTextA(dialog, ratingIds[sex], FormatRating(course.rating[t][sex]).c_str());
     SetNumber(dialog, slopeIds[sex], course.slope[t][sex]);
   }
@@ -66,6 +74,8 @@ void ShowTee(HWND dialog, const CourseRecord& course, int t) {
     Limit(dialog, IDC_TEE_LENGTH_FIRST + h, LENGTH_LIMIT);
     Limit(dialog, IDC_TEE_PAR_FIRST + h, PAR_LIMIT);
     Limit(dialog, IDC_TEE_HANDICAP_FIRST + h, HANDICAP_LIMIT);
+    for (int first : {IDC_TEE_LENGTH_FIRST, IDC_TEE_PAR_FIRST, IDC_TEE_HANDICAP_FIRST})
+      AcceptWholePastes(dialog, first + h);
     SetNumber(dialog, IDC_TEE_LENGTH_FIRST + h, course.holeLength[t][h]);
     SetNumber(dialog, IDC_TEE_PAR_FIRST + h, course.holePar[t][h]);
     SetNumber(dialog, IDC_TEE_HANDICAP_FIRST + h, course.holeHandicap[t][h]);
@@ -93,19 +103,40 @@ bool Store(HWND dialog, const TeeEditor& editor) {
     MessageBoxA(nullptr, text.data(), caption.data(), MB_OK | MB_ICONWARNING);
     return false;
   }
-  const std::string name = ReadText(dialog, IDC_TEE_NAME);
+  // Every number is read before anything is stored: one that does not fit is named.
+  int slopes[2];
+  const UINT slopeNames[2] = {IDS_TEE_FIELD_MEN_SLOPE, IDS_TEE_FIELD_WOMEN_SLOPE};
+  const int slopeIds[2] = {IDC_TEE_MEN_SLOPE, IDC_TEE_WOMEN_SLOPE};
+  for (int sex = 0; sex < 2; ++sex) {
+    if (!ReadNumberField(dialog, slopeIds[sex], FieldName(slopeNames[sex], 0), 0, SLOPE_MAX,
+                         &slopes[sex])) {
+      return false;
+    }
+  }
+  std::array<int, HOLE_COUNT> pars{}, lengths{}, handicaps{};
+  for (int h = 0; h < HOLE_COUNT; ++h) {
+    if (!ReadNumberField(dialog, IDC_TEE_PAR_FIRST + h, FieldName(IDS_TEE_FIELD_PAR, h), 0, PAR_MAX,
+                         &pars[h]) ||
+        !ReadNumberField(dialog, IDC_TEE_LENGTH_FIRST + h, FieldName(IDS_TEE_FIELD_LENGTH, h), 0,
+                         LENGTH_MAX, &lengths[h]) ||
+        !ReadNumberField(dialog, IDC_TEE_HANDICAP_FIRST + h, FieldName(IDS_TEE_FIELD_HANDICAP, h),
+                         0, HANDICAP_MAX, &handicaps[h])) {
+      return false;
+    }
+  }
+  const std::string name = ReadPlainText(dialog, IDC_TEE_NAME, NAME_LIMIT + 1);
   if (!NameChangeAccepted(dialog, editor, name)) return false;
   CourseRecord& course = *editor.course;
   const int t = editor.tee;
   course.rating[t][0] = men;
   course.rating[t][1] = women;
   SetFieldText(course.teeName[t], name);
-  course.slope[t][0] = static_cast<int32_t>(ReadNumber(dialog, IDC_TEE_MEN_SLOPE));
-  course.slope[t][1] = static_cast<int32_t>(ReadNumber(dialog, IDC_TEE_WOMEN_SLOPE));
+  course.slope[t][0] = slopes[0];
+  course.slope[t][1] = slopes[1];
   for (int h = 0; h < HOLE_COUNT; ++h) {
-    course.holePar[t][h] = ClampHolePar(ReadNumber(dialog, IDC_TEE_PAR_FIRST + h));
-    course.holeLength[t][h] = static_cast<int32_t>(ReadNumber(dialog, IDC_TEE_LENGTH_FIRST + h));
-    course.holeHandicap[t][h] = ClampHoleHandicap(ReadNumber(dialog, IDC_TEE_HANDICAP_FIRST + h));
+    course.holePar[t][h] = ClampHolePar(static_cast<unsigned>(pars[h]));
+    course.holeLength[t][h] = lengths[h];
+    course.holeHandicap[t][h] = ClampHoleHandicap(static_cast<unsigned>(handicaps[h]));
   }
   return true;
 }

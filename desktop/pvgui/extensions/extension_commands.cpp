@@ -10,12 +10,10 @@
 #include "kit/message_box.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
-#include "rounds/rounds_view.h"
 #include "shell/tab_view.h"
 #include "pattern_text.h"
 
 namespace {
-constexpr int TAB_ROUNDS_INDEX = 0;
 constexpr int LAST_POSITION = IDC_EXTENSION_LAST - IDC_EXTENSION_FIRST;
 
 const ExtensionEntry* EntryForCommand(UINT id) {
@@ -54,7 +52,7 @@ void RemoveExtensionItems(HMENU popup) {
 }  // namespace
 
 void AddExtensionMenuItems(HMENU popup, int tab) {
-  if (tab != TAB_ROUNDS_INDEX || !popup) return;
+  if (tab != TAB_ROUNDS || !popup) return;
   RemoveExtensionItems(popup);
   const UINT gray = SelectedRoundCount() > 0 ? MF_ENABLED : MF_GRAYED;
   int position = 0;
@@ -74,21 +72,21 @@ bool GetExtensionHelpText(UINT id, char* buffer, int size) {
   return true;
 }
 
-bool RunExtensionCommand(HWND owner, UINT id) {
+bool RunExtensionCommand(HWND owner, UINT id, SelectedRoundWalk selection) {
   if (id < IDC_EXTENSION_FIRST || id > IDC_EXTENSION_LAST) return false;
   // A second command while an extension runs (from its own message loop) is dropped.
   if (ExtensionCallInProgress()) return true;
   const ExtensionEntry* entry = EntryForCommand(id);
-  if (!entry || !entry->exportRound) return false;
+  if (!entry || !entry->exportRound || !selection) return false;
   if (entry->version != EXPORT_VERSION_200 && entry->version != EXPORT_VERSION_100) return false;
   HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   if (entry->version == EXPORT_VERSION_200) {
     std::vector<ExportRoundV200> records;
-    const int count = BuildExportRecordsV200(RoundsNextSelected, &records);
+    const int count = BuildExportRecordsV200(selection, &records);
     ExportTo(owner, *entry, records, count);
   } else {
     std::vector<ExportRoundV100> records;
-    const int count = BuildExportRecordsV100(RoundsNextSelected, &records);
+    const int count = BuildExportRecordsV100(selection, &records);
     ExportTo(owner, *entry, records, count);
   }
   SetCursor(previous);

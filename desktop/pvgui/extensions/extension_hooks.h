@@ -4,8 +4,12 @@
 
 #include <windows.h>
 
+#include "extensions/records/export_builders.h"
+
 void LoadExtensions();
 void UnloadExtensions();
 void AddExtensionMenuItems(HMENU popup, int tab);
 bool GetExtensionHelpText(UINT id, char* buffer, int size);
-bool RunExtensionCommand(HWND owner, UINT id);
+// Runs the command's extension on the rounds the walk yields (the Rounds view's
+// selection); false when the id is no extension's.
+bool RunExtensionCommand(HWND owner, UINT id, SelectedRoundWalk selection);

@@ -2,15 +2,19 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 
 #include "shell/app_state.h"
 #include "res_text.h"
 #include "resources/resource.h"
+#include "row_images.h"
 #include "trace.h"
 
 namespace {
 constexpr int MAX_COLUMNS = 8;
+constexpr int HEADING_PADDING = 16;  // a heading's margins around its text and sort mark
+constexpr int SYNC_IMAGE_MARGIN = 3;  // between the sync picture and the row's text
 }
 
 HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int count,
@@ -31,8 +35,9 @@ HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int
   ListView_SetExtendedListViewStyle(
       list, ListView_GetExtendedListViewStyle(list) | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   // The list owns its image list and destroys it with itself.
-  HIMAGELIST images = ImageList_LoadImageA(AppInstance(), MAKEINTRESOURCEA(IDB_SYNC), 18, 0,
-                                           RGB(0, 255, 0), IMAGE_BITMAP, 0);
+  HIMAGELIST images = SyncRowImages(ImageList_LoadImageA(AppInstance(), MAKEINTRESOURCEA(IDB_SYNC), 18,
+                                                         0, RGB(0, 255, 0), IMAGE_BITMAP, 0),
+                                    SYNC_IMAGE_MARGIN);
   if (images) ListView_SetImageList(list, images, LVSIL_SMALL);
 
   for (int i = 0; i < count; ++i) {
@@ -40,8 +45,9 @@ HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int
     LoadResText(columns[i].titleId, title.data(), static_cast<int>(title.size()));
     LVCOLUMNA column{};
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
-    column.fmt = LVCFMT_LEFT;
-    column.cx = widths[i];
+    column.fmt = columns[i].format;
+    // Never so narrow that the heading is cut, whatever width was stored.
+    column.cx = std::max<int>(widths[i], ListView_GetStringWidth(list, title.data()) + HEADING_PADDING);
     column.pszText = title.data();
     column.iSubItem = i;
     SendMessageA(list, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
@@ -62,15 +68,18 @@ int ListSelectedCount(HWND list) {
 
 int ListItemCount(HWND list) { return list ? ListView_GetItemCount(list) : 0; }
 
-int ListSelectedIds(HWND list, int* ids, int maxCount) {
-  if (!list || !ids || maxCount <= 0) return 0;
-  int count = 0;
-  for (int item = ListView_GetNextItem(list, -1, LVNI_SELECTED); item >= 0 && count < maxCount;
-       item = ListView_GetNextItem(list, item, LVNI_SELECTED)) {
-    LVITEMA row{};
-    row.mask = LVIF_PARAM;
-    row.iItem = item;
-    if (ListView_GetItem(list, &row)) ids[count++] = static_cast<int>(row.lParam);
-  }
-  return count;
+int ListRowId(HWND list, int row) {
+  LVITEMA item{};
+  item.mask = LVIF_PARAM;
+  item.iItem = row;
+  return list && ListView_GetItem(list, &item) ? static_cast<int>(item.lParam) : 0;
 }
+
+int ListNextSelected(HWND list, int after, int* recordId) {
+  if (recordId) *recordId = 0;
+  if (!list) return -1;
+  const int row = ListView_GetNextItem(list, after, LVNI_SELECTED);
+  if (row >= 0 && recordId) *recordId = ListRowId(list, row);
+  return row < 0 ? -1 : row;
+}
+

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdint>
 
@@ -12,6 +13,7 @@
 struct ListColumn {
   UINT titleId;   // string-table text of the heading
   int32_t width;  // built-in width in pixels, the default of the stored width
+  int format = LVCFMT_LEFT;  // LVCFMT_RIGHT for numbers (not the first column)
 };
 
 // Creates the list as a child of the parent with the stored widths; null on failure.
@@ -23,5 +25,8 @@ void StoreRecordListWidths(HWND list, ListKind kind, int count);
 
 int ListSelectedCount(HWND list);
 int ListItemCount(HWND list);
-// Record ids (item data) of the selected rows in list order, at most maxCount.
-int ListSelectedIds(HWND list, int* ids, int maxCount);
+// The record id (item data) of the row, 0 when it cannot be read.
+int ListRowId(HWND list, int row);
+// The next selected row after `after` (-1 to start), its record id in *recordId (0 when
+// the row cannot be read); -1 when no selected row follows.
+int ListNextSelected(HWND list, int after, int* recordId);

@@ -10,7 +10,6 @@
 #include "kit/clipboard_text.h"
 #include "kit/page_file.h"
 #include "lcwin.h"
-#include "players/players_view.h"
 #include "print/print_record.h"
 #include "record_readings.h"
 #include "resources/resource.h"
@@ -207,9 +206,8 @@ void HandicapRecordDialog(HWND owner, const PlayerRecord& player) {
                   reinterpret_cast<LPARAM>(&state));
 }
 
-void HandicapRecordCommand(HWND mainWindow) {
+void HandicapRecordCommand(HWND mainWindow, int playerId) {
   PlayerRecord player{};
-  const int id = PlayersSelectedId();
-  if (id == 0 || !LcWinGetRecordByID(RECORD_PLAYER, &player, id)) return;
+  if (playerId == 0 || !LcWinGetRecordByID(RECORD_PLAYER, &player, playerId)) return;
   HandicapRecordDialog(mainWindow, player);
 }

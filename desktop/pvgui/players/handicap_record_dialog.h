@@ -11,5 +11,6 @@
 // a player not yet stored has no rounds). Returns when it is closed.
 void HandicapRecordDialog(HWND owner, const PlayerRecord& player);
 
-// The Players menu's command: the record of the selected player, if one is selected.
-void HandicapRecordCommand(HWND mainWindow);
+// The Players menu's command, handed the selected player's record id (0: none selected,
+// nothing opens).
+void HandicapRecordCommand(HWND mainWindow, int playerId);

@@ -1,12 +1,12 @@
 #include "player_editor.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
 #include "shell/app_state.h"
 #include "bounded_text.h"
 #include "kit/center_window.h"
+#include "kit/number_field.h"
 #include "core/handicap_entry.h"
 #include "pattern_text.h"
 #include "record_readings.h"
@@ -45,11 +45,9 @@ void SetText(HWND dialog, int id, std::string_view text) {
   SetDlgItemTextA(dialog, id, copy.c_str());
 }
 
+// The field's text, control characters (from a paste) dropped.
 std::string GetText(HWND dialog, int id, int limit) {
-  std::array<char, 32> text{};
-  const int size = limit + 1 < static_cast<int>(text.size()) ? limit + 1 : static_cast<int>(text.size());
-  GetDlgItemTextA(dialog, id, text.data(), size);
-  return text.data();
+  return ReadPlainText(dialog, id, limit + 1 < 32 ? limit + 1 : 32);
 }
 
 // "From Rounds" is offered while the kind is the USGA index.
@@ -59,24 +57,10 @@ void EnableFromRounds(HWND dialog) {
 }
 
 std::string FromRoundsNote(const HandicapRecord& record) {
-  std::array<char, 128> pattern;
-  const auto number = [](size_t n) { return std::to_string(n); };
-  if (!record.hasIndex) {
-    LoadResText(IDS_FROM_ROUNDS_NEEDS, pattern.data(), static_cast<int>(pattern.size()));
-    return FillPattern(pattern.data(), {number(record.counting.size())});
-  }
-  const HandicapRevision& now = record.revisions.back();
-  const std::string lookedAt = number(std::min<size_t>(record.counting.size(), INDEX_WINDOW));
-  std::string note;
-  if (now.adjustmentTenths == 0) {
-    LoadResText(IDS_FROM_ROUNDS_BEST, pattern.data(), static_cast<int>(pattern.size()));
-    note = FillPattern(pattern.data(), {number(static_cast<size_t>(now.used)), lookedAt});
-  } else {
-    LoadResText(IDS_FROM_ROUNDS_BEST_LESS, pattern.data(), static_cast<int>(pattern.size()));
-    const TenthsParts less = SplitTenths(-now.adjustmentTenths);
-    note = FillPattern(pattern.data(), {number(static_cast<size_t>(now.used)), lookedAt, less.whole, less.tenth});
-  }
-  if (const std::string cap = HandicapCapText(now, ProgramPageTexts()); !cap.empty()) note += "; " + cap;
+  const PageTexts texts = ProgramPageTexts();
+  if (!record.hasIndex) return FillPattern(texts(IDS_FROM_ROUNDS_NEEDS), {std::to_string(record.counting.size())});
+  std::string note = HandicapBasisText(record, texts, IDS_FROM_ROUNDS_BEST, IDS_FROM_ROUNDS_BEST_LESS);
+  if (const std::string cap = HandicapCapText(record.revisions.back(), texts); !cap.empty()) note += "; " + cap;
   return note;
 }
 

@@ -14,11 +14,13 @@
 #include "lcwin.h"
 #include "kit/list_pane.h"
 #include "kit/message_box.h"
+#include "player_add.h"
 #include "player_editor.h"
 #include "print/print_job.h"
 #include "kit/record_list.h"
 #include "record_readings.h"
 #include "kit/res_text.h"
+#include "kit/row_images.h"
 #include "kit/splitter.h"
 #include "resources/resource.h"
 #include "stats/stats_view.h"
@@ -30,7 +32,6 @@ constexpr const char* MODULE = "desktop\\pvgui\\players_view";
 constexpr ListColumn COLUMNS[] = {
     {IDS_COL_NAME, 250}, {IDS_COL_SHORT_NAME, 90}, {IDS_COL_HANDICAP, 200}};
 constexpr int COLUMN_COUNT = sizeof COLUMNS / sizeof COLUMNS[0];
-constexpr int SYNC_IMAGE = 0;
 
 HWND g_main;
 HWND g_list;
@@ -48,12 +49,7 @@ struct LoadedPatterns {
   HandicapPatterns Patterns() const { return {handicap.data(), usgaIndex.data(), average.data()}; }
 };
 
-int RowId(int item) {
-  LVITEMA row{};
-  row.mask = LVIF_PARAM;
-  row.iItem = item;
-  return ListView_GetItem(g_list, &row) ? static_cast<int>(row.lParam) : 0;
-}
+int RowId(int item) { return ListRowId(g_list, item); }
 
 int NextSelected(int after) { return ListView_GetNextItem(g_list, after, LVNI_SELECTED); }
 
@@ -68,7 +64,7 @@ void AddRow(int item, const PlayerRecord& player, const HandicapPatterns& patter
   row.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
   row.iItem = item;
   row.pszText = const_cast<char*>(name.c_str());
-  row.iImage = player.syncFlag ? SYNC_IMAGE : I_IMAGENONE;
+  row.iImage = SyncImage(player.syncFlag != 0);
   row.lParam = player.recordId;
   const int at = ListView_InsertItem(g_list, &row);
   if (at < 0) return;
@@ -232,7 +228,7 @@ void ToggleSync() {
     LVITEMA row{};
     row.mask = LVIF_IMAGE;
     row.iItem = item;
-    row.iImage = player.syncFlag ? SYNC_IMAGE : I_IMAGENONE;
+    row.iImage = SyncImage(player.syncFlag != 0);
     ListView_SetItem(g_list, &row);
     ListView_RedrawItems(g_list, item, item);
   }
@@ -263,6 +259,7 @@ void Sort(int column) {
 int SelectedCount() { return ListSelectedCount(g_list); }
 int ItemCount() { return ListItemCount(g_list); }
 HWND List() { return g_list; }
+int NextSelectedId(int after, int* recordId) { return ListNextSelected(g_list, after, recordId); }
 }  // namespace
 
 const TabView PlayersTabView = [] {
@@ -283,31 +280,14 @@ const TabView PlayersTabView = [] {
   view.itemCount = ItemCount;
   view.doubleClick = Edit;
   view.list = List;
+  view.nextSelected = NextSelectedId;
   return view;
 }();
 
 int PlayersAddPlayer(HWND owner) {
-  // A fresh buffer: a recordId left from an earlier edit would make every refusal
-  // look like a name already taken.
-  g_buffer = PlayerRecord{};
-  if (!PlayerEditorDialog(owner ? owner : g_main, &g_buffer, PLAYER_ADD)) return 0;
-  if (LcWinNewRecord(RECORD_PLAYER, &g_buffer)) {
-    FillList();
-    StatsViewRefresh();
-    return g_buffer.recordId;
-  }
-  if (g_buffer.recordId != 0) {
-    // Owned by no window, as ever; task-modal so the editor behind waits for it.
-    ShowResMessage(nullptr, IDS_PLAYER_EXISTS, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
-  } else {
-    TraceError(MODULE, __LINE__, 0);
-    ShowResMessage(owner ? owner : g_main, IDS_PLAYER_NOT_ADDED, MB_OK | MB_ICONWARNING);
-  }
-  return 0;
-}
-
-int PlayersSelectedId() {
-  if (!g_list) return 0;
-  const int item = NextSelected(-1);
-  return item >= 0 ? RowId(item) : 0;
+  const int id = AddPlayerRecord(owner ? owner : g_main, &g_buffer);
+  if (!id) return 0;
+  FillList();
+  StatsViewRefresh();
+  return id;
 }

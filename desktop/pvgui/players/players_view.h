@@ -3,10 +3,7 @@
 
 #include <windows.h>
 
-// The Players view's add with the given owner (the round editor's New button): runs the
-// player editor for a new player; returns the new player's record id, or 0 when none
-// was added.
+// The Players view's add with the given owner (null: the main window): a new player
+// through the player editor, then listed; returns the new player's record id, or 0 when
+// none was added.
 int PlayersAddPlayer(HWND owner);
-
-// The record id of the first selected player of the list, or 0 when none is selected.
-int PlayersSelectedId();

@@ -81,6 +81,7 @@ void PrepareJob(const char* name, const PageMetrics& page) {
   g_job.titleLineHeight = LineHeight(g_job.dc, g_job.titleFont);
   g_job.smallLineHeight = LineHeight(g_job.dc, g_job.smallFont);
   g_job.printY = 0;
+  g_job.pageTop = 0;
   g_job.printPage = 0;
 }
 
@@ -226,6 +227,7 @@ void StartPrintPage() {
   g_job.printY = page.dpiY / 2;
   if (g_job.printKind == PRINT_PLAYERS || g_job.printKind == PRINT_COURSES)
     g_job.printY += size.cy;
+  g_job.pageTop = g_job.printY;
 }
 
 void PrintPageFooter() {

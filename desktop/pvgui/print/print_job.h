@@ -41,6 +41,7 @@ struct PrintJobState {
   HFONT textFont, italicFont, boldFont, titleFont, smallFont;
   int textLineHeight, titleLineHeight, smallLineHeight;
   int printY;     // the current vertical position
+  int pageTop;    // where printY stood when the page began, below its title line
   int printPage;  // the page being printed; 0 before the first
   int printKind;  // PrintKindValue
   char documentName[128];

@@ -2,8 +2,10 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "bounded_text.h"
+#include "list_lines.h"
 #include "print_job.h"
 #include "print_layout.h"
 #include "print_scope.h"
@@ -16,10 +18,34 @@ void TextAt(HDC dc, int x, int y, std::string_view text) {
   TextOutA(dc, x, y, text.data(), static_cast<int>(text.size()));
 }
 
-void NumberAt(HDC dc, int x, int y, int value) {
+int TextWidth(HDC dc, std::string_view text) {
+  SIZE size{};
+  GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+  return size.cx;
+}
+
+// Text in a column from x to right: cut with an ellipsis where it would run into the
+// next column, a twentieth of an inch before it.
+void TextIn(HDC dc, int x, int right, int y, std::string_view text) {
+  const int end = right - PrintJob().page.dpiX / 20;
+  if (TextWidth(dc, text) <= end - x) {
+    TextAt(dc, x, y, text);
+    return;
+  }
+  RECT box{x, y, end, y + PrintJob().page.dpiY};
+  DrawTextA(dc, text.data(), static_cast<int>(text.size()), &box,
+            DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+// Numbers and headings of the number columns end at their column's right edge.
+void RightAt(HDC dc, int right, int y, std::string_view text) {
+  TextAt(dc, right - TextWidth(dc, text), y, text);
+}
+
+void NumberRight(HDC dc, int right, int y, int value) {
   char text[16];
   const int n = std::snprintf(text, sizeof text, "%d", value);
-  if (n > 0) TextAt(dc, x, y, std::string_view(text, static_cast<size_t>(n)));
+  if (n > 0) RightAt(dc, right, y, std::string_view(text, static_cast<size_t>(n)));
 }
 
 void StartIfFirst(int kind) {
@@ -48,51 +74,140 @@ int HandicapText(const PlayerRecord& player, char* text, int size) {
   }
 }
 
-// One group of up to three tees side by side: names with rating and slope, the hole
-// lines while the group's first tee has a par, and the totals.
-void PrintTeeGroup(HDC dc, const CourseRecord& course, int firstTee) {
+// A tee column of the course block, in inches from its left edge at 2j + 1.5: the name
+// cut before the rating, the rating and slope ending over the Length and Handicap
+// columns of the hole grid below.
+constexpr double TEE_NAME_END = 0.9;
+constexpr double HOLE_RIGHT = 0.45;
+constexpr double PAR_RIGHT = 0.8;
+constexpr double LENGTH_RIGHT = 1.2;
+constexpr double HANDICAP_RIGHT = 1.8;
+constexpr int GROUP_TEES = 3;
+
+int TeeColumnLeft(int dpi, int j) { return Inches(dpi, 2 * j + 1.5); }
+int TeeColumnAt(int dpi, int j, double offset) { return Inches(dpi, 2 * j + 1.5 + offset); }
+
+bool TeeShown(const CourseRecord& course, int t) {
+  return t < COURSE_MAX_TEES && (!FieldText(course.teeName[t]).empty() || course.holePar[t][0] != 0);
+}
+
+void DrawTeeLine(HDC dc, const CourseRecord& course, int firstTee, int y) {
   const PrintJobState& job = PrintJob();
   const int dpi = job.page.dpiX;
   SelectObject(dc, job.italicFont);
-  PrintAdvance(job.textLineHeight);
-  for (int j = 0; j < 3; ++j) {
+  for (int j = 0; j < GROUP_TEES; ++j) {
     const int t = firstTee + j;
-    if (t >= COURSE_MAX_TEES) continue;
-    TextAt(dc, Inches(dpi, 2 * j + 1.5), job.printY, FieldText(course.teeName[t]));
+    if (t >= COURSE_MAX_TEES) break;
+    TextIn(dc, TeeColumnLeft(dpi, j), TeeColumnAt(dpi, j, TEE_NAME_END), y, FieldText(course.teeName[t]));
     if (course.rating[t][0] != 0) {
       char rating[32];
-      const int n = std::snprintf(rating, sizeof rating, "%4.1f", course.rating[t][0] * 0.1);
-      if (n > 0) TextAt(dc, Inches(dpi, 2 * j + 2.25), job.printY, std::string_view(rating, n));
+      const int n = std::snprintf(rating, sizeof rating, "%.1f", course.rating[t][0] * 0.1);
+      if (n > 0) RightAt(dc, TeeColumnAt(dpi, j, LENGTH_RIGHT), y, std::string_view(rating, n));
     }
-    if (course.slope[t][0] != 0) NumberAt(dc, Inches(dpi, 2 * j + 2.75), job.printY, course.slope[t][0]);
+    if (course.slope[t][0] != 0) NumberRight(dc, TeeColumnAt(dpi, j, HANDICAP_RIGHT), y, course.slope[t][0]);
   }
+}
 
+// The columns of a group that list holes: their tee has a par for hole 1.
+bool ListsHoles(const CourseRecord& course, int t) {
+  return t < COURSE_MAX_TEES && course.holePar[t][0] != 0;
+}
+
+void DrawHoleHeadings(HDC dc, const CourseRecord& course, int firstTee, int y) {
+  const PrintJobState& job = PrintJob();
+  const int dpi = job.page.dpiX;
   SelectObject(dc, job.smallFont);
-  PrintAdvance(job.smallLineHeight / 2);
-  int parTotal[3] = {}, lengthTotal[3] = {};
-  for (int h = 1; h <= HOLE_COUNT; ++h) {
-    if (course.holePar[firstTee][h - 1] == 0) break;
-    PrintAdvance(job.smallLineHeight);
-    for (int j = 0; j < 3; ++j) {
-      const int t = firstTee + j;
-      if (t >= COURSE_MAX_TEES || course.holePar[t][h - 1] == 0) continue;
-      const double d = 2 * j + 1.75;
-      NumberAt(dc, Inches(dpi, d), job.printY, h);
-      NumberAt(dc, Inches(dpi, d + 0.35), job.printY, course.holePar[t][h - 1]);
-      NumberAt(dc, Inches(dpi, d + 0.7), job.printY, course.holeLength[t][h - 1]);
-      NumberAt(dc, Inches(dpi, d + 1.05), job.printY, course.holeHandicap[t][h - 1]);
-      parTotal[j] += course.holePar[t][h - 1];
-      lengthTotal[j] += course.holeLength[t][h - 1];
-    }
+  for (int j = 0; j < GROUP_TEES; ++j) {
+    if (!ListsHoles(course, firstTee + j)) continue;
+    RightAt(dc, TeeColumnAt(dpi, j, HOLE_RIGHT), y, GetResString(IDS_PRINT_COL_HOLE));
+    RightAt(dc, TeeColumnAt(dpi, j, PAR_RIGHT), y, GetResString(IDS_PRINT_COL_PAR));
+    RightAt(dc, TeeColumnAt(dpi, j, LENGTH_RIGHT), y, GetResString(IDS_PRINT_COL_LENGTH));
+    RightAt(dc, TeeColumnAt(dpi, j, HANDICAP_RIGHT), y, GetResString(IDS_PRINT_COL_HANDICAP));
   }
-  PrintAdvance(job.smallLineHeight);
-  for (int j = 0; j < 3; ++j) {
+}
+
+void DrawHoleLine(HDC dc, const CourseRecord& course, int firstTee, int h, int y) {
+  const PrintJobState& job = PrintJob();
+  const int dpi = job.page.dpiX;
+  SelectObject(dc, job.smallFont);
+  for (int j = 0; j < GROUP_TEES; ++j) {
     const int t = firstTee + j;
-    if (t >= COURSE_MAX_TEES || course.holePar[t][0] == 0) continue;
-    NumberAt(dc, Inches(dpi, 2 * j + 2.1), job.printY, parTotal[j]);
-    NumberAt(dc, Inches(dpi, 2 * j + 2.45), job.printY, lengthTotal[j]);
+    if (t >= COURSE_MAX_TEES || course.holePar[t][h] == 0) continue;
+    NumberRight(dc, TeeColumnAt(dpi, j, HOLE_RIGHT), y, h + 1);
+    NumberRight(dc, TeeColumnAt(dpi, j, PAR_RIGHT), y, course.holePar[t][h]);
+    NumberRight(dc, TeeColumnAt(dpi, j, LENGTH_RIGHT), y, course.holeLength[t][h]);
+    NumberRight(dc, TeeColumnAt(dpi, j, HANDICAP_RIGHT), y, course.holeHandicap[t][h]);
   }
-  SelectObject(dc, job.textFont);
+}
+
+// Totals of the holes listed: those before the first hole without a par for the
+// group's first tee.
+void DrawTotalsLine(HDC dc, const CourseRecord& course, int firstTee, int holes, int y) {
+  const PrintJobState& job = PrintJob();
+  const int dpi = job.page.dpiX;
+  SelectObject(dc, job.smallFont);
+  for (int j = 0; j < GROUP_TEES; ++j) {
+    const int t = firstTee + j;
+    if (!ListsHoles(course, t)) continue;
+    int par = 0, length = 0;
+    for (int h = 0; h < holes; ++h) {
+      if (course.holePar[t][h] == 0) continue;
+      par += course.holePar[t][h];
+      length += course.holeLength[t][h];
+    }
+    RightAt(dc, TeeColumnAt(dpi, j, HOLE_RIGHT), y, GetResString(IDS_PRINT_TOTAL));
+    NumberRight(dc, TeeColumnAt(dpi, j, PAR_RIGHT), y, par);
+    NumberRight(dc, TeeColumnAt(dpi, j, LENGTH_RIGHT), y, length);
+  }
+}
+
+// One group of up to three tees side by side: a line of names with rating and slope,
+// and while the group's first tee has a par, the headed hole grid and its totals. A
+// group without any tee prints nothing.
+void AddTeeGroup(std::vector<ListLine>* lines, const CourseRecord& course, int firstTee, int section) {
+  bool any = false;
+  for (int j = 0; j < GROUP_TEES; ++j) any = any || TeeShown(course, firstTee + j);
+  if (!any) return;
+  const PrintJobState& job = PrintJob();
+  const int text = job.textLineHeight, small = job.smallLineHeight;
+  const int advance = lines->size() > 1 ? text + small / 2 : text;  // space after a grid
+  lines->push_back({advance, text,
+                    [&course, firstTee](HDC dc, int y) { DrawTeeLine(dc, course, firstTee, y); },
+                    section, true});
+  if (!ListsHoles(course, firstTee)) return;
+  lines->push_back({text, small,
+                    [&course, firstTee](HDC dc, int y) { DrawHoleHeadings(dc, course, firstTee, y); },
+                    section, true});
+  int holes = 0;
+  while (holes < HOLE_COUNT && course.holePar[firstTee][holes] != 0) ++holes;
+  for (int h = 0; h < holes; ++h)
+    lines->push_back({small, small,
+                      [&course, firstTee, h](HDC dc, int y) { DrawHoleLine(dc, course, firstTee, h, y); },
+                      section, false});
+  lines->push_back({small, small,
+                    [&course, firstTee, holes](HDC dc, int y) {
+                      DrawTotalsLine(dc, course, firstTee, holes, y);
+                    },
+                    section, false});
+}
+
+void DrawCourseNameLine(HDC dc, const CourseRecord& course, int y) {
+  const PrintJobState& job = PrintJob();
+  const int dpi = job.page.dpiX;
+  SelectObject(dc, job.boldFont);
+  TextIn(dc, Inches(dpi, 1.0), Inches(dpi, 3.0), y, FieldText(course.name));
+  TextIn(dc, Inches(dpi, 3.0), Inches(dpi, 4.0), y, FieldText(course.city));
+  TextIn(dc, Inches(dpi, 4.0), Inches(dpi, 5.0), y, FieldText(course.state));
+  TextIn(dc, Inches(dpi, 5.0), RightMargin(job.page), y, FieldText(course.phone));
+}
+
+void DrawContinuedLine(HDC dc, const CourseRecord& course, int y) {
+  const PrintJobState& job = PrintJob();
+  SelectObject(dc, job.boldFont);
+  char text[128] = "";
+  const int n = FormatResText(text, sizeof text, IDS_PRINT_CONTINUED, FieldText(course.name));
+  TextIn(dc, Inches(job.page.dpiX, 1.0), RightMargin(job.page), y,
+         std::string_view(text, static_cast<size_t>(n > 0 ? n : 0)));
 }
 
 }  // namespace
@@ -101,31 +216,32 @@ void PrintPlayer(const PlayerRecord& player) {
   if (!PrintJob().dc) return;
   StartIfFirst(PRINT_PLAYERS);
   const PrintJobState& job = PrintJob();
-  HDC dc = job.dc;
-  RecordScope scope(dc);
-  SelectObject(dc, job.textFont);
-  PrintAdvance(job.textLineHeight);
-  const int dpi = job.page.dpiX;
-  TextAt(dc, Inches(dpi, 1.0), job.printY, FieldText(player.fullName));
-  TextAt(dc, Inches(dpi, 2.5), job.printY, FieldText(player.shortName));
-  char handicap[64] = "";
-  const int n = HandicapText(player, handicap, sizeof handicap);
-  if (n > 0) TextAt(dc, Inches(dpi, 3.5), job.printY, std::string_view(handicap, n));
+  RecordScope scope(job.dc);
+  const std::vector<ListLine> line = {
+      {job.textLineHeight, job.textLineHeight, [&player](HDC dc, int y) {
+         const PrintJobState& j = PrintJob();
+         const int dpi = j.page.dpiX;
+         SelectObject(dc, j.textFont);
+         TextIn(dc, Inches(dpi, 1.0), Inches(dpi, 2.5), y, FieldText(player.fullName));
+         TextIn(dc, Inches(dpi, 2.5), Inches(dpi, 3.5), y, FieldText(player.shortName));
+         char handicap[64] = "";
+         const int n = HandicapText(player, handicap, sizeof handicap);
+         if (n > 0) TextIn(dc, Inches(dpi, 3.5), RightMargin(j.page), y, std::string_view(handicap, n));
+       }}};
+  PrintListBlock(line, {}, 0);
 }
 
 void PrintCourse(const CourseRecord& course) {
   if (!PrintJob().dc) return;
   StartIfFirst(PRINT_COURSES);
   const PrintJobState& job = PrintJob();
-  HDC dc = job.dc;
-  RecordScope scope(dc);
-  SelectObject(dc, job.boldFont);
-  PrintAdvance(job.textLineHeight);
-  const int dpi = job.page.dpiX;
-  TextAt(dc, Inches(dpi, 1.0), job.printY, FieldText(course.name));
-  TextAt(dc, Inches(dpi, 3.0), job.printY, FieldText(course.city));
-  TextAt(dc, Inches(dpi, 4.0), job.printY, FieldText(course.state));
-  TextAt(dc, Inches(dpi, 5.0), job.printY, FieldText(course.phone));
-  PrintTeeGroup(dc, course, 0);
-  PrintTeeGroup(dc, course, 3);
+  RecordScope scope(job.dc);
+  const int text = job.textLineHeight;
+  std::vector<ListLine> lines = {
+      {text, text, [&course](HDC dc, int y) { DrawCourseNameLine(dc, course, y); }}};
+  AddTeeGroup(&lines, course, 0, 0);
+  AddTeeGroup(&lines, course, GROUP_TEES, 1);
+  const std::vector<ListLine> continued = {
+      {text, text, [&course](HDC dc, int y) { DrawContinuedLine(dc, course, y); }}};
+  PrintListBlock(lines, continued, text / 2);
 }

@@ -31,3 +31,4 @@
 #define IDS_ABOUT_COL_VERSION 1353
 #define IDS_ABOUT_COL_SIZE 1354
 #define IDS_ABOUT_USER 1355           // %s: the handheld owner's name
+#define IDS_OPTIONS_TITLE 1356

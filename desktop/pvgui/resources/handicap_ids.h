@@ -31,7 +31,6 @@
 #define IDS_HREC_NOT_CARRIED 1673
 #define IDS_HREC_USED 1674
 #define IDS_HREC_EXCEPTIONAL 1675     // %s: the reduction it set off
-#define IDS_HREC_NO_ROUNDS 1676
 // Column headers: recent rounds, revisions, rounds that do not count.
 #define IDS_HREC_COL_DATE 1680
 #define IDS_HREC_COL_COURSE 1681

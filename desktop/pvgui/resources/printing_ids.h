@@ -23,3 +23,10 @@
 #define IDS_PRINT_CITY_STATE 1463
 #define IDS_PRINT_SCALE_LOW 1464
 #define IDS_PRINT_SCALE_HIGH 1465
+// The printed course list's hole grid and a block continued on the next page.
+#define IDS_PRINT_COL_HOLE 1466
+#define IDS_PRINT_COL_PAR 1467
+#define IDS_PRINT_COL_LENGTH 1468
+#define IDS_PRINT_COL_HANDICAP 1469
+#define IDS_PRINT_TOTAL 1470
+#define IDS_PRINT_CONTINUED 1471  // %s: the course's name

@@ -8,7 +8,7 @@
 #define IDS_TREND_AVERAGE 1622
 #define IDS_TREND_DIFFERENTIAL 1623
 #define IDS_TREND_EMPTY 1624
-#define IDS_TREND_LEFT_OUT 1625      // followed by the number of rounds
+#define IDS_TREND_LEFT_OUT 1625      // %d drawn of %d checked rounds
 #define IDS_HELP_STATS_TREND 1626
 #define IDS_TREND_SCORE 1627         // each followed by its value
 #define IDS_TREND_DIFFERENTIAL_SHORT 1628

@@ -12,16 +12,19 @@
 #include "bounded_text.h"
 #include "kit/center_window.h"
 #include "courses/course_combo.h"
+#include "kit/list_heading.h"
+#include "kit/owner_combo.h"
 #include "kit/dialog_state.h"
-#include "courses/courses_view.h"
+#include "courses/course_add.h"
 #include "lcwin.h"
 #include "kit/message_box.h"
-#include "players/players_view.h"
+#include "players/player_add.h"
 #include "record_readings.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "core/round_group.h"
 #include "scores_editor.h"
+#include "shell/tab_view.h"
 #include "slot_name.h"
 #include "core/util.h"
 
@@ -208,9 +211,17 @@ void RemovePlayer(HWND dialog) {
   FillPlayerLists(dialog);
 }
 
+// A course or player made here shows in its tab's list (a player in the Statistics tab's
+// too) when the user goes there.
+void RefreshView(const TabView& view) {
+  if (view.refresh) view.refresh();
+}
+
 void NewCourse(HWND dialog) {
-  const int courseId = CoursesAddCourse(dialog);
+  CourseRecord course{};
+  const int courseId = AddCourseRecord(dialog, &course);
   if (courseId == 0) return;
+  RefreshView(CoursesTabView);
   HWND courses = Item(dialog, IDC_RE_COURSE);
   FillCourseCombo(courses);
   // By id: course names need not be unique.
@@ -218,7 +229,10 @@ void NewCourse(HWND dialog) {
 }
 
 void NewPlayer(HWND dialog) {
-  if (!PlayersAddPlayer(dialog)) return;
+  PlayerRecord player{};
+  if (!AddPlayerRecord(dialog, &player)) return;
+  RefreshView(PlayersTabView);
+  RefreshView(StatisticsTabView);
   FillAvailableList(dialog);
   UpdateButtons(dialog);
 }
@@ -255,6 +269,9 @@ void Open(HWND dialog) {
   SendMessageA(courses, CB_SETCURSEL, 0, 0);
   AddColumn(Item(dialog, IDC_RE_GROUP), IDS_RE_COL_GROUP, 0);
   AddColumn(Item(dialog, IDC_RE_AVAILABLE), IDS_RE_COL_AVAILABLE, GetSystemMetrics(SM_CXVSCROLL));
+  // Their titles drawn as headings, apart from the names below them.
+  DrawListHeadingRaised(Item(dialog, IDC_RE_GROUP));
+  DrawListHeadingRaised(Item(dialog, IDC_RE_AVAILABLE));
   FillAvailableList(dialog);
 
   CheckDlgButton(dialog, IDC_RE_SYNC, round.syncFlag ? BST_CHECKED : BST_UNCHECKED);
@@ -288,9 +305,14 @@ void OnListNotify(HWND dialog, const NMHDR* header) {
 }
 
 INT_PTR CALLBACK EditorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  // The course box is measured while the dialog is still being made.
+  if (message == WM_MEASUREITEM && wParam == IDC_RE_COURSE)
+    return MeasureOwnerCombo(dialog, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
   const DialogStage stage = KeepDialogState(dialog, message, lParam, Open);
   if (stage != DialogStage::Ready) return stage == DialogStage::Opened;
   switch (message) {
+    case WM_DRAWITEM:
+      return wParam == IDC_RE_COURSE && DrawOwnerCombo(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
       if (header->idFrom == IDC_RE_DATE_SPIN && header->code == UDN_DELTAPOS) {

@@ -24,6 +24,7 @@
 #include "print/print_job.h"
 #include "kit/record_list.h"
 #include "kit/res_text.h"
+#include "kit/row_images.h"
 #include "resources/resource.h"
 #include "round_editor.h"
 #include "round_rows.h"
@@ -33,7 +34,7 @@
 
 namespace {
 constexpr ListColumn COLUMNS[] = {
-    {IDS_DATE, 90}, {IDS_SCORE, 40}, {IDS_COURSE, 200}, {IDS_COL_PLAYERS, 300}};
+    {IDS_DATE, 90}, {IDS_SCORE, 40, LVCFMT_RIGHT}, {IDS_COURSE, 200}, {IDS_COL_PLAYERS, 300}};
 constexpr int COLUMN_COUNT = sizeof COLUMNS / sizeof COLUMNS[0];
 constexpr int DEFAULT_SPLIT = 333;
 // Beyond this many rows the list changes them with its drawing off, or anew.
@@ -230,7 +231,7 @@ void DisplayInfo(NMLVDISPINFOA* info) {
              column ? RoundText(row->text[static_cast<size_t>(item.iSubItem)]) : std::string_view());
   }
   if (item.mask & LVIF_IMAGE)
-    item.iImage = (row && row->synced && item.iSubItem == 0) ? 0 : I_IMAGENONE;
+    item.iImage = item.iSubItem == 0 ? SyncImage(row && row->synced) : I_IMAGENONE;
 }
 
 int OwnNotify(const NMHDR* header, LRESULT* result) {
@@ -537,6 +538,7 @@ TabView Operations() {
   view.itemCount = ItemCount;
   view.doubleClick = Edit;
   view.list = List;
+  view.nextSelected = RoundsNextSelected;
   view.commandWindow = CommandWindow;
   view.newSplit = NewSplit;
   view.ownNotify = OwnNotify;

@@ -9,7 +9,6 @@
 #include "kit/clipboard_text.h"
 #include "kit/page_file.h"
 #include "resources/resource.h"
-#include "rounds/rounds_view.h"
 #include "rounds/settle_up.h"
 #include "shell/app_state.h"
 
@@ -30,36 +29,46 @@ int Units(HWND dialog, int x, int y, bool vertical) {
   return vertical ? r.bottom : r.right;
 }
 
-// Player and result on the left, the counts and amounts right-aligned.
+// Player and result on the left, the counts and amounts right-aligned; each column as
+// wide as its widest text in the list's font. The list asks for its rows as it shows
+// them: inserting many players row by row is slow under Wine.
 void FillTotals(HWND list, const SettleUpText& text) {
-  // Drawn once when filled: many players over many rounds are many rows.
-  SendMessageA(list, WM_SETREDRAW, FALSE, 0);
   ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-  std::vector<int> widths;
+  std::vector<int> widths(text.headers.size(), 0);
+  {
+    const HDC dc = GetDC(list);
+    const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(list, WM_GETFONT, 0, 0)));
+    auto widen = [&](size_t c, const std::string& cell) {
+      SIZE size{};
+      GetTextExtentPoint32A(dc, cell.c_str(), static_cast<int>(cell.size()), &size);
+      widths[c] = std::max(widths[c], static_cast<int>(size.cx));
+    };
+    for (size_t c = 0; c < widths.size(); ++c) widen(c, text.headers[c]);
+    for (const auto& cells : text.rows)
+      for (size_t c = 0; c < cells.size() && c < widths.size(); ++c) widen(c, cells[c]);
+    SelectObject(dc, font);
+    ReleaseDC(list, dc);
+  }
   for (size_t c = 0; c < text.headers.size(); ++c) {
     LVCOLUMNA column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM | LVCF_FMT;
     column.fmt = c == 1 || c == 3 ? LVCFMT_RIGHT : LVCFMT_LEFT;
     column.pszText = const_cast<char*>(text.headers[c].c_str());
+    column.cx = widths[c] + COLUMN_PAD;
     column.iSubItem = static_cast<int>(c);
-    widths.push_back(ListView_GetStringWidth(list, text.headers[c].c_str()));
     ListView_InsertColumn(list, static_cast<int>(c), &column);
   }
-  for (size_t r = 0; r < text.rows.size(); ++r) {
-    const auto& cells = text.rows[r];
-    LVITEMA item{};
-    item.mask = LVIF_TEXT;
-    item.iItem = static_cast<int>(r);
-    item.pszText = const_cast<char*>(cells[0].c_str());
-    const int at = ListView_InsertItem(list, &item);
-    for (size_t c = 0; c < cells.size() && c < widths.size(); ++c) {
-      if (c > 0) ListView_SetItemText(list, at, static_cast<int>(c), const_cast<char*>(cells[c].c_str()));
-      widths[c] = std::max(widths[c], ListView_GetStringWidth(list, cells[c].c_str()));
-    }
-  }
-  for (size_t c = 0; c < widths.size(); ++c)
-    ListView_SetColumnWidth(list, static_cast<int>(c), widths[c] + COLUMN_PAD);
-  SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+  ListView_SetItemCountEx(list, static_cast<int>(text.rows.size()), 0);
+}
+
+void GiveCell(const SettleUpText& text, NMLVDISPINFOA* info) {
+  LVITEMA& item = info->item;
+  if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
+  item.pszText[0] = 0;
+  if (item.iItem < 0 || static_cast<size_t>(item.iItem) >= text.rows.size()) return;
+  const auto& cells = text.rows[static_cast<size_t>(item.iItem)];
+  if (item.iSubItem < 0 || static_cast<size_t>(item.iSubItem) >= cells.size()) return;
+  lstrcpynA(item.pszText, cells[static_cast<size_t>(item.iSubItem)].c_str(), item.cchTextMax);
 }
 
 void Move(HWND dialog, int id, int x, int y, int width, int height) {
@@ -122,6 +131,11 @@ INT_PTR CALLBACK SettleUpProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     case WM_SIZE:
       if (state) Layout(dialog);
       return TRUE;
+    case WM_NOTIFY:
+      if (state && reinterpret_cast<NMHDR*>(lParam)->idFrom == IDC_SETTLE_TOTALS &&
+          reinterpret_cast<NMHDR*>(lParam)->code == LVN_GETDISPINFOA)
+        GiveCell(state->text, reinterpret_cast<NMLVDISPINFOA*>(lParam));
+      return FALSE;
     case WM_GETMINMAXINFO:
       if (state) {
         // No smaller than it opened, so every control keeps its room.
@@ -149,17 +163,9 @@ INT_PTR CALLBACK SettleUpProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 }  // namespace
 
 void SettleUpDialog(HWND owner, const std::vector<int32_t>& roundIds) {
+  if (roundIds.empty()) return;
   SettleUpState state;
   state.roundIds = &roundIds;
   DialogBoxParamA(AppInstance(), MAKEINTRESOURCEA(IDD_SETTLE_UP), owner, SettleUpProc,
                   reinterpret_cast<LPARAM>(&state));
-}
-
-void SettleUpCommand(HWND mainWindow) {
-  std::vector<int32_t> ids;
-  int id = 0;
-  for (int row = RoundsNextSelected(-1, &id); row >= 0; row = RoundsNextSelected(row, &id))
-    if (id != 0) ids.push_back(id);
-  if (ids.empty()) return;
-  SettleUpDialog(mainWindow, ids);
 }

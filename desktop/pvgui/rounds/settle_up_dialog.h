@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-// Opens the window over the owner for the rounds; returns when it is closed.
+// Opens the window over the owner for the rounds (the Rounds menu's command hands it the
+// selected ones; none: nothing opens); returns when it is closed.
 void SettleUpDialog(HWND owner, const std::vector<int32_t>& roundIds);
-
-// The Rounds menu's command: the window for the rounds selected in the list.
-void SettleUpCommand(HWND mainWindow);

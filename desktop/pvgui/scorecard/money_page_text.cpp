@@ -54,7 +54,8 @@ void WriteMoneyTable(HtmlPage& page, const RoundRecord& round, const PageTexts& 
     if (round.players[seat].playerId != 0 && PlaysAnyGame(round, seat)) seats.push_back(seat);
   if (seats.empty()) return;
 
-  page.Put("<br><br>\n<table bgcolor=\"white\" border=1 cellpadding=1 cellspacing=0>\n<tr>\n");
+  // The card's block above it: one line between them.
+  page.Put("<br>\n<table bgcolor=\"white\" border=1 cellpadding=1 cellspacing=0>\n<tr>\n");
   Cell(page, kHeaderColor, HtmlEscape(texts(IDS_GAME_TOTALS)));
   Cell(page, kHeaderColor, "&nbsp;");
   Cell(page, kHeaderColor, "&nbsp;");

@@ -32,6 +32,8 @@ int GamesPanelExtent(int roundId, int cw, int ch, int* width, int* height);
 // The card font from the system's message font; nullptr when it cannot be made.
 // The caller deletes it.
 HFONT CreateCardFont();
+// Width and height of "0" in the card font on the context; 0 when there is no font.
+int MeasureCardFont(HDC dc, SIZE* zero);
 
 // --- The window --------------------------------------------------------------------
 int RegisterScoreCardClass(HINSTANCE instance);

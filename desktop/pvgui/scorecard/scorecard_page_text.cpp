@@ -200,21 +200,31 @@ class CardWriter {
 };
 
 void WriteCourseLines(HtmlPage& page, const CourseRecord& course) {
-  page.Put("<font size=+2><b>");
+  page.Put("<h1>");
   page.PutEscaped(FieldText(course.name));
-  page.Put("</b></font><br>\n<b>");
+  page.Put("</h1>\n<p>");
   page.PutEscaped(FieldText(course.city));
   const std::string_view state = FieldText(course.state);
   if (!state.empty()) {
     page.Put(", ");
     page.PutEscaped(state);
   }
-  page.Put("</b><br><br>\n");
+  page.Put("</p>\n");
+}
+
+// The round's date under the course, where a reader looks for it first.
+void WriteDateLine(HtmlPage& page, const RoundRecord& round) {
+  page.Put("<p><b>Date&nbsp;&nbsp;");
+  char date[256];
+  FormatRecordDate(date, static_cast<int>(sizeof date), round.startTime);
+  page.Put(date);
+  page.Put("</b></p>\n");
 }
 
 void WriteHeaderRow(CardWriter& card) {
   HtmlPage& page = card.page();
-  page.Put("<table bgcolor=\"white\" border=1 cellpadding=1 cellspacing=0>\n<tr>\n");
+  // The card scrolls sideways inside a screen narrower than its 24 columns.
+  page.Put("<div class=\"card\">\n<table bgcolor=\"white\" border=1 cellpadding=1 cellspacing=0>\n<tr>\n");
   card.Label(kHeaderColor, "HOLE");
   auto centred = [&](auto write) {
     page.Put("<td bgcolor=");
@@ -379,6 +389,7 @@ void WriteBody(HtmlPage& page, const RoundRecord& round, int courseId, int seat,
   const bool haveCourse = LcWinGetRecordByID(RECORD_COURSE, &course, courseId) != 0;
   if (!haveCourse) course = CourseRecord{};
   if (haveCourse) WriteCourseLines(page, course);
+  WriteDateLine(page, round);
   const PageScoringCourse scoring(haveCourse ? &course : nullptr);
 
   CardWriter card(&page);
@@ -411,11 +422,7 @@ void WriteBody(HtmlPage& page, const RoundRecord& round, int courseId, int seat,
     for (; n < 2; ++n) card.BlankRow(kBodyColor);
   }
 
-  page.Put("</table>\n<br>\n<b>Date&nbsp;&nbsp;");
-  char date[256];
-  FormatRecordDate(date, static_cast<int>(sizeof date), round.startTime);
-  page.Put(date);
-  page.Put("</b>\n");
+  page.Put("</table>\n</div>\n");
   WriteMoneyTable(page, round, texts);
 }
 
@@ -424,7 +431,7 @@ void WriteBody(HtmlPage& page, const RoundRecord& round, int courseId, int seat,
 std::string ScorecardPageText(int roundId, int courseId, int seat, const PageTexts& texts) {
   if (seat < 0 || seat >= ROUND_MAX_PLAYERS) seat = 0;
   HtmlPage page;
-  page.Put("<html>\n<head>\n<title>Pinvale Scorecard</title>\n</head>\n<body>\n");
+  PutPageHead(page, "Pinvale Scorecard");
   RoundRecord round{};
   if (LcWinGetRecordByID(RECORD_ROUND, &round, roundId)) WriteBody(page, round, courseId, seat, texts);
   page.Put("</body>\n</html>\n");

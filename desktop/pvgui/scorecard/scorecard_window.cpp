@@ -16,14 +16,6 @@ constexpr int SCROLL_LINE = 4;
 
 int HalfCaption() { return GetSystemMetrics(SM_CYCAPTION) / 2; }
 
-// Width and height of "0" in the card font; 0 when there is no font.
-int MeasureCardFont(HDC dc, SIZE* zero) {
-  FontHandle font(CreateCardFont());
-  if (!font) return 0;
-  SelectedObject selected(dc, font.Get());
-  return GetTextExtentPoint32A(dc, "0", 1, zero) != 0;
-}
-
 void SetBar(HWND window, int bar, int range, int page) {
   SCROLLINFO info{};
   info.cbSize = sizeof info;
@@ -127,6 +119,13 @@ void Scroll(HWND window, int bar, int request, int thumb) {
 }
 
 }  // namespace
+
+int MeasureCardFont(HDC dc, SIZE* zero) {
+  FontHandle font(CreateCardFont());
+  if (!font) return 0;
+  SelectedObject selected(dc, font.Get());
+  return GetTextExtentPoint32A(dc, "0", 1, zero) != 0;
+}
 
 int GetSelectedSeat() { return selectedSeat; }
 

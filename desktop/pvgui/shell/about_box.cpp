@@ -16,6 +16,7 @@
 #include "records.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
+#include "resources/web_site.h"
 #include "pattern_text.h"
 
 #ifndef PV_EDITION
@@ -24,12 +25,6 @@
 #ifndef PV_LEGAL_NOTICE
 #define PV_LEGAL_NOTICE "Copyright (C) 2026 the Pinvale developers"
 #endif
-#ifndef PV_WEB_SITE_NAME
-#define PV_WEB_SITE_NAME "www.pinvale.example"
-#endif
-#ifndef PV_WEB_ADDRESS
-#define PV_WEB_ADDRESS "https://www.pinvale.example/"
-#endif
 
 namespace {
 constexpr char PRODUCT_LINE[] = "Pinvale - " PV_EDITION;
@@ -37,6 +32,8 @@ constexpr char PRODUCT_VERSION[] = "3.5";
 constexpr char LICENSE_FILE[] = "license.txt";
 constexpr size_t LICENSE_LIMIT = 10000;
 constexpr std::array<int, 3> COLUMN_WIDTHS = {150, 60, 60};
+constexpr int SIZE_COLUMN = 2;
+constexpr int HEADING_PADDING = 16;  // a heading's margins around its text
 constexpr std::array<UINT, 3> COLUMN_TITLES = {IDS_ABOUT_COL_MODULE, IDS_ABOUT_COL_VERSION,
                                                IDS_ABOUT_COL_SIZE};
 constexpr std::array<const wchar_t*, 2> COMPANION_FILES = {L"pvdata.dll", L"pvcond.dll"};
@@ -96,7 +93,7 @@ void FillModuleList(HWND list) {
     std::string title = ResText(COLUMN_TITLES[c]);
     LVCOLUMNA column{};
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
-    column.fmt = LVCFMT_LEFT;
+    column.fmt = c == SIZE_COLUMN ? LVCFMT_RIGHT : LVCFMT_LEFT;  // sizes are numbers
     column.cx = COLUMN_WIDTHS[c];
     column.pszText = title.data();
     SendMessageA(list, LVM_INSERTCOLUMNA, c, reinterpret_cast<LPARAM>(&column));
@@ -121,7 +118,12 @@ void FillModuleList(HWND list) {
        entry = NextExtensionModule(entry, path.data(), MAX_PATH))
     if (path[0]) AddModuleRow(list, path.data());
   ListView_SetColumnWidth(list, 0, LVSCW_AUTOSIZE);
-  ListView_SetColumnWidth(list, 2, LVSCW_AUTOSIZE);
+  // Sized to the widest size, but never narrower than its heading.
+  ListView_SetColumnWidth(list, SIZE_COLUMN, LVSCW_AUTOSIZE);
+  const std::string heading = ResText(IDS_ABOUT_COL_SIZE);
+  const int headingWidth = ListView_GetStringWidth(list, heading.c_str()) + HEADING_PADDING;
+  if (ListView_GetColumnWidth(list, SIZE_COLUMN) < headingWidth)
+    ListView_SetColumnWidth(list, SIZE_COLUMN, headingWidth);
 }
 
 // Over the middle of the owner: left = owner left + owner width / 2 - own width / 2.

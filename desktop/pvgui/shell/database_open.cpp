@@ -41,8 +41,10 @@ void ReportDamagedRecords(HWND owner, int result, const wchar_t* path) {
   int unreadable = 0;
   PvDataOpenResult(&unreadable);
   const std::wstring count = std::to_wstring(unreadable);
+  // No record unreadable: the check before the first write found the file's pages damaged.
   const std::wstring text =
-      unreadable == 1 ? FormatResMessage(IDS_MSG_DAMAGED_RECORD_ONE, {path})
-                      : FormatResMessage(IDS_MSG_DAMAGED_RECORDS, {count, path});
+      unreadable == 0   ? FormatResMessage(IDS_MSG_DAMAGED_PAGES, {path})
+      : unreadable == 1 ? FormatResMessage(IDS_MSG_DAMAGED_RECORD_ONE, {path})
+                        : FormatResMessage(IDS_MSG_DAMAGED_RECORDS, {count, path});
   ShowMessage(owner, text.c_str(), MB_OK | MB_ICONWARNING);
 }

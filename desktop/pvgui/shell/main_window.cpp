@@ -10,6 +10,7 @@
 #include "database_open.h"
 #include "extensions/extension_hooks.h"
 #include "file_commands.h"
+#include "first_window_rect.h"
 #include "handheld_install.h"
 #include "help.h"
 #include "lcreg.h"
@@ -111,9 +112,13 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDC_FILE_SAVE_AS: SaveDatabaseAsCommand(window); break;
     case IDC_COURSES_IMPORT: ImportCoursesCommand(window); break;
     case IDC_INSTALL_HANDHELD: InstallHandheldCommand(window); break;
-    case IDC_COURSES_COPY: CopyCoursesCommand(window); break;
-    case IDC_PLAYERS_HANDICAP_RECORD: HandicapRecordCommand(window); break;
-    case IDC_ROUNDS_SETTLE_UP: SettleUpCommand(window); break;
+    case IDC_COURSES_COPY: CopyCoursesCommand(window, SelectedRecordIds(CoursesTabView)); break;
+    case IDC_PLAYERS_HANDICAP_RECORD: {
+      const std::vector<int32_t> players = SelectedRecordIds(PlayersTabView);
+      HandicapRecordCommand(window, players.empty() ? 0 : players.front());
+      break;
+    }
+    case IDC_ROUNDS_SETTLE_UP: SettleUpDialog(window, SelectedRecordIds(RoundsTabView)); break;
     case IDC_VIEW_SPLIT:
       // The Statistics view's divider is its own: its dialog takes the command.
       if (CurrentTab() == TAB_STATISTICS)
@@ -134,7 +139,7 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         ForwardCommand(RoundsTabView.commandWindow(), wParam, lParam);
       break;
     default:
-      if (!RunExtensionCommand(window, id))
+      if (!RunExtensionCommand(window, id, RoundsTabView.nextSelected))
         return DefWindowProcA(window, WM_COMMAND, wParam, lParam);
       break;
   }
@@ -280,7 +285,8 @@ int RegisterMainWindowClass(HINSTANCE instance) {
 }
 
 int CreateMainWindow(HINSTANCE instance, int showCommand) {
-  const WindowRect rect = SettingsReadWindowRect();
+  const WindowRect rect =
+      SettingsWindowRectStored() ? SettingsReadWindowRect() : FirstStartWindowRect();
   const int32_t tabIndex = SettingsReadTabIndex();
   const int showToolbar = SettingsReadShowToolbar();
   const int showStatus = SettingsReadShowStatus();

@@ -9,7 +9,7 @@
 #include "lcreg.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
-#include "stats/stats_view.h"
+#include "tab_view.h"
 
 namespace {
 constexpr std::array<int, 3> PURGE_BUTTONS = {IDC_PURGE_ASK, IDC_PURGE_DELETE, IDC_PURGE_NEVER};
@@ -67,7 +67,8 @@ void InitDesktopPage(HWND page) {
 void StoreDesktopPage(HWND page) {
   SettingsWriteConfirmDeletes(Checked(page, IDC_CONFIRM_DELETES) ? 1 : 0);
   SettingsWriteInt(SETTING_STATISTICS_UNITS, Checked(page, IDC_UNITS_METERS) ? 1 : 0);
-  StatsViewRefresh();  // the averages follow the unit at once
+  // The averages follow the unit at once.
+  if (StatisticsTabView.refresh) StatisticsTabView.refresh();
 }
 
 INT_PTR Applied(HWND page) {
@@ -132,7 +133,7 @@ void OptionsSheet(HWND owner) {
   std::array<PROPSHEETPAGEA, 2> pages = {Page(IDD_OPTIONS_SYNC, SyncPageProc),
                                          Page(IDD_OPTIONS_DESKTOP, DesktopPageProc)};
   std::array<char, 64> title{};
-  LoadResText(IDS_CAPTION, title.data(), static_cast<int>(title.size()));
+  LoadResText(IDS_OPTIONS_TITLE, title.data(), static_cast<int>(title.size()));
   PROPSHEETHEADERA sheet{};
   sheet.dwSize = sizeof sheet;
   sheet.dwFlags = PSH_PROPSHEETPAGE | PSH_NOCONTEXTHELP;

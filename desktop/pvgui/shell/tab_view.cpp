@@ -45,6 +45,15 @@ void SelectTab(int tab) {
   ShowCurrentView();
 }
 
+std::vector<int32_t> SelectedRecordIds(const TabView& view) {
+  std::vector<int32_t> ids;
+  if (!view.nextSelected) return ids;
+  int id = 0;
+  for (int row = view.nextSelected(-1, &id); row >= 0; row = view.nextSelected(row, &id))
+    if (id != 0) ids.push_back(id);
+  return ids;
+}
+
 void RefreshAllViews() {
   if (!g_tabs) return;  // before the views exist (start-up recovery)
   for (int tab = 0; tab < TAB_COUNT; ++tab) TabViewAt(tab)->refresh();

@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <vector>
+
 enum TabIndex {
   TAB_ROUNDS = 0,
   TAB_STATISTICS = 1,
@@ -33,6 +36,10 @@ struct TabView {
   void (*doubleClick)();
   // The view's list, or null when it has none of its own.
   HWND (*list)();
+  // The next selected row after `after` (-1 to start) with the record id it holds in
+  // *recordId (0 when it cannot be read), or -1 when none follows; the commands on the
+  // selection walk it.
+  int (*nextSelected)(int after, int* recordId);
   // The window that receives the commands forwarded to the view (the round panel,
   // the statistics dialog), or null.
   HWND (*commandWindow)();
@@ -61,6 +68,10 @@ const TabView* CurrentView();
 // Hides the other views and shows the selected tab's.
 void ShowCurrentView();
 void SelectTab(int tab);
+// The record ids of the view's selected rows in list order (unreadable rows left out);
+// none for a view without a selection.
+std::vector<int32_t> SelectedRecordIds(const TabView& view);
+
 // Every view reads its records again (after the database changed).
 void RefreshAllViews();
 

@@ -224,7 +224,8 @@ HandicapRecord BuildHandicapRecord(int32_t playerId, int32_t sex, std::vector<Ha
       HandicapRound& r = input.round;
       if (input.course) NoteCourseNames(*input.course, r.courseId, &record.courses);
       TeeRating tee{};
-      if (r.reason == HANDICAP_COUNTS) r.reason = TeeRatingFor(*input.course, r.teeIndex, sex, &tee);
+      if (r.reason == HANDICAP_COUNTS)
+        r.reason = input.course ? TeeRatingFor(*input.course, r.teeIndex, sex, &tee) : HANDICAP_NO_COURSE;
       if (r.reason == HANDICAP_COUNTS) r.reason = HolesReason(r.holesScored);
       if (r.reason != HANDICAP_COUNTS) {
         record.notCounting.push_back(std::move(r));

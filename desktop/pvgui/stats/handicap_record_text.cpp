@@ -100,6 +100,14 @@ std::string HandicapCapText(const HandicapRevision& revision, const PageTexts& t
   }
 }
 
+std::string HandicapBasisText(const HandicapRecord& record, const PageTexts& texts, int bestId, int bestLessId) {
+  if (!record.hasIndex || record.revisions.empty()) return {};
+  const HandicapRevision& now = record.revisions.back();
+  const std::string used = Number(now.used), lookedAt = Number(std::min<size_t>(record.counting.size(), INDEX_WINDOW));
+  return now.adjustmentTenths == 0 ? Fill(texts, bestId, {used, lookedAt})
+                                   : Fill(texts, bestLessId, {used, lookedAt, IndexTenthsText(-now.adjustmentTenths)});
+}
+
 HandicapRecordView HandicapRecordViewOf(const HandicapRecord& record, std::string_view playerName,
                                         const PageTexts& texts) {
   HandicapRecordView view;
@@ -114,10 +122,7 @@ HandicapRecordView HandicapRecordViewOf(const HandicapRecord& record, std::strin
     } else if (const std::string limit = HandicapCapText(now, texts); !limit.empty()) {
       view.summary += "  (" + limit + ")";
     }
-    const std::string lookedAt = Number(std::min<size_t>(record.counting.size(), INDEX_WINDOW));
-    view.basis = now.adjustmentTenths == 0
-                     ? Fill(texts, IDS_HREC_BEST, {Number(now.used), lookedAt})
-                     : Fill(texts, IDS_HREC_BEST_LESS, {Number(now.used), lookedAt, IndexTenthsText(-now.adjustmentTenths)});
+    view.basis = HandicapBasisText(record, texts, IDS_HREC_BEST, IDS_HREC_BEST_LESS);
   } else {
     view.summary = Fill(texts, IDS_HREC_NO_INDEX, {Number(static_cast<int64_t>(record.counting.size()))});
   }

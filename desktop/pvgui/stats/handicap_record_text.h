@@ -18,6 +18,11 @@ std::string IndexTenthsText(int32_t tenths);
 // same way, or "" when the index is the computed value.
 std::string HandicapCapText(const HandicapRevision& revision, const PageTexts& texts);
 
+// How the current index was found, by the patterns given (the dialog's wording or the
+// player editor's): "%d used of the last %d", or with the adjustment of few rounds
+// "... less %s". Empty without an index.
+std::string HandicapBasisText(const HandicapRecord& record, const PageTexts& texts, int bestId, int bestLessId);
+
 struct RecordTable {
   std::string title;
   std::vector<std::string> headers;

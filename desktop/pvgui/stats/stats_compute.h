@@ -40,6 +40,7 @@ struct StatsTotals {
   double average18, average9;
   bool statsInYards;     // drive lengths in yards (else meters); kept by StatsReset
   StatsCounter unitOne;  // 1 in every class: the denominator of the total rows
+  StatsCounter fairwayUnit;  // 1 in the classes whose holes have a fairway (not par 3)
 };
 
 // The accumulator, read by the view, the report and the page.

@@ -3,5 +3,6 @@
 
 #include <windows.h>
 
-// Asks for a file name (owner: the statistics dialog) and writes the page.
-void ExportStatsHtml(HWND owner);
+// Asks for a file name (owner: the statistics dialog) and writes the page of the
+// player (0: none chosen), StatsTotals as they stand.
+void ExportStatsHtml(HWND owner, int playerId);

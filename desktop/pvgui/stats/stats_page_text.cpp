@@ -66,7 +66,8 @@ void WriteSummary(HtmlPage& page, const StatsTotals& t, std::string_view today,
 // title cell, after closes every title.
 void WriteTableHead(HtmlPage& page, const std::array<Column, 6>& columns,
                     std::string_view rightLead, std::string_view after, const PageTexts& texts) {
-  page.Put("<table border=1 cellpadding=1 cellspacing=0><tr>\n");
+  // In a box of its own that scrolls sideways on a narrow screen, as the scorecard's card.
+  page.Put("<div class=\"card\">\n<table border=1 cellpadding=1 cellspacing=0><tr>\n");
   for (const Column& column : columns) {
     page.Put(column.right ? rightLead : "<td>");
     page.Put("<b><font size=+1>&nbsp;");
@@ -127,7 +128,7 @@ void WriteScoreTable(HtmlPage& page, const StatsTotals& t, const PageTexts& text
     }
     page.Put("</tr>\n");
   }
-  page.Put("</table><br>\n");
+  page.Put("</table>\n</div>\n");
 }
 
 // The page's cells read as the view's, with a no-break space where the view has the
@@ -177,7 +178,7 @@ void WritePerfTable(HtmlPage& page, const StatsTotals& t, const PageTexts& texts
     WriteBar(page, r);
     page.Put("</td>\n</tr>\n");
   }
-  page.Put("</table>\n");
+  page.Put("</table>\n</div>\n");
 }
 
 }  // namespace
@@ -185,7 +186,7 @@ void WritePerfTable(HtmlPage& page, const StatsTotals& t, const PageTexts& texts
 std::string StatsPageText(int playerId, std::string_view today, const PageTexts& texts) {
   const StatsTotals& t = StatsCurrent();
   HtmlPage page;
-  page.Put("<html>\n<head>\n<title>Pinvale Statistics</title>\n</head>\n<body>\n");
+  PutPageHead(page, "Pinvale Statistics");
   page.Put("<h2>Pinvale Statistics</h2>\n");
   WritePlayer(page, playerId);
   WriteSummary(page, t, today, texts);

@@ -21,7 +21,6 @@
 #include "scorecard/card_gdi.h"
 #include "stats_columns.h"
 #include "stats_compute.h"
-#include "stats_view.h"
 
 namespace {
 
@@ -226,7 +225,7 @@ void PrintReport(Report& report, int playerId) {
 
 }  // namespace
 
-void StatsViewPrint() { PrintStatsReport(StatsViewSelectedPlayer()); }
+
 
 void PrintStatsReport(int playerId) {
   char name[64] = "";

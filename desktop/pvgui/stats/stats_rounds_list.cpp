@@ -156,6 +156,13 @@ void FillRoundsList(HWND list, int playerId) {
   ShowCount(list);
 }
 
+std::vector<int32_t> CheckedRoundIds() {
+  std::vector<int32_t> ids;
+  for (const RoundRow& row : g_rows)
+    if (row.checked && row.id != 0) ids.push_back(row.id);
+  return ids;
+}
+
 void CountCheckedRounds(int playerId) {
   RoundRecord round;
   for (const RoundRow& row : g_rows) {

@@ -6,6 +6,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdint>
+#include <vector>
+
 // Attaches the check-box images and inserts the three columns.
 void InitRoundsList(HWND list);
 
@@ -24,6 +27,9 @@ enum CheckChange {
   FLIP_SELECTED,  // a click on the check box
 };
 void ChangeChecks(HWND list, CheckChange change);
+
+// The recordIds of the checked rows, in list order.
+std::vector<int32_t> CheckedRoundIds();
 
 // A click on a column heading: the same column again reverses the direction.
 void SortRoundsListBy(HWND list, int column);

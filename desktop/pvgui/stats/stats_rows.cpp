@@ -55,13 +55,15 @@ constexpr std::array<PerfRow, kFirstTotalRow> kLeadRows = {{
     {55, false, nullptr, nullptr, nullptr},  // "Totals:"
 }};
 
-// The total rows repeat the percentage rows as bare counts.
+// The total rows repeat the percentage rows as bare counts; par 3s have no fairway, so
+// their fairway count stays empty as its percentage does.
 constexpr std::array<PerfRow, PERF_ROW_COUNT> BuildPerfRows() {
   std::array<PerfRow, PERF_ROW_COUNT> rows{};
   for (int i = 0; i < kFirstTotalRow; ++i) rows[i] = kLeadRows[i];
   for (int i = 0; i < kPercentRowCount; ++i) {
     const PerfRow& percent = kLeadRows[kFirstPercentRow + i];
-    rows[kFirstTotalRow + i] = {percent.titleId, false, percent.numerator, &T::unitOne, kCount};
+    const auto unit = percent.numerator == &T::fairwaysHit ? &T::fairwayUnit : &T::unitOne;
+    rows[kFirstTotalRow + i] = {percent.titleId, false, percent.numerator, unit, kCount};
   }
   return rows;
 }

@@ -11,6 +11,7 @@ StatsTotals EmptyTotals(bool statsInYards) {
   StatsTotals t{};
   t.statsInYards = statsInYards;
   t.unitOne = {1, 1, 1, 1};
+  t.fairwayUnit = {0, 1, 1, 1};
   return t;
 }
 

@@ -30,14 +30,21 @@ HWND g_dialog;
 int g_splitX;       // the divider's x, as stored or dragged
 int g_maxBoxWidth;  // the player box's width as created
 RECT g_divider;
-void (*g_checksChanged)();  // told after each reload and recount
-bool g_stale;               // the records changed while the tab was hidden
-
-void TellChecksChanged() {
-  if (g_checksChanged) g_checksChanged();
-}
+bool g_stale;  // the records changed while the tab was hidden
 
 HWND Item(int id) { return GetDlgItem(g_dialog, id); }
+
+int SelectedPlayer() {
+  HWND box = Item(IDC_STATS_PLAYER);
+  const LRESULT selected = SendMessageA(box, CB_GETCURSEL, 0, 0);
+  if (selected == CB_ERR) return 0;
+  return static_cast<int>(SendMessageA(box, CB_GETITEMDATA, selected, 0));
+}
+
+// After each reload and recount: the trend window follows the checked rounds.
+void TellChecksChanged() {
+  if (TrendWindow()) ShowTrendRounds(SelectedPlayer(), CheckedRoundIds());
+}
 
 // The wait cursor for as long as a reload or recount runs.
 class WaitCursor {
@@ -198,8 +205,10 @@ void OnCommand(WPARAM wParam) {
     case IDC_STATS_ALL_BUTTON: ChangeChecksAndRecompute(CHECK_ALL); break;
     case IDC_STATS_NONE:
     case IDC_STATS_NONE_BUTTON: ChangeChecksAndRecompute(UNCHECK_ALL); break;
-    case IDC_STATS_SAVE_WEB: ExportStatsHtml(g_dialog); break;
-    case IDC_STATS_TREND: ShowTrendWindow(GetAncestor(g_dialog, GA_ROOT)); break;
+    case IDC_STATS_SAVE_WEB: ExportStatsHtml(g_dialog, SelectedPlayer()); break;
+    case IDC_STATS_TREND:
+      ShowTrendWindow(GetAncestor(g_dialog, GA_ROOT), SelectedPlayer(), CheckedRoundIds());
+      break;
     case IDC_VIEW_SPLIT: SplitFromKeyboard(); break;
     default: break;
   }
@@ -333,7 +342,7 @@ const TabView StatisticsTabView = [] {
 // with the trend window open, which follows the checked rounds, it reloads at once.
 void StatsViewRefresh() {
   if (!g_dialog) return;
-  if (!TabShown() && !g_checksChanged) {
+  if (!TabShown() && !TrendWindow()) {
     g_stale = true;
     return;
   }
@@ -343,28 +352,14 @@ void StatsViewRefresh() {
 int StatsViewSelectedPlayer() {
   if (!g_dialog) return 0;
   ReloadIfStale();
-  HWND box = Item(IDC_STATS_PLAYER);
-  const LRESULT selected = SendMessageA(box, CB_GETCURSEL, 0, 0);
-  if (selected == CB_ERR) return 0;
-  return static_cast<int>(SendMessageA(box, CB_GETITEMDATA, selected, 0));
+  return SelectedPlayer();
 }
+
+void StatsViewPrint() { PrintStatsReport(StatsViewSelectedPlayer()); }
 
 std::vector<int32_t> StatsViewCheckedRounds() {
-  std::vector<int32_t> ids;
-  if (!g_dialog) return ids;
+  if (!g_dialog) return {};
   ReloadIfStale();
-  HWND list = Item(IDC_STATS_ROUNDS);
-  const int count = ListView_GetItemCount(list);
-  ids.reserve(static_cast<size_t>(count));
-  for (int row = 0; row < count; ++row) {
-    LVITEMA item{};
-    item.mask = LVIF_IMAGE;  // a list that asks for its rows keeps no item data
-    item.iItem = row;
-    const int id = RoundsListRoundId(row);
-    if (SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)) && item.iImage != 0 && id != 0)
-      ids.push_back(id);
-  }
-  return ids;
+  return CheckedRoundIds();
 }
 
-void StatsViewOnChecksChanged(void (*listener)()) { g_checksChanged = listener; }

@@ -10,6 +10,5 @@ void StatsViewRefresh();
 int StatsViewSelectedPlayer();
 // The recordIds of the checked rounds, in the rounds list's order.
 std::vector<int32_t> StatsViewCheckedRounds();
-// The one function told after the checked rounds may have changed (a check mark, a new
-// player, a reload); nullptr for none.
-void StatsViewOnChecksChanged(void (*listener)());
+// Prints the statistics as they stand in the view (StatsTotals and the chosen player).
+void StatsViewPrint();

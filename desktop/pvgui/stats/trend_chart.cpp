@@ -11,7 +11,6 @@ namespace {
 
 constexpr int MARGIN = 8;         // around the whole chart
 constexpr int LABEL_GAP = 6;      // between a stroke label and its axis
-constexpr int DATE_GAP = 12;      // between two date labels
 constexpr int PLOTS_GAP_EXTRA = 10;  // beside the lower plot's title line
 
 int64_t FloorTo(int64_t v, int64_t step) { return v >= 0 ? v / step * step : -((-v + step - 1) / step) * step; }
@@ -28,19 +27,77 @@ int StepsFor(const TrendRect& plot, int textHeight) {
   return std::max(1, (plot.bottom - plot.top) / std::max(1, 2 * textHeight));
 }
 
-std::vector<int> DateLabels(const TrendLayout& layout, int dateWidth) {
-  std::vector<int> labels;
-  if (layout.count <= 0) return labels;
-  const int usable = layout.scores.right - layout.scores.left - 2 * TREND_PAD;
-  if (layout.count == 1 || usable <= 0) {
-    labels.push_back(0);
-    return labels;
+constexpr int TICK = 6;        // a year's tick below the axis; a month's is half as long
+constexpr int LABEL_ROOM = 6;  // between two labels on the time axis
+
+// Days since 1970-01-01 of a civil date, and back (the proleptic Gregorian calendar).
+int64_t DaysFromCivil(int64_t y, int m, int d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+void CivilFromDays(int64_t z, int* year, int* month) {
+  z += 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  *year = static_cast<int>(yoe + era * 400 + (m <= 2));
+  *month = m;
+}
+
+// Record times count from 1900-01-01, wall-clock time without daylight saving.
+const int64_t RECORD_EPOCH_DAYS = DaysFromCivil(1900, 1, 1);
+
+void PlaceTimeAxis(TrendLayout* layout, const std::vector<TrendPoint>& points, const TrendMetrics& metrics) {
+  if (points.empty()) return;
+  int year = 0, month = 0;
+  TrendYearMonth(points.front().startTime, &year, &month);
+  layout->axisStart = TrendMonthStart(year, month);
+  int lastYear = 0, lastMonth = 0;
+  TrendYearMonth(points.back().startTime, &lastYear, &lastMonth);
+  layout->axisEnd = TrendMonthStart(lastYear, lastMonth + 1);
+  const int months = (lastYear - year) * 12 + lastMonth - month + 1;
+  const int usable = std::max(0, layout->scores.right - layout->scores.left - 2 * TREND_PAD);
+  const int monthWidth = usable / std::max(months, 1);
+  layout->monthLabels = monthWidth >= metrics.monthLabelWidth + LABEL_ROOM;
+  // Years too narrow for their number are labelled every k-th: 1, 2, 5, 10, 20, ...
+  const int yearWidth = monthWidth * 12 > 0 ? usable * 12 / std::max(months, 1) : 0;
+  int every = 1;
+  for (int k : {1, 2, 5, 10, 20, 50, 100}) {
+    every = k;
+    if (int64_t{yearWidth} * k >= metrics.yearLabelWidth + LABEL_ROOM) break;
   }
-  // Every k-th point, k the fewest steps of the point spacing that hold a label.
-  const int64_t need = int64_t{std::max(dateWidth, 0) + DATE_GAP} * (layout.count - 1);
-  const int64_t k = std::max<int64_t>(1, (need + usable - 1) / usable);
-  for (int64_t i = 0; i < layout.count; i += k) labels.push_back(static_cast<int>(i));
-  return labels;
+  for (int y = year, m = month; y < lastYear || (y == lastYear && m <= lastMonth + 1);) {
+    const uint32_t start = TrendMonthStart(y, m);
+    TrendTick tick{};
+    tick.x = TrendTimeX(*layout, start);
+    tick.year = y;
+    tick.month = m;
+    tick.drawn = m == 1 || monthWidth >= 3;
+    const bool inside = y < lastYear || m <= lastMonth;  // the last tick only closes the axis
+    tick.monthLabel = layout->monthLabels && inside;
+    // A year is named under its first month on the axis: each January, and the year the
+    // axis begins in when there is room before the next January.
+    const bool opensYear = m == 1 || (y == year && m == month);
+    const int before = m == 1 ? 12 : 13 - m;
+    tick.yearLabel = inside && opensYear && y % every == 0 &&
+                     (every > 1 || int64_t{monthWidth} * before >= metrics.yearLabelWidth + LABEL_ROOM ||
+                      (y == lastYear && m == month && y == year));
+    layout->ticks.push_back(tick);
+    if (++m > 12) {
+      m = 1;
+      ++y;
+    }
+  }
+  layout->pointX.reserve(points.size());
+  for (const TrendPoint& p : points) layout->pointX.push_back(TrendTimeX(*layout, p.startTime));
 }
 
 }  // namespace
@@ -131,6 +188,19 @@ TrendScale TrendScaleFor(int32_t minTenths, int32_t maxTenths, int maxSteps) {
   }
 }
 
+void TrendYearMonth(uint32_t time, int* year, int* month) {
+  CivilFromDays(RECORD_EPOCH_DAYS + time / SECONDS_PER_DAY, year, month);
+}
+
+uint32_t TrendMonthStart(int year, int month) {
+  if (month > 12) {
+    year += (month - 1) / 12;
+    month = (month - 1) % 12 + 1;
+  }
+  const int64_t seconds = (DaysFromCivil(year, month, 1) - RECORD_EPOCH_DAYS) * int64_t{SECONDS_PER_DAY};
+  return static_cast<uint32_t>(std::clamp<int64_t>(seconds, 0, UINT32_MAX));
+}
+
 TrendLayout LayoutTrend(const std::vector<TrendPoint>& points, const TrendRect& client,
                         const TrendMetrics& metrics) {
   TrendLayout layout;
@@ -140,7 +210,13 @@ TrendLayout LayoutTrend(const std::vector<TrendPoint>& points, const TrendRect& 
   plot.left = client.left + MARGIN + std::max(metrics.strokeLabelWidth, 0) + LABEL_GAP;
   plot.right = client.right - MARGIN;
   plot.top = client.top + MARGIN + text + LABEL_GAP;
-  plot.bottom = client.bottom - MARGIN - text - LABEL_GAP;
+  // Below the plots: the ticks, the month names when they fit, the years, and the line
+  // that says which rounds are drawn.
+  layout.scores = Upright(TrendRect{plot.left, plot.top, plot.right, plot.top});
+  PlaceTimeAxis(&layout, points, metrics);
+  const int axisRows = layout.monthLabels ? 2 : 1;
+  layout.noteTop = client.bottom - MARGIN - text;
+  plot.bottom = layout.noteTop - LABEL_GAP - axisRows * text - TICK - 2;
   plot = Upright(plot);
 
   int32_t scoreLow = 0, scoreHigh = 0, diffLow = 0, diffHigh = 0;
@@ -177,15 +253,22 @@ TrendLayout LayoutTrend(const std::vector<TrendPoint>& points, const TrendRect& 
   layout.scoreScale = TrendScaleFor(scoreLow, scoreHigh, StepsFor(layout.scores, text));
   if (layout.hasDifferentials)
     layout.differentialScale = TrendScaleFor(diffLow, diffHigh, StepsFor(layout.differentials, text));
-  layout.dateLabels = DateLabels(layout, metrics.dateLabelWidth);
   return layout;
 }
 
-int TrendPointX(const TrendLayout& layout, int index) {
+int TrendTimeX(const TrendLayout& layout, uint32_t time) {
   const TrendRect& r = layout.scores;
-  if (layout.count <= 1) return r.left + (r.right - r.left) / 2;
+  if (layout.axisEnd <= layout.axisStart) return r.left + (r.right - r.left) / 2;
   const int usable = std::max(0, r.right - r.left - 2 * TREND_PAD);
-  return r.left + TREND_PAD + static_cast<int>(RoundHalfAway(int64_t{index} * usable, layout.count - 1));
+  const int64_t offset = std::clamp<int64_t>(int64_t{time} - layout.axisStart, 0, layout.axisEnd - layout.axisStart);
+  return r.left + TREND_PAD +
+         static_cast<int>(RoundHalfAway(offset * usable, int64_t{layout.axisEnd} - layout.axisStart));
+}
+
+int TrendPointX(const TrendLayout& layout, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= layout.pointX.size())
+    return layout.scores.left + (layout.scores.right - layout.scores.left) / 2;
+  return layout.pointX[static_cast<size_t>(index)];
 }
 
 int TrendValueY(const TrendRect& plot, const TrendScale& scale, int32_t tenths) {
@@ -196,10 +279,18 @@ int TrendValueY(const TrendRect& plot, const TrendScale& scale, int32_t tenths) 
 }
 
 int TrendNearestPoint(const TrendLayout& layout, int x) {
-  if (layout.count <= 0) return -1;
-  if (layout.count == 1) return 0;
-  const int usable = std::max(1, layout.scores.right - layout.scores.left - 2 * TREND_PAD);
-  const int64_t offset = std::max<int64_t>(0, int64_t{x} - layout.scores.left - TREND_PAD);
-  const int64_t index = RoundHalfAway(offset * (layout.count - 1), usable);
-  return static_cast<int>(std::min<int64_t>(index, layout.count - 1));
+  const std::vector<int>& xs = layout.pointX;
+  if (xs.empty()) return -1;
+  // The first point at or right of x, and the first of the points just left of it.
+  const auto right = std::lower_bound(xs.begin(), xs.end(), x);
+  if (right == xs.begin()) return 0;
+  const auto left = std::lower_bound(xs.begin(), xs.end(), *(right - 1));
+  if (right == xs.end() || x - *left <= *right - x) return static_cast<int>(left - xs.begin());
+  return static_cast<int>(right - xs.begin());
+}
+
+int TrendPointSpacing(const TrendLayout& layout) {
+  const std::vector<int>& xs = layout.pointX;
+  if (xs.size() < 2) return std::max(0, layout.scores.right - layout.scores.left);
+  return (xs.back() - xs.front()) / static_cast<int>(xs.size() - 1);
 }

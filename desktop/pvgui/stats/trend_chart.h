@@ -62,8 +62,23 @@ struct TrendRect {
 struct TrendMetrics {
   int textHeight;
   int strokeLabelWidth;  // the widest stroke label
-  int dateLabelWidth;    // the widest date label
+  int monthLabelWidth;   // the widest month name on the time axis
+  int yearLabelWidth;    // the widest year
 };
+
+// A mark on the time axis at the first day of a month.
+struct TrendTick {
+  int x;
+  int year, month;    // month 1..12
+  bool drawn;         // months far enough apart to show each; a year's first is always drawn
+  bool monthLabel;    // the month's name is written under its span
+  bool yearLabel;     // the year is written under the span of the year that begins here
+};
+
+// The year and month (1..12) of a record time.
+void TrendYearMonth(uint32_t time, int* year, int* month);
+// The record time of the first day of a month (month 1..12; 13 is January of the next).
+uint32_t TrendMonthStart(int year, int month);
 
 struct TrendLayout {
   int count = 0;                 // points
@@ -72,21 +87,33 @@ struct TrendLayout {
   TrendRect differentials;       // empty without differentials
   TrendScale scoreScale;
   TrendScale differentialScale;
-  std::vector<int> dateLabels;   // indexes of the points labelled with their date
+  uint32_t axisStart = 0;        // the time axis: from the first point's month
+  uint32_t axisEnd = 0;          // to the end of the last point's month
+  std::vector<int> pointX;       // each point's x, by its date
+  std::vector<TrendTick> ticks;  // month starts from axisStart to axisEnd
+  bool monthLabels = false;      // months have room for their names
+  int noteTop = 0;               // the line that says which rounds are drawn
   int legendRight = 0;           // where the drawn legend ends (set by the drawing)
 };
 
 // Lays the chart out in the client rectangle: a legend line on top, the scores plot,
-// the differentials plot below it (when any point has one), the dates along the bottom
-// and the stroke labels up the left side. Small rectangles give empty plots, never
-// inverted ones.
+// the differentials plot below it (when any point has one), the month and year ticks
+// along the bottom with their labels, the line that says which rounds are drawn, and
+// the stroke labels up the left side. Small rectangles give empty plots, never inverted
+// ones.
 TrendLayout LayoutTrend(const std::vector<TrendPoint>& points, const TrendRect& client,
                         const TrendMetrics& metrics);
 
-// The x of point index in both plots, and the y of a value in tenths on a plot.
+// The x of a record time on the layout's time axis, of point index in both plots, and
+// the y of a value in tenths on a plot.
+int TrendTimeX(const TrendLayout& layout, uint32_t time);
 int TrendPointX(const TrendLayout& layout, int index);
 int TrendValueY(const TrendRect& plot, const TrendScale& scale, int32_t tenths);
 
 // The index of the point whose x is nearest to x (the first of two as near), or -1
 // without points.
 int TrendNearestPoint(const TrendLayout& layout, int x);
+
+// Mean pixels between neighbouring points; below a few the scores are drawn as dots
+// under their average's line.
+int TrendPointSpacing(const TrendLayout& layout);

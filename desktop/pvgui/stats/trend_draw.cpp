@@ -19,7 +19,8 @@ constexpr int LINE_WIDTH = 2;
 constexpr int LABEL_GAP = 6;   // a stroke label's right end to its axis
 constexpr int SWATCH = 18;     // a legend's line sample
 constexpr int MARKER = 3;      // half a marker
-constexpr size_t DATE_SAMPLES = 64;
+constexpr int DOT = 1;         // half a dot: a score among many
+constexpr int TICK = 6;        // a year's tick; a month's is half as long
 
 struct Canvas {
   HDC dc;
@@ -37,6 +38,23 @@ void Text(HDC dc, int x, int y, const char* text) { TextOutA(dc, x, y, text, lst
 void Line(HDC dc, int x1, int y1, int x2, int y2) {
   MoveToEx(dc, x1, y1, nullptr);
   LineTo(dc, x2, y2);
+}
+
+// The month's short name in the user's locale ("Mar").
+std::array<char, 32> MonthText(int month) {
+  std::array<char, 32> text{};
+  if (month >= 1 && month <= 12 &&
+      GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SABBREVMONTHNAME1 + month - 1, text.data(),
+                     static_cast<int>(text.size())) > 0)
+    return text;
+  text[0] = 0;
+  return text;
+}
+
+std::array<char, 16> YearText(int year) {
+  std::array<char, 16> text{};
+  std::snprintf(text.data(), text.size(), "%d", year);
+  return text;
 }
 
 std::array<char, 32> DateText(uint32_t start) {
@@ -139,16 +157,69 @@ std::vector<POINT> IndexSteps(const TrendLayout& layout, const std::vector<Trend
   return steps;
 }
 
-void LeftOutNote(const Canvas& c, const RECT& area, int y, int leftOut) {
-  if (leftOut <= 0) return;
-  std::array<char, 16> count{};
-  std::snprintf(count.data(), count.size(), "%d", leftOut);
-  const std::string note = std::string(GetResString(IDS_TREND_LEFT_OUT)) + count.data();
+void CountNote(const Canvas& c, int x, int y, int drawn, int leftOut) {
+  const std::string note = TrendCountNote(drawn, leftOut);
   SetTextColor(c.dc, TREND_AXIS);
-  Text(c.dc, area.right - 8 - TextWidth(c.dc, note.c_str()), y, note.c_str());
+  Text(c.dc, x, y, note.c_str());
+}
+
+// A small square for each score when there are too many to mark one by one.
+void Dots(HDC dc, const std::vector<POINT>& points, COLORREF colour) {
+  BrushHandle brush(CreateSolidBrush(colour));
+  for (const POINT& p : points) {
+    const RECT r{p.x - DOT, p.y - DOT, p.x + DOT + 1, p.y + DOT + 1};
+    FillRect(dc, &r, brush.Get());
+  }
+}
+
+// Month and year ticks under the lowest plot, faint year lines through the plots, the
+// month names under their spans and each year under the span it begins.
+void TimeAxis(const Canvas& c, const TrendLayout& layout, const RECT& area) {
+  const TrendRect& lowest = layout.hasDifferentials ? layout.differentials : layout.scores;
+  PenHandle axis(CreatePen(PS_SOLID, 1, TREND_AXIS));
+  PenHandle grid(CreatePen(PS_SOLID, 1, TREND_GRID));
+  SetTextColor(c.dc, TREND_TEXT);
+  const int monthRow = lowest.bottom + TICK + 2;
+  const int yearRow = monthRow + (layout.monthLabels ? c.textHeight : 0);
+  const auto centred = [&](const char* text, int middle, int y) {
+    const int width = TextWidth(c.dc, text);
+    const int left = std::max<int>(area.left + 2, std::min<int>(middle - width / 2, area.right - 2 - width));
+    Text(c.dc, left, y, text);
+  };
+  for (size_t i = 0; i < layout.ticks.size(); ++i) {
+    const TrendTick& tick = layout.ticks[i];
+    const int next = i + 1 < layout.ticks.size() ? layout.ticks[i + 1].x : tick.x;
+    if (tick.month == 1 && i > 0) {
+      SelectedObject pen(c.dc, grid.Get());
+      Line(c.dc, tick.x, layout.scores.top, tick.x, layout.scores.bottom);
+      if (layout.hasDifferentials) Line(c.dc, tick.x, layout.differentials.top, tick.x, lowest.bottom);
+    }
+    if (tick.drawn) {
+      SelectedObject pen(c.dc, axis.Get());
+      Line(c.dc, tick.x, lowest.bottom, tick.x, lowest.bottom + (tick.month == 1 ? TICK : TICK / 2));
+    }
+    if (tick.monthLabel) centred(MonthText(tick.month).data(), (tick.x + next) / 2, monthRow);
+    if (tick.yearLabel) {
+      // Under the year's span on the axis when the months are named, else at its tick.
+      int end = tick.x;
+      for (size_t k = i + 1; k < layout.ticks.size(); ++k) {
+        end = layout.ticks[k].x;
+        if (layout.ticks[k].month == 1) break;
+      }
+      const int middle = layout.monthLabels ? (tick.x + end) / 2 : tick.x;
+      centred(YearText(tick.year).data(), middle, yearRow);
+    }
+  }
 }
 
 }  // namespace
+
+std::string TrendCountNote(int drawn, int leftOut) {
+  if (drawn + leftOut <= 0) return {};
+  std::array<char, 128> note{};
+  FormatResText(note.data(), static_cast<int>(note.size()), IDS_TREND_LEFT_OUT, drawn, drawn + leftOut);
+  return note.data();
+}
 
 TrendLayout DrawTrendChart(HDC dc, const RECT& area, const std::vector<TrendPoint>& points,
                            int leftOut, HFONT font) {
@@ -161,16 +232,9 @@ TrendLayout DrawTrendChart(HDC dc, const RECT& area, const std::vector<TrendPoin
   TEXTMETRICA tm{};
   GetTextMetricsA(dc, &tm);
   Canvas c{dc, std::max<int>(tm.tmHeight, 1)};
-  TrendMetrics metrics{c.textHeight, TextWidth(dc, "-000"), 0};
-  // The widest date, from a sample of them (each costs a locale call and a measure),
-  // with a digit to spare for one that was not measured.
-  const size_t every = std::max<size_t>(1, points.size() / DATE_SAMPLES);
-  for (size_t i = 0; i < points.size(); i += every)
-    metrics.dateLabelWidth = std::max(metrics.dateLabelWidth, TextWidth(dc, DateText(points[i].startTime).data()));
-  if (!points.empty()) {
-    metrics.dateLabelWidth = std::max(metrics.dateLabelWidth, TextWidth(dc, DateText(points.back().startTime).data()));
-    metrics.dateLabelWidth += TextWidth(dc, "0");
-  }
+  TrendMetrics metrics{c.textHeight, TextWidth(dc, "-000"), 0, TextWidth(dc, "0000")};
+  for (int month = 1; month <= 12; ++month)
+    metrics.monthLabelWidth = std::max(metrics.monthLabelWidth, TextWidth(dc, MonthText(month).data()));
   TrendLayout layout =
       LayoutTrend(points, TrendRect{area.left, area.top, area.right, area.bottom}, metrics);
 
@@ -179,7 +243,7 @@ TrendLayout DrawTrendChart(HDC dc, const RECT& area, const std::vector<TrendPoin
     RECT middle = area;
     SetTextColor(dc, TREND_TEXT);
     DrawTextA(dc, GetResString(IDS_TREND_EMPTY), -1, &middle, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    LeftOutNote(c, area, legendY, leftOut);
+    CountNote(c, layout.scores.left, layout.noteTop, 0, leftOut);
     SetBkMode(dc, oldMode);
     return layout;
   }
@@ -196,6 +260,8 @@ TrendLayout DrawTrendChart(HDC dc, const RECT& area, const std::vector<TrendPoin
                 IDS_TREND_INDEX);
   }
 
+  TimeAxis(c, layout, area);
+
   std::vector<POINT> gross, average, differential;
   for (size_t i = 0; i < points.size(); ++i) {
     const TrendPoint& p = points[i];
@@ -206,8 +272,7 @@ TrendLayout DrawTrendChart(HDC dc, const RECT& area, const std::vector<TrendPoin
       differential.push_back(
           {x, TrendValueY(layout.differentials, layout.differentialScale, p.differentialTenths)});
   }
-  const bool markers =
-      layout.count < 2 || TrendPointX(layout, 1) - TrendPointX(layout, 0) >= TREND_MARKER_SPACING;
+  const bool markers = TrendPointSpacing(layout) >= TREND_MARKER_SPACING;
   const std::vector<POINT> index = IndexSteps(layout, points);
   if (markers) {
     Series(dc, index, TREND_INDEX);
@@ -217,31 +282,18 @@ TrendLayout DrawTrendChart(HDC dc, const RECT& area, const std::vector<TrendPoin
     Squares(dc, gross, TREND_GROSS);
     Diamonds(dc, differential, TREND_DIFFERENTIAL);
   } else {
-    // Crowded scores draw thin, so their average reads over them.
+    // Many rounds: each score a dot, and the average of the last five (and the index
+    // in force) the lines that read through them.
+    Dots(dc, gross, TREND_GROSS);
+    Dots(dc, differential, TREND_DIFFERENTIAL);
     ThickSeries(dc, index, TREND_INDEX);
-    Series(dc, gross, TREND_GROSS, 1);
     ThickSeries(dc, average, TREND_AVERAGE);
-    Series(dc, differential, TREND_DIFFERENTIAL, 1);
-  }
-
-  // The dates under the lowest plot, each centred on its point and kept inside.
-  const TrendRect& lowest = layout.hasDifferentials ? layout.differentials : layout.scores;
-  PenHandle axis(CreatePen(PS_SOLID, 1, TREND_AXIS));
-  SelectedObject pen(dc, axis.Get());
-  SetTextColor(dc, TREND_TEXT);
-  for (int index : layout.dateLabels) {
-    const int x = TrendPointX(layout, index);
-    Line(dc, x, lowest.bottom, x, lowest.bottom + 4);
-    const auto date = DateText(points[static_cast<size_t>(index)].startTime);
-    const int width = TextWidth(dc, date.data());
-    const int left = std::max<int>(area.left + 2, std::min<int>(x - width / 2, area.right - 2 - width));
-    Text(dc, left, lowest.bottom + LABEL_GAP, date.data());
   }
 
   int x = layout.scores.left;
   x = LegendEntry(c, x, legendY, TREND_GROSS, true, IDS_TREND_GROSS);
   layout.legendRight = LegendEntry(c, x, legendY, TREND_AVERAGE, false, IDS_TREND_AVERAGE);
-  LeftOutNote(c, area, legendY, leftOut);
+  CountNote(c, layout.scores.left, layout.noteTop, layout.count, leftOut);
   SetBkMode(dc, oldMode);
   return layout;
 }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "stats/trend_chart.h"
@@ -20,6 +21,10 @@ constexpr COLORREF TREND_INDEX = RGB(168, 30, 110);
 
 // Fewer pixels than this between points and the points are drawn as a line only.
 constexpr int TREND_MARKER_SPACING = 7;
+
+// What the chart says of the rounds it draws: "9 of 18 checked rounds (complete 18-hole
+// rounds only)"; empty without checked rounds.
+std::string TrendCountNote(int drawn, int leftOut);
 
 // Draws the points over the rectangle in the font; leftOut is the number of checked
 // rounds without a complete score. Returns the layout that placed everything.

@@ -12,7 +12,6 @@
 #include "resources/resource.h"
 #include "scorecard/card_gdi.h"
 #include "scorecard/scorecard.h"
-#include "stats/stats_view.h"
 #include "stats/trend_draw.h"
 
 namespace {
@@ -57,12 +56,10 @@ struct TrendState {
 };
 TrendState g_trend;
 
-// The checked rounds of the view's player with the index of the player's record, and
-// the title with the player's name.
-void LoadPoints() {
-  const std::vector<int32_t> ids = StatsViewCheckedRounds();
+// The checked rounds of the player with the index of the player's record, and the
+// title with the player's name.
+void LoadPoints(int playerId, const std::vector<int32_t>& ids) {
   PlayerRecord player{};
-  const int playerId = StatsViewSelectedPlayer();
   std::string title = GetResString(IDS_TREND_TITLE);
   g_trend.points.clear();
   if (playerId != 0 && LcWinGetRecordByID(RECORD_PLAYER, &player, playerId)) {
@@ -123,12 +120,7 @@ bool MarkByKey(WPARAM key) {
   }
 }
 
-void OnChecksChanged() {
-  if (!g_trend.window) return;
-  LoadPoints();
-  Render();
-  InvalidateRect(g_trend.window, nullptr, FALSE);
-}
+
 
 LRESULT CALLBACK TrendWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -176,7 +168,6 @@ LRESULT CALLBACK TrendWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       g_trend.byMouse = false;
       return 0;
     case WM_DESTROY:
-      StatsViewOnChecksChanged(nullptr);
       g_trend.window = nullptr;
       g_trend.bitmap.Reset();
       g_trend.font.Reset();
@@ -207,7 +198,7 @@ bool RegisterTrendClass() {
 
 }  // namespace
 
-HWND ShowTrendWindow(HWND owner) {
+HWND ShowTrendWindow(HWND owner, int playerId, const std::vector<int32_t>& checkedRounds) {
   if (g_trend.window) {
     if (IsIconic(g_trend.window)) ShowWindow(g_trend.window, SW_RESTORE);
     SetForegroundWindow(g_trend.window);
@@ -222,8 +213,7 @@ HWND ShowTrendWindow(HWND owner) {
   g_trend.window = window;
   g_trend.font.Reset(CreateCardFont());
   CenterOverOwner(window);
-  StatsViewOnChecksChanged(OnChecksChanged);
-  LoadPoints();
+  LoadPoints(playerId, checkedRounds);
   Render();
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
@@ -232,6 +222,13 @@ HWND ShowTrendWindow(HWND owner) {
 }
 
 HWND TrendWindow() { return g_trend.window; }
+
+void ShowTrendRounds(int playerId, const std::vector<int32_t>& checkedRounds) {
+  if (!g_trend.window) return;
+  LoadPoints(playerId, checkedRounds);
+  Render();
+  InvalidateRect(g_trend.window, nullptr, FALSE);
+}
 
 void TrendWindowRecordsChanged() { g_trend.recordFresh = false; }
 

@@ -1,18 +1,25 @@
 // The score trend window: a resizable window owned by the main window with the chart
-// of the Statistics view's checked rounds, redrawn whenever the checks change and
-// closed with Escape.
+// of a player's checked rounds (the Statistics view's), drawn again whenever the view
+// hands it new ones, and closed with Escape.
 #pragma once
 
 #include <windows.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "stats/trend_chart.h"
 
-// Opens the window over its owner for the Statistics view's player and checked rounds,
-// or brings the open one forward. Returns it, or null when it could not be made.
-HWND ShowTrendWindow(HWND owner);
+// Opens the window over its owner for the player (0: none) and the recordIds of the
+// checked rounds, or brings the open one forward. Returns it, or null when it could
+// not be made.
+HWND ShowTrendWindow(HWND owner, int playerId, const std::vector<int32_t>& checkedRounds);
 
 // The open trend window, or null.
 HWND TrendWindow();
+
+// The checked rounds or the player changed: an open window draws these.
+void ShowTrendRounds(int playerId, const std::vector<int32_t>& checkedRounds);
 
 // The layout of the chart as last drawn into the window.
 TrendLayout TrendWindowLayout();

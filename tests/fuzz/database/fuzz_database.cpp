@@ -156,7 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int result = PvDataOpenResult(&unreadable);
   Check((opened != 0) == (result == PVDATA_OPEN_OK || result == PVDATA_OPEN_DAMAGED_RECORDS),
         "the open and its result agree");
-  Check((unreadable > 0) == (result == PVDATA_OPEN_DAMAGED_RECORDS), "damage counted");
+  Check(unreadable >= 0 && (unreadable == 0 || result == PVDATA_OPEN_DAMAGED_RECORDS),
+        "damage counted");
   if (!opened) {
     Check(untouched(), "a refused file and its journal are unchanged");
     Check(!LcWinGetFirstRecord(RECORD_ROUND, nullptr), "nothing is open");
@@ -172,7 +173,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   WriteSome();
   const size_t written = Walk();
+  const bool foundDamaged = PvDataOpenResult(nullptr) == PVDATA_OPEN_DAMAGED_RECORDS;
   LcWinCloseGolfDatabase();
+  if (foundDamaged) {
+    Check(untouched(), "a file found damaged at its first write is unchanged");
+    return 0;
+  }
   Check(LcWinOpenGolfDatabase(g_path.c_str()) != 0, "a written database reopens");
   if (PvDataOpenResult(nullptr) == PVDATA_OPEN_OK) {
     Check(Walk() == written, "the reopened database holds what memory held");

@@ -369,6 +369,31 @@ TEST(HandicapRecord, EachSexCountsOnlyOnTeesRatedForIt) {
   EXPECT_EQ(m.Build(1).counting.size(), 1u);
 }
 
+TEST(HandicapRecord, AWomansRoundsOnMensOnlyTeesDoNotMakeHerIndex) {
+  // Six rounds on a tee rated for men only (72.0 / 113) would give 11.0, 12.0, 12.0,
+  // 14.0, 16.0 and 18.0 with the men's values: with them the best 3 of 11 make 11.7.
+  // Her own five on the women's tee (70.8 / 113) leave the best 1 of 5: 17.2.
+  const CourseRecord mens = FoursCourse(720, 113), womens = FoursCourse(0, 0, 708, 113);
+  const auto gross = [](int32_t strokes) {
+    Holes s = Fours();
+    for (int32_t over = strokes - 72, h = 0; over > 0; --over, h = (h + 1) % HOLE_COUNT) s[static_cast<size_t>(h)] += 1;
+    return s;
+  };
+  History h;
+  uint32_t day = 1;
+  for (int32_t strokes : {83, 84, 84, 86, 88, 90}) h.Strokes(day++, mens, gross(strokes));
+  for (int32_t strokes : {88, 89, 90, 91, 92}) h.Strokes(day++, womens, gross(strokes));
+  const HandicapRecord record = h.Build(1);
+  ASSERT_EQ(record.counting.size(), 5u);
+  ASSERT_EQ(record.notCounting.size(), 6u);
+  for (const HandicapRound& r : record.notCounting) EXPECT_EQ(r.reason, HANDICAP_NOT_RATED_WOMEN);
+  const int32_t differentials[] = {172, 182, 192, 202, 212};
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(record.counting[i].differentialTenths, differentials[i]) << i;
+  ASSERT_TRUE(record.hasIndex);
+  EXPECT_EQ(record.revisions.back().used, 1);
+  EXPECT_EQ(CurrentIndex(record), 172);
+}
+
 TEST(HandicapRecord, RoundsThatDoNotCountAreListedWithTheirReason) {
   CourseRecord stray = FoursCourse(720, 113);
   for (int h = 0; h < HOLE_COUNT; ++h) stray.holePar[0][h] = 200000000;
@@ -394,7 +419,6 @@ TEST(HandicapRecord, RoundsThatDoNotCountAreListedWithTheirReason) {
   h.Rounds().back().round.teeIndex = 6;
   h.Strokes(10, good, Fours());
   h.Rounds().back().course = nullptr;
-  h.Rounds().back().round.reason = HANDICAP_NO_COURSE;
   const HandicapRecord record = h.Build();
   EXPECT_TRUE(record.counting.empty());
   EXPECT_FALSE(record.hasIndex);

@@ -34,6 +34,10 @@ const DamagedCase kCases[] = {
     {"BigIds", "bigid-rounds.gdb", false, PVDATA_OPEN_OK, 0, {1}, {1, 2}, {1, 1748765}},
     // A journal that would grow the file to 1.6 TB: refused before SQLite plays it.
     {"JournalExtends", "journal-extends/golf.gdb", true, PVDATA_OPEN_DAMAGED, 0, {}, {}, {}},
+    // Found by the fuzz target: a journal that holds nothing to play (SQLite would only
+    // delete it) beside a file whose pages are damaged: read as it lies, both unchanged.
+    {"DeadJournalDamagedPages", "fuzz-dead-journal.gdb", true, PVDATA_OPEN_DAMAGED_RECORDS, 0,
+     {1, 2}, {1, 2, 3, 4}, {1, 2, 3, 4}},
 };
 
 class DamagedFileTest : public ::testing::TestWithParam<DamagedCase> {};
@@ -97,6 +101,40 @@ TEST_P(DamagedFileTest, OpensWhatCanBeReadOrIsRefusedAndNeverChanged) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedFileTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A file found by the fuzz target: every record reads, but a page of its table is used
+// twice, which only the check before the first write sees. The write is refused, the
+// file stays as the open left it (its fit journal played back), and it is named damaged.
+TEST(DamagedFile, APageUsedTwiceIsFoundAtTheFirstWriteAndNothingIsWritten) {
+  TempDir dir;
+  const std::string path = dir.File("golf.gdb");
+  WriteBytes(path, ReadBytes(kFixtures + "fuzz-page-used-twice.gdb"));
+  WriteBytes(path + "-journal", ReadBytes(kFixtures + "fuzz-page-used-twice.gdb-journal"));
+  ASSERT_TRUE(LcWinOpenGolfDatabase(path.c_str()));
+  EXPECT_EQ(PvDataOpenResult(nullptr), PVDATA_OPEN_OK);
+  const std::vector<int> rounds = ListIds(RECORD_ROUND);
+  EXPECT_FALSE(Exists(path + "-journal")) << "a fit journal is played back";
+  const std::string opened = ReadBytes(path);
+  RoundRecord round{};
+  round.courseId = 1;
+  EXPECT_FALSE(LcWinNewRecord(RECORD_ROUND, &round));
+  int unreadable = -1;
+  EXPECT_EQ(PvDataOpenResult(&unreadable), PVDATA_OPEN_DAMAGED_RECORDS);
+  EXPECT_EQ(unreadable, 0);
+  EXPECT_EQ(ListIds(RECORD_ROUND), rounds);
+  EXPECT_FALSE(LcWinMarkRecordDeleted(RECORD_ROUND, rounds.empty() ? 1 : rounds.front()));
+  LcWinCloseGolfDatabase();
+  EXPECT_EQ(ReadBytes(path), opened);
+  // Save As still keeps what could be read, in a file that takes writes.
+  ASSERT_TRUE(LcWinOpenGolfDatabase(path.c_str()));
+  const std::string copy = dir.File("kept.gdb");
+  EXPECT_FALSE(LcWinNewRecord(RECORD_ROUND, &round));
+  ASSERT_TRUE(LcWinSaveGolfDatabaseAs(copy.c_str()));
+  LcWinCloseGolfDatabase();
+  ASSERT_TRUE(LcWinOpenGolfDatabase(copy.c_str()));
+  EXPECT_EQ(ListIds(RECORD_ROUND), rounds);
+  EXPECT_TRUE(LcWinNewRecord(RECORD_ROUND, &round));
+}
 
 // Save As keeps the readable records of a damaged file in a new, sound database.
 TEST(DamagedFile, SaveAsWritesTheReadableRecordsToASoundFile) {

@@ -111,6 +111,18 @@ TEST(ExchangeEncodings, UtfFilesBecomeAnsiTextsAndAnsiFilesStayByteForByte) {
   }
 }
 
+TEST(ExchangeEncodings, UtfFilesJoinedTogetherGiveEveryCourse) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string joined = bom + TextOf(Named("\xC5\x81\xC4\x85ka", "", "T")) + bom +
+                             TextOf(Named("Pine Hill", "", "T"));
+  std::vector<int> changed;
+  const std::vector<CourseRecord> read = ReadCourseExchangeText(joined, &changed);
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(FieldText(read[0].name), "Laka");
+  EXPECT_EQ(FieldText(read[1].name), "Pine Hill");
+  EXPECT_EQ(changed, (std::vector<int>{1, 0}));
+}
+
 TEST(ExchangeEncodings, ATextCutToItsFieldIsCutAfterTheTurn) {
   // 39 two-byte letters: 78 bytes of UTF-8, 39 ANSI characters, which fit the name.
   std::string name;

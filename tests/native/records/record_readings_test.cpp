@@ -31,6 +31,19 @@ TEST(TeeParForDisplay, SumsTheHoleParsNotTheStoredTeePar) {
   EXPECT_EQ(TeeParForDisplay(course, 7), 0);
 }
 
+TEST(TeeParForDisplay, StrayParsAreHeldToTheIntRange) {
+  CourseRecord course{};
+  for (int h = 0; h < HOLE_COUNT; ++h) {
+    course.holePar[0][h] = INT32_MAX;
+    course.holePar[1][h] = INT32_MIN;
+  }
+  course.holePar[2][0] = INT32_MAX;
+  course.holePar[2][1] = -5;
+  EXPECT_EQ(TeeParForDisplay(course, 0), INT32_MAX);
+  EXPECT_EQ(TeeParForDisplay(course, 1), INT32_MIN);
+  EXPECT_EQ(TeeParForDisplay(course, 2), INT32_MAX - 5);
+}
+
 TEST(PlayerDisplayName, FallsBackToTheShortName) {
   PlayerRecord player{};
   SetFieldText(player.shortName, "JD");
@@ -61,10 +74,10 @@ TEST(FormatHandicap, TextByTheLowFourBitsOfTheKind) {
   }
 }
 
-TEST(FormatRating, OneDecimalAtLeastFourWide) {
+TEST(FormatRating, OneDecimalWithoutPadding) {
   EXPECT_EQ(FormatRating(725), "72.5");
-  EXPECT_EQ(FormatRating(70), " 7.0");
-  EXPECT_EQ(FormatRating(0), " 0.0");
+  EXPECT_EQ(FormatRating(70), "7.0");
+  EXPECT_EQ(FormatRating(0), "0.0");
   EXPECT_EQ(FormatRating(-1), "429496729.5");  // taken unsigned, as stored
 }
 

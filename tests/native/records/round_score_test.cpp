@@ -21,6 +21,22 @@ TEST(RoundScore, SumsTheFirstSlot) {
   EXPECT_EQ(RoundScore(round), 0);
 }
 
+// Strokes from a damaged or crafted file: the sum is taken in 64 bits and held to the
+// field's range, never a signed overflow.
+TEST(RoundScore, StrayStrokesAreHeldToTheIntRange) {
+  struct Case {
+    int32_t each;
+    int expected;
+  };
+  const Case cases[] = {{INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN}, {INT32_MAX / 18, INT32_MAX / 18 * 18}};
+  for (const Case& c : cases) {
+    RoundRecord round{};
+    for (int h = 0; h < HOLE_COUNT; ++h) round.players[0].strokes[h] = c.each;
+    EXPECT_EQ(RoundScore(round), c.expected) << c.each;
+    EXPECT_EQ(PlayerRoundScore(OWNER_PLAYER_ID, round), c.expected) << c.each;
+  }
+}
+
 TEST(PlayerRoundScore, FindsTheSlotOrFallsBackToTheFirst) {
   RoundRecord round = RoundWithSlots();
   EXPECT_EQ(PlayerRoundScore(9, round), 18 * 5);

@@ -66,7 +66,8 @@ TEST(PerfRows, FortyRowsInOrder) {
       EXPECT_EQ(r.titleId, src.id);
       EXPECT_FALSE(r.percent);
       EXPECT_EQ(r.numerator, src.num);
-      EXPECT_EQ(r.denominator, &T::unitOne);
+      // Counts of every class, but par 3s have no fairway to count.
+      EXPECT_EQ(r.denominator, src.num == &T::fairwaysHit ? &T::fairwayUnit : &T::unitOne);
       EXPECT_STREQ(r.format, "%5.0f");
     }
   }
@@ -88,7 +89,9 @@ class PerfCells : public ::testing::Test {
 TEST_F(PerfCells, NothingCountedLeavesOnlyTheTotalRows) {
   for (int row = 0; row < PERF_ROW_COUNT; ++row)
     for (int c = 0; c < PAR_CLASS_COUNT; ++c)
-      EXPECT_EQ(Cell(row, c), row >= 25 ? "    0" : "") << row << " " << c;
+      // Counts of 0, but par 3s have no fairway count (row 26) at all.
+      EXPECT_EQ(Cell(row, c), row >= 25 && !(row == 26 && c == PAR_CLASS_3) ? "    0" : "")
+          << row << " " << c;
   int num = 0, den = 0;
   for (int row = 0; row < PERF_ROW_COUNT; ++row) EXPECT_FALSE(PerfBarFraction(row, &num, &den));
   for (int row = 0; row < SCORE_ROW_COUNT; ++row) {
@@ -139,6 +142,8 @@ TEST_F(PerfCells, AveragesPercentagesAndCounts) {
   EXPECT_EQ(Cell(38, PAR_CLASS_ALL), "   18");  // two putts
   EXPECT_EQ(Cell(28, PAR_CLASS_ALL), "    2");  // bunker holes
   EXPECT_EQ(Cell(29, PAR_CLASS_ALL), "    1");  // penalty strokes
+  EXPECT_EQ(Cell(26, PAR_CLASS_4), "    0");      // fairways hit: none, of par 4s
+  EXPECT_EQ(Cell(26, PAR_CLASS_3), "");           // par 3s have no fairway
 
   int num = 0, den = 0;
   EXPECT_TRUE(PerfBarFraction(10, &num, &den));

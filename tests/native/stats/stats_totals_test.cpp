@@ -308,6 +308,7 @@ TEST_F(StatsTotalsTest, ResetKeepsTheUnitAndTheUnitCounter) {
   StatsReset();
   EXPECT_FALSE(t().statsInYards);
   EXPECT_EQ(t().unitOne, (StatsCounter{1, 1, 1, 1}));
+  EXPECT_EQ(t().fairwayUnit, (StatsCounter{0, 1, 1, 1}));
   EXPECT_EQ(t().roundCount, 0);
   EXPECT_EQ(t().strokeSum, (StatsCounter{0, 0, 0, 0}));
 }

@@ -208,8 +208,10 @@ TEST(TrendScaleFor, AlwaysTheFinestStepThatFits) {
 }
 
 TEST(LayoutTrend, PlotsLegendDatesAndLabelsInTheClientRectangle) {
-  const TrendMetrics metrics{13, 24, 60};
-  // Left 8 + 24 + 6, right 640 - 8, top 8 + 13 + 6, bottom 400 - 8 - 13 - 6.
+  const TrendMetrics metrics{13, 24, 22, 28};
+  // Left 8 + 24 + 6, right 640 - 8, top 8 + 13 + 6. At the bottom, the note line from
+  // 400 - 8 - 13 = 379; above it 6, the month and year rows (26) and the ticks (6 + 2):
+  // the plots end at 339.
   std::vector<TrendPoint> plain = {Point(1, 90), Point(2, 95)};
   std::vector<TrendPoint> rated = plain;
   rated[1].hasDifferential = 1;
@@ -220,15 +222,17 @@ TEST(LayoutTrend, PlotsLegendDatesAndLabelsInTheClientRectangle) {
     TrendRect scores, differentials;
     int hasDifferentials;
   } cases[] = {
-      {"scores only", &plain, {38, 27, 632, 373}, {38, 373, 632, 373}, 0},
-      // 373 - 27 less the title gap 23 gives 323; three fifths, 193, for the scores.
-      {"with differentials", &rated, {38, 27, 632, 220}, {38, 243, 632, 373}, 1},
+      {"scores only", &plain, {38, 27, 632, 339}, {38, 339, 632, 339}, 0},
+      // 339 - 27 less the title gap 23 gives 289; three fifths, 173, for the scores.
+      {"with differentials", &rated, {38, 27, 632, 200}, {38, 223, 632, 339}, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const TrendLayout layout = LayoutTrend(*c.points, TrendRect{0, 0, 640, 400}, metrics);
     EXPECT_EQ(layout.count, 2);
     EXPECT_EQ(layout.hasDifferentials, c.hasDifferentials);
+    EXPECT_EQ(layout.noteTop, 379);
+    EXPECT_TRUE(layout.monthLabels);
     const TrendRect* got[] = {&layout.scores, &layout.differentials};
     const TrendRect* want[] = {&c.scores, &c.differentials};
     for (int k = 0; k < 2; ++k) {
@@ -243,7 +247,7 @@ TEST(LayoutTrend, PlotsLegendDatesAndLabelsInTheClientRectangle) {
 }
 
 TEST(LayoutTrend, TinyAndEmptyClientsGiveUprightPlots) {
-  const TrendMetrics metrics{13, 24, 60};
+  const TrendMetrics metrics{13, 24, 22, 28};
   std::vector<TrendPoint> points = {Point(1, 90), Point(2, 95)};
   points[0].hasDifferential = 1;
   for (const TrendRect client : {TrendRect{0, 0, 20, 20}, TrendRect{0, 0, 0, 0}, TrendRect{5, 5, 1, 1}}) {
@@ -254,28 +258,141 @@ TEST(LayoutTrend, TinyAndEmptyClientsGiveUprightPlots) {
         EXPECT_LE(r.left, r.right);
         EXPECT_LE(r.top, r.bottom);
       }
-      EXPECT_EQ(layout.dateLabels.size(), n == 0 ? 0u : 1u);
+      EXPECT_EQ(layout.pointX.size(), n);
+      EXPECT_EQ(layout.ticks.empty(), n == 0);  // the month of the points and its end
       EXPECT_GT(layout.scoreScale.stepTenths, 0);
     }
   }
 }
 
-TEST(TrendPlaces, PointsSpreadOverThePlotAndValuesUpItsHeight) {
+TEST(TrendTime, MonthsOfRecordTimes) {
+  constexpr uint32_t DAY = 86400;
+  struct Case {
+    uint32_t time;
+    int year, month;
+  } cases[] = {
+      {0, 1900, 1},
+      {31 * DAY - 1, 1900, 1},
+      {31 * DAY, 1900, 2},
+      {59 * DAY, 1900, 3},  // 1900 is no leap year
+      {TrendMonthStart(2000, 3) - 1, 2000, 2},
+      {TrendMonthStart(2024, 2) + 28 * DAY, 2024, 2},  // the 29th of a leap February
+      {TrendMonthStart(2024, 2) + 29 * DAY, 2024, 3},
+      {UINT32_MAX, 2036, 2},
+  };
+  for (const Case& c : cases) {
+    int year = 0, month = 0;
+    TrendYearMonth(c.time, &year, &month);
+    EXPECT_EQ(year, c.year) << c.time;
+    EXPECT_EQ(month, c.month) << c.time;
+  }
+  EXPECT_EQ(TrendMonthStart(1900, 3), 59 * DAY);
+  EXPECT_EQ(TrendMonthStart(2024, 13), TrendMonthStart(2025, 1));
+  // Every month start reads as its own month, and the second before it as the month before.
+  for (int y = 1900; y < 2036; ++y) {
+    for (int m = 1; m <= 12; ++m) {
+      int year = 0, month = 0;
+      TrendYearMonth(TrendMonthStart(y, m), &year, &month);
+      ASSERT_EQ(year * 12 + month, y * 12 + m);
+      if (y > 1900 || m > 1) {
+        TrendYearMonth(TrendMonthStart(y, m) - 1, &year, &month);
+        ASSERT_EQ(year * 12 + month, y * 12 + m - 1);
+      }
+    }
+  }
+}
+
+TEST(TrendPlaces, PointsStandOnATrueTimeAxis) {
+  constexpr uint32_t DAY = 86400;
+  const TrendMetrics metrics{13, 24, 22, 28};
+  // Seven weeks, then a year: the gaps on the axis are as 49 to 365.
+  const uint32_t first = TrendMonthStart(2023, 3) + 9 * DAY;
+  const std::vector<TrendPoint> points = {Point(first, 90), Point(first + 49 * DAY, 88),
+                                          Point(first + (49 + 365) * DAY, 85)};
+  const TrendLayout layout = LayoutTrend(points, TrendRect{0, 0, 1000, 400}, metrics);
+  ASSERT_EQ(layout.pointX.size(), 3u);
+  const double near = TrendPointX(layout, 1) - TrendPointX(layout, 0);
+  const double far = TrendPointX(layout, 2) - TrendPointX(layout, 1);
+  EXPECT_NEAR(near / far, 49.0 / 365.0, 0.01);
+  // The axis runs from March 2023 to the end of April 2024 (the last round is on the
+  // 27th, past a leap day): 14 months, 15 ticks.
+  EXPECT_EQ(layout.axisStart, TrendMonthStart(2023, 3));
+  EXPECT_EQ(layout.axisEnd, TrendMonthStart(2024, 5));
+  ASSERT_EQ(layout.ticks.size(), 15u);
+  EXPECT_EQ(layout.ticks.front().x, layout.scores.left + TREND_PAD);
+  EXPECT_EQ(layout.ticks.back().x, layout.scores.right - TREND_PAD);
+  for (const TrendTick& tick : layout.ticks) {
+    EXPECT_EQ(tick.x, TrendTimeX(layout, TrendMonthStart(tick.year, tick.month)));
+    EXPECT_TRUE(tick.drawn);
+  }
+  // Each point between the ticks of its month.
+  for (size_t i = 0; i < points.size(); ++i) {
+    int year = 0, month = 0;
+    TrendYearMonth(points[i].startTime, &year, &month);
+    EXPECT_GE(TrendPointX(layout, static_cast<int>(i)), TrendTimeX(layout, TrendMonthStart(year, month)));
+    EXPECT_LT(TrendPointX(layout, static_cast<int>(i)), TrendTimeX(layout, TrendMonthStart(year, month + 1)));
+  }
+  // Months named; 2023 under its first month, 2024 under January.
+  EXPECT_TRUE(layout.monthLabels);
+  std::vector<int> years;
+  for (const TrendTick& tick : layout.ticks)
+    if (tick.yearLabel) years.push_back(tick.year * 100 + tick.month);
+  EXPECT_EQ(years, (std::vector<int>{202303, 202401}));
+}
+
+TEST(TrendPlaces, TimeLabelsNeverCrowdOneAnother) {
+  constexpr uint32_t DAY = 86400;
+  const TrendMetrics metrics{13, 24, 22, 28};
+  for (int days : {3, 49, 365, 5 * 365, 30 * 365}) {
+    for (int width : {200, 640, 1200}) {
+      SCOPED_TRACE(std::to_string(days) + " days in " + std::to_string(width));
+      const uint32_t first = TrendMonthStart(2000, 4) + 2 * DAY;
+      const std::vector<TrendPoint> points = {Point(first, 90), Point(first + days * DAY, 90)};
+      const TrendLayout layout = LayoutTrend(points, TrendRect{0, 0, width, 400}, metrics);
+      int lastMonth = -1000, lastYear = -1000, years = 0;
+      for (size_t i = 0; i + 1 < layout.ticks.size(); ++i) {
+        const TrendTick& tick = layout.ticks[i];
+        const int span = layout.ticks[i + 1].x - tick.x;
+        if (tick.monthLabel) {
+          EXPECT_GE(span, metrics.monthLabelWidth + 6);
+          EXPECT_GE(tick.x - lastMonth, metrics.monthLabelWidth + 6);
+          lastMonth = tick.x;
+        }
+        if (tick.yearLabel) {
+          ++years;
+          if (!layout.monthLabels) {
+            EXPECT_GE(tick.x - lastYear, metrics.yearLabelWidth + 6);
+          }
+          lastYear = tick.x;
+        }
+      }
+      EXPECT_GE(years, 1);  // the reader always learns the year
+      if (days >= 365 && width >= 640) {
+        EXPECT_GE(years, 2);
+      }
+    }
+  }
+}
+
+TEST(TrendPlaces, TimesAcrossThePlotAndValuesUpItsHeight) {
   TrendLayout layout;
   layout.scores = TrendRect{38, 27, 632, 220};
+  layout.axisStart = 1000;
+  layout.axisEnd = 2000;
   struct XCase {
-    int count, index, x;
+    uint32_t time;
+    int x;
   } xs[] = {
-      {1, 0, 335},            // the middle
-      {3, 0, 46},             // left + 8
-      {3, 1, 335},            // 46 + 578 / 2
-      {3, 2, 624},            // right - 8
-      {4, 1, 239},            // 46 + 192.7
+      {1000, 46},  // left + 8
+      {2000, 624}, // right - 8
+      {1500, 335}, // 46 + 578 / 2
+      {1333, 238}, // 46 + 192.5, halves away
+      {0, 46},     // before the axis: at its start
+      {9000, 624},
   };
-  for (const XCase& c : xs) {
-    layout.count = c.count;
-    EXPECT_EQ(TrendPointX(layout, c.index), c.x) << c.count << " " << c.index;
-  }
+  for (const XCase& c : xs) EXPECT_EQ(TrendTimeX(layout, c.time), c.x) << c.time;
+  layout.axisEnd = layout.axisStart;  // a single instant: the middle
+  EXPECT_EQ(TrendTimeX(layout, 1000), 335);
   const TrendScale scale{800, 1000, 100};
   struct YCase {
     int32_t tenths;
@@ -289,49 +406,25 @@ TEST(TrendPlaces, PointsSpreadOverThePlotAndValuesUpItsHeight) {
   for (const YCase& c : ys) EXPECT_EQ(TrendValueY(layout.scores, scale, c.tenths), c.y) << c.tenths;
 }
 
-TEST(TrendPlaces, DateLabelsNeverCrowdOneAnother) {
-  const TrendMetrics metrics{13, 24, 60};
-  for (int n : {2, 5, 40, 100, 2000}) {
-    for (int width : {200, 640, 1200}) {
-      std::vector<TrendPoint> points;
-      for (int i = 0; i < n; ++i) points.push_back(Point(static_cast<uint32_t>(i), 80 + i % 9));
-      const TrendLayout layout = LayoutTrend(points, TrendRect{0, 0, width, 400}, metrics);
-      SCOPED_TRACE(std::to_string(n) + " points in " + std::to_string(width));
-      ASSERT_FALSE(layout.dateLabels.empty());
-      EXPECT_EQ(layout.dateLabels.front(), 0);
-      for (size_t k = 1; k < layout.dateLabels.size(); ++k) {
-        EXPECT_GE(TrendPointX(layout, layout.dateLabels[k]) - TrendPointX(layout, layout.dateLabels[k - 1]),
-                  metrics.dateLabelWidth);
-      }
-      // No more than one label could hold between two labels and still keep apart: the
-      // spacing is the smallest that fits, so labels are not needlessly sparse.
-      if (layout.dateLabels.size() > 1) {
-        const int step = layout.dateLabels[1] - layout.dateLabels[0];
-        if (step > 1) {
-          EXPECT_LT(TrendPointX(layout, step - 1) - TrendPointX(layout, 0), metrics.dateLabelWidth + 12 + 1);
-        }
-      }
-    }
-  }
-}
-
 TEST(TrendPlaces, TheNearestPointToAnX) {
   TrendLayout layout;
-  layout.scores = TrendRect{38, 27, 632, 220};  // points from 46 to 624
+  layout.scores = TrendRect{38, 27, 632, 220};
+  EXPECT_EQ(TrendNearestPoint(layout, 300), -1);
+  layout.pointX = {46, 100, 100, 300};  // two rounds on one day share a place
+  layout.count = 4;
   struct Case {
-    int count, x, index;
+    int x, index;
   } cases[] = {
-      {0, 300, -1},  {1, 0, 0},     {1, 900, 0},
-      {3, 46, 0},    {3, 0, 0},     {3, 190, 0},   // 190 is 144 past the first, under half way
-      {3, 191, 1},   {3, 335, 1},   {3, 624, 2},   {3, 2000, 2},
+      {0, 0}, {46, 0}, {73, 0},  // 27 from both: the first
+      {74, 1}, {100, 1}, {200, 1},  // halfway: the first of the two on one day
+      {201, 3}, {300, 3}, {2000, 3},
   };
-  for (const Case& c : cases) {
-    layout.count = c.count;
-    EXPECT_EQ(TrendNearestPoint(layout, c.x), c.index) << c.count << " points, x " << c.x;
-  }
-  // Every point is the nearest to its own place.
-  layout.count = 257;
-  for (int i = 0; i < layout.count; ++i) EXPECT_EQ(TrendNearestPoint(layout, TrendPointX(layout, i)), i);
+  for (const Case& c : cases) EXPECT_EQ(TrendNearestPoint(layout, c.x), c.index) << c.x;
+  // With distinct places every point is the nearest to its own.
+  layout.pointX.clear();
+  for (int i = 0; i < 257; ++i) layout.pointX.push_back(46 + 2 * i + i / 3);
+  for (int i = 0; i < 257; ++i) EXPECT_EQ(TrendNearestPoint(layout, layout.pointX[static_cast<size_t>(i)]), i);
+  EXPECT_EQ(TrendPointSpacing(layout), (layout.pointX.back() - 46) / 256);
 }
 
 namespace {

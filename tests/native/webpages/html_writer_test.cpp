@@ -119,3 +119,29 @@ TEST(FillPattern, PlaceholdersTakeTheValuesInOrder) {
 }
 
 }  // namespace
+
+TEST(PageHead, TitleViewportAndOneSmallStylesheet) {
+  for (const char* title : {"Pinvale Scorecard", "Pinvale Statistics"}) {
+    HtmlPage page;
+    PutPageHead(page, title);
+    const std::string& text = page.Text();
+    SCOPED_TRACE(title);
+    EXPECT_EQ(text.rfind("<html>\r\n<head>\r\n", 0), 0u);
+    EXPECT_NE(text.find("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"),
+              std::string::npos);
+    EXPECT_NE(text.find(std::string("<title>") + title + "</title>"), std::string::npos);
+    // One style element in the page, of system fonts, with the card scrolling sideways.
+    const size_t style = text.find("<style>");
+    ASSERT_NE(style, std::string::npos);
+    EXPECT_EQ(text.find("<style>", style + 1), std::string::npos);
+    const size_t end = text.find("</style>");
+    ASSERT_NE(end, std::string::npos);
+    const std::string sheet = text.substr(style, end - style);
+    EXPECT_NE(sheet.find("font:15px/1.4 system-ui"), std::string::npos);
+    EXPECT_NE(sheet.find(".card{overflow-x:auto"), std::string::npos);
+    EXPECT_LT(sheet.size(), 1000u);  // small
+    EXPECT_EQ(sheet.find("http"), std::string::npos);  // nothing fetched from elsewhere
+    const std::string tail = "</head>\r\n<body>\r\n";
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+  }
+}

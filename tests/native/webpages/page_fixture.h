@@ -60,6 +60,13 @@ inline std::string Lines(const std::string& page) {
   return out;
 }
 
+// The page's lines after its head (from the line after "<body>"); "" without a body.
+inline std::string BodyLines(const std::string& page) {
+  const std::string lines = Lines(page);
+  const size_t body = lines.find("</head>\n<body>\n");
+  return body == std::string::npos ? "" : lines.substr(body + 15);
+}
+
 // A fresh, empty database for each test.
 class PageDatabaseTest : public ::testing::Test {
  protected:

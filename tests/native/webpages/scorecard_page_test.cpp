@@ -113,13 +113,10 @@ class ScorecardPageTest : public PageDatabaseTest {
 
 // Written out by hand from the fixture above.
 const char* const kBobsCard = R"(
-<html>
-<head>
-<title>Pinvale Scorecard</title>
-</head>
-<body>
-<font size=+2><b>Linden Hills</b></font><br>
-<b>Springfield</b><br><br>
+<h1>Linden Hills</h1>
+<p>Springfield</p>
+<p><b>Date&nbsp;&nbsp;6/15/2024</b></p>
+<div class="card">
 <table bgcolor="white" border=1 cellpadding=1 cellspacing=0>
 <tr>
 <td bgcolor=#339933>HOLE</td>
@@ -561,9 +558,8 @@ const char* const kBobsCard = R"(
 <td bgcolor=white>&nbsp;</td>
 </tr>
 </table>
+</div>
 <br>
-<b>Date&nbsp;&nbsp;6/15/2024</b>
-<br><br>
 <table bgcolor="white" border=1 cellpadding=1 cellspacing=0>
 <tr>
 <td bgcolor=#339933>Game Totals</td>
@@ -590,7 +586,7 @@ const char* const kBobsCard = R"(
 
 TEST_F(ScorecardPageTest, TheCardOfTheSecondSeatIsWrittenWhole) {
   const std::string page = Page(1);
-  EXPECT_EQ(Lines(page), std::string(kBobsCard + 1));
+  EXPECT_EQ(BodyLines(page), std::string(kBobsCard + 1));
   // Every line ends in CR LF, as the text mode of Windows writes it.
   EXPECT_EQ(page.substr(page.size() - 2), "\r\n");
 }
@@ -746,11 +742,11 @@ TEST_F(ScorecardPageTest, RecordTextsAreEscaped) {
   };
   const Case cases[] = {
       {"course name", [](CourseRecord& c, PlayerRecord&, const char* t) { SetFieldText(c.name, t); },
-       "Oak & Ash <Links> 100%", "<font size=+2><b>Oak &amp; Ash &lt;Links&gt; 100%</b></font><br>"},
+       "Oak & Ash <Links> 100%", "<h1>Oak &amp; Ash &lt;Links&gt; 100%</h1>"},
       {"city", [](CourseRecord& c, PlayerRecord&, const char* t) { SetFieldText(c.city, t); },
-       "\"Fair\" <Oaks>", "<b>&quot;Fair&quot; &lt;Oaks&gt;</b><br><br>"},
+       "\"Fair\" <Oaks>", "<p>&quot;Fair&quot; &lt;Oaks&gt;</p>"},
       {"state", [](CourseRecord& c, PlayerRecord&, const char* t) { SetFieldText(c.state, t); },
-       "A&M %s%d", "<b>Springfield, A&amp;M %s%d</b><br><br>"},
+       "A&M %s%d", "<p>Springfield, A&amp;M %s%d</p>"},
       {"tee name", [](CourseRecord& c, PlayerRecord&, const char* t) { SetFieldText(c.teeName[0], t); },
        "<Blue>&\"", "<td bgcolor=#339933>&lt;Blue&gt;&amp;&quot;</td>"},
       {"short name", [](CourseRecord&, PlayerRecord& p, const char* t) { SetFieldText(p.shortName, t); },
@@ -810,10 +806,11 @@ TEST_F(ScorecardPageTest, ACourseThatCannotBeReadLeavesItsLinesOutAndTheNetScore
   ASSERT_TRUE(LcWinNewRecord(RECORD_ROUND, &round_));
   const std::string page = ScorecardPageText(round_.recordId, 9999, 1, ProgramTexts());
   const std::string lines = Lines(page);
-  EXPECT_EQ(lines.find("<font size=+2>"), std::string::npos);
-  EXPECT_EQ(lines.rfind("<html>\n<head>\n<title>Pinvale Scorecard</title>\n</head>\n<body>\n"
-                        "<table bgcolor=\"white\" border=1 cellpadding=1 cellspacing=0>\n",
-                        0),
+  EXPECT_EQ(lines.find("<h1>"), std::string::npos);
+  // No course lines: the date, then the card.
+  EXPECT_EQ(BodyLines(page).rfind("<p><b>Date&nbsp;&nbsp;6/15/2024</b></p>\n<div class=\"card\">\n"
+                                  "<table bgcolor=\"white\" border=1 cellpadding=1 cellspacing=0>\n",
+                                  0),
             0u);
   EXPECT_EQ(RowLabels(page)[1], "");
   EXPECT_NE(RowOf(page, "<td bgcolor=white><b>Bob</b></td>")
@@ -824,9 +821,9 @@ TEST_F(ScorecardPageTest, ACourseThatCannotBeReadLeavesItsLinesOutAndTheNetScore
 }
 
 TEST_F(ScorecardPageTest, ARoundThatCannotBeReadGivesOnlyTheFrameOfThePage) {
-  EXPECT_EQ(Lines(ScorecardPageText(9999, course_.recordId, 0, ProgramTexts())),
-            "<html>\n<head>\n<title>Pinvale Scorecard</title>\n</head>\n<body>\n"
-            "</body>\n</html>\n");
+  const std::string page = ScorecardPageText(9999, course_.recordId, 0, ProgramTexts());
+  EXPECT_EQ(BodyLines(page), "</body>\n</html>\n");
+  EXPECT_EQ(Lines(page).rfind("<html>\n<head>\n", 0), 0u);
 }
 
 TEST_F(ScorecardPageTest, TheScoringCourseInstalledBeforeIsPutBack) {

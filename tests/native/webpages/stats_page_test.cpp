@@ -74,11 +74,6 @@ class StatsPageTest : public PageDatabaseTest {
 
 // Written out by hand from the nine holes above.
 const char* const kAnnsStatistics = R"(
-<html>
-<head>
-<title>Pinvale Statistics</title>
-</head>
-<body>
 <h2>Pinvale Statistics</h2>
 <p>
 <font size=+1><b>Ann Example</b></font><br>
@@ -87,6 +82,7 @@ const char* const kAnnsStatistics = R"(
 <tr><td><b>Rounds played</b></td><td>&nbsp;&nbsp;</td><td>6/15/2024 to 6/15/2024</td></tr>
 <tr><td><b>Total rounds</b></td><td>&nbsp;&nbsp;</td><td>1    (1 with putts tracked)</td></tr></table>
 <p>
+<div class="card">
 <table border=1 cellpadding=1 cellspacing=0><tr>
 <td><b><font size=+1>&nbsp;Score&nbsp;Statistics&nbsp;</font></b></td>
 <td><b><font size=+1>&nbsp;Date&nbsp;</font></b></td>
@@ -117,8 +113,10 @@ const char* const kAnnsStatistics = R"(
 <td>&nbsp;</td><td>&nbsp;</td><td align=right>&nbsp;80.00&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td></tr>
 <tr><td><b>&nbsp;Ave.&nbsp;9&nbsp;hole&nbsp;score&nbsp;</b></td>
 <td>&nbsp;</td><td>&nbsp;</td><td align=right>&nbsp;40.00&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td></tr>
-</table><br>
+</table>
+</div>
 <p>
+<div class="card">
 <table border=1 cellpadding=1 cellspacing=0><tr>
 <td><b><font size=+1>&nbsp;Performance&nbsp;Statistics&nbsp;&nbsp;</font></b></td>
 <td align=right>&nbsp;&nbsp;&nbsp;<b><font size=+1>&nbsp;Par&nbsp;3&nbsp;&nbsp;</font></b></td>
@@ -352,7 +350,7 @@ const char* const kAnnsStatistics = R"(
 <td>&nbsp;</td>
 </tr>
 <tr><td><b>&nbsp;Fairways&nbsp;hit&nbsp;</b></td>
-<td align=right valign=center>&nbsp;    0&nbsp;</td>
+<td>&nbsp;</td>
 <td align=right valign=center>&nbsp;    2&nbsp;</td>
 <td align=right valign=center>&nbsp;    2&nbsp;</td>
 <td align=right valign=center>&nbsp;    4&nbsp;</td>
@@ -450,6 +448,7 @@ const char* const kAnnsStatistics = R"(
 <td>&nbsp;</td>
 </tr>
 </table>
+</div>
 </body>
 </html>
 )";
@@ -457,7 +456,7 @@ const char* const kAnnsStatistics = R"(
 TEST_F(StatsPageTest, TheStatisticsOfANineHoleRoundAreWrittenWhole) {
   Count({&round_});
   const std::string page = Page(player_.recordId);
-  EXPECT_EQ(Lines(page), std::string(kAnnsStatistics + 1));
+  EXPECT_EQ(BodyLines(page), std::string(kAnnsStatistics + 1));
   EXPECT_EQ(page.substr(page.size() - 2), "\r\n");
 }
 
@@ -478,9 +477,10 @@ TEST_F(StatsPageTest, WithNoRoundsCountedOnlyTheTotalRowsShowNumbers) {
                        "<td>&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td><td>&nbsp;</td>\n"
                        "</tr>\n"),
             std::string::npos);
-  // The fifteen total rows show 0 in every class; nothing else has a value or a bar.
-  EXPECT_EQ(CountOf(lines, "<td align=right valign=center>"), 15u * 4);
-  EXPECT_EQ(CountOf(lines, "<td align=right valign=center>&nbsp;    0&nbsp;</td>"), 15u * 4);
+  // The fifteen total rows show 0 in every class but par 3s' fairways, which have none;
+  // nothing else has a value or a bar.
+  EXPECT_EQ(CountOf(lines, "<td align=right valign=center>"), 15u * 4 - 1);
+  EXPECT_EQ(CountOf(lines, "<td align=right valign=center>&nbsp;    0&nbsp;</td>"), 15u * 4 - 1);
   EXPECT_EQ(lines.find("bgcolor=black"), std::string::npos);
 }
 

@@ -8,6 +8,7 @@
 
 #include "courses/course_editor.h"
 #include "courses_test_support.h"
+#include "drawn_pixels.h"
 #include "lcreg.h"
 #include "main_window_fixture.h"
 #include "resources/resource.h"
@@ -48,7 +49,7 @@ struct TeeFields {
 TeeFields ReadTeeFields(HWND d) {
   HWND holes = GetDlgItem(d, IDC_COURSE_HOLES);
   char par[16] = "";
-  ListView_GetItemText(holes, 0, 1, par, sizeof par);
+  ListView_GetItemText(holes, 0, 2, par, sizeof par);  // after the empty column and the hole
   return {ControlText(d, IDC_COURSE_MEN_RATING),  ControlText(d, IDC_COURSE_MEN_SLOPE),
           ControlText(d, IDC_COURSE_WOMEN_RATING), ControlText(d, IDC_COURSE_WOMEN_SLOPE),
           ControlText(d, IDC_COURSE_TEE_PAR),      ListView_GetItemCount(holes),
@@ -207,6 +208,76 @@ TEST_F(CourseEditorTest, StoredHoleValuesSlopesAndTextLimits) {
   }
 }
 
+// Pasted text lands whole: a number that does not fit its field, or is no number, is
+// named with the field's range on OK, the focus on the field, and nothing is stored.
+TEST_F(CourseEditorTest, APastedNumberThatDoesNotFitIsNamedWithItsRange) {
+  struct Case {
+    int id;
+    const char* pasted;   // null: a slope of 10,000 digits
+    const char* message;  // empty: stored
+    int stored;
+  } cases[] = {
+      {IDC_TEE_LENGTH_FIRST, "4294967295", "Length of hole 1 must be a whole number from 0 to 99999.", 0},
+      {IDC_TEE_LENGTH_FIRST + 4, "-5", "Length of hole 5 must be a whole number from 0 to 99999.", 0},
+      {IDC_TEE_MEN_SLOPE, nullptr, "Men's slope must be a whole number from 0 to 999.", 0},
+      {IDC_TEE_WOMEN_SLOPE, "12abc", "Women's slope must be a whole number from 0 to 999.", 0},
+      {IDC_TEE_PAR_FIRST + 17, "45", "Par of hole 18 must be a whole number from 0 to 9.", 0},
+      {IDC_TEE_HANDICAP_FIRST + 2, "1\t", "Handicap of hole 3 must be a whole number from 0 to 99.", 0},
+      {IDC_TEE_LENGTH_FIRST, "99999", "", 99999},
+      {IDC_TEE_MEN_SLOPE, " 131 ", "", 131},
+  };
+  for (const Case& c : cases) {
+    const std::string pasted = c.pasted ? c.pasted : std::string(10000, '9');
+    CourseRecord course = TestCourse("Pasted", 1);
+    const CourseRecord before = course;
+    std::string message;
+    int landed = 0;
+    HWND field = nullptr, focus = nullptr;
+    std::vector<DialogStep> steps = {{TEE, [&](HWND d) {
+                                        PasteText(d, c.id, pasted.c_str());
+                                        landed = GetWindowTextLengthA(GetDlgItem(d, c.id));
+                                        PressButton(d, IDOK);
+                                      }}};
+    if (c.message[0]) {
+      steps.push_back(AnswerBox("Pinvale", &message, IDOK));
+      steps.push_back({TEE, [&](HWND d) {
+                         field = GetDlgItem(d, c.id);
+                         focus = GetFocus();
+                         PressButton(d, IDCANCEL);
+                       }});
+    }
+    const int ok = RunTee(&course, 0, steps);
+    EXPECT_EQ(landed, static_cast<int>(pasted.size())) << "the paste was cut";
+    if (c.message[0]) {
+      EXPECT_FALSE(ok) << c.message;
+      EXPECT_EQ(message, c.message);
+      EXPECT_EQ(focus, field) << c.message;
+      EXPECT_EQ(std::memcmp(&course, &before, sizeof course), 0) << c.message;
+    } else {
+      ASSERT_TRUE(ok) << pasted;
+      EXPECT_EQ(c.id == IDC_TEE_MEN_SLOPE ? course.slope[0][0] : course.holeLength[0][0], c.stored);
+    }
+  }
+}
+
+// Tabs, escapes and other control characters in pasted names and cities are dropped.
+TEST_F(CourseEditorTest, ControlCharactersArePastedOutOfNamesAndCities) {
+  CourseRecord course = TestCourse("Plain", 1);
+  ASSERT_TRUE(RunCourse(&course, 0, {{COURSE, [&](HWND d) {
+                                        PasteText(d, IDC_COURSE_NAME, "Pine\tHill\x01 Links\x1b");
+                                        PasteText(d, IDC_COURSE_CITY, "Ayr\x7f");
+                                        PressButton(d, IDOK);
+                                      }}}));
+  EXPECT_STREQ(course.name, "PineHill Links");
+  EXPECT_STREQ(course.city, "Ayr");
+  std::string teeName;
+  ASSERT_TRUE(RunTee(&course, 0, {{TEE, [&](HWND d) {
+                                     PasteText(d, IDC_TEE_NAME, "\tBlue\x02");
+                                     PressButton(d, IDOK);
+                                   }}}));
+  EXPECT_STREQ(course.teeName[0], "Blue");
+}
+
 TEST_F(CourseEditorTest, TheTeeEditorShowsTheTeeAndStoresItsName) {
   CourseRecord course = TestCourse("Show", 2);
   course.rating[1][1] = 70;
@@ -222,7 +293,7 @@ TEST_F(CourseEditorTest, TheTeeEditorShowsTheTeeAndStoresItsName) {
                                    }}}));
   EXPECT_EQ(name, "Tee2");
   EXPECT_EQ(rating, "70.1");
-  EXPECT_EQ(women, " 7.0");
+  EXPECT_EQ(women, "7.0");  // no blank in front
   EXPECT_EQ(length, "471");
   EXPECT_EQ(par, "3");
   EXPECT_STREQ(course.teeName[1], "Championship");
@@ -253,7 +324,7 @@ TEST_F(CourseEditorTest, NewTeeCopiesTeeZerosHolesAndCancelTakesItBack) {
                 PressButton(d, IDCANCEL);
               }}});
   EXPECT_EQ(newName, "Tee #3");
-  EXPECT_EQ(newRating, " 0.0");
+  EXPECT_EQ(newRating, "0.0");
   EXPECT_EQ(newHole, "340");  // tee 0's length of hole 5, not tee 1's
   EXPECT_EQ(afterNew, (Names{"Tee1", "Tee2", "Tee #3"}));
   EXPECT_EQ(afterCancel, (Names{"Tee1", "Tee2"}));
@@ -377,6 +448,8 @@ TEST_F(CourseEditorTest, ATeeChangeOnACourseThatRoundsUseAsksFirstWithTheCount) 
              AnswerBox("Pinvale", nullptr, IDYES),
              {COURSE, [](HWND d) { PressButton(d, IDOK); }}});
   EXPECT_NE(warning.find("Rounds recorded on this course: 2."), std::string::npos) << warning;
+  // The text wraps as the box wraps it: its only break comes before the question.
+  EXPECT_EQ(warning.find('\n'), warning.find("\n\nDelete the tee anyway?")) << warning;
   EXPECT_EQ(names, (Names{"Tee1", "Tee2", "Tee3"}));  // No kept the tee
   EXPECT_STREQ(course.teeName[0], "Tee2");              // Yes deleted it
 
@@ -393,6 +466,7 @@ TEST_F(CourseEditorTest, ATeeChangeOnACourseThatRoundsUseAsksFirstWithTheCount) 
              {TEE, [](HWND d) { PressButton(d, IDCANCEL); }},
              {COURSE, [](HWND d) { PressButton(d, IDOK); }}});
   EXPECT_NE(emptyWarning.find("Rounds recorded on this course: 2."), std::string::npos);
+  EXPECT_EQ(emptyWarning.find('\n'), emptyWarning.find("\n\nRemove the tee name anyway?"));
   EXPECT_STREQ(course.teeName[0], "Tee2");
 
   // A course no round uses is not asked about.
@@ -439,4 +513,94 @@ TEST_F(CourseEditorTest, WithNoTeeSelectedNothingReadsATeeAndDeleteDoesNothing) 
   EXPECT_STREQ(course.teeName[1], "Tee2");
   EXPECT_EQ(course.teeName[2][0], 0);
 }
+}  // namespace
+
+namespace {
+
+// The hole list's columns as the control holds them: heading and alignment.
+std::vector<std::pair<std::string, int>> HoleColumns(HWND list) {
+  std::vector<std::pair<std::string, int>> columns;
+  for (int c = 0;; ++c) {
+    char title[32] = "";
+    LVCOLUMNA column{};
+    column.mask = LVCF_FMT | LVCF_TEXT;
+    column.pszText = title;
+    column.cchTextMax = sizeof title;
+    if (!SendMessageA(list, LVM_GETCOLUMNA, c, reinterpret_cast<LPARAM>(&column))) break;
+    columns.emplace_back(title, column.fmt & LVCFMT_JUSTIFYMASK);
+  }
+  return columns;
+}
+
+// Where a row's text is drawn in each of the four hole columns: the ink's right edge,
+// and the cell's right edge.
+struct DrawnCell {
+  int inkRight, cellRight;
+};
+std::vector<DrawnCell> DrawnRow(HWND list, const Drawing& drawing, int row) {
+  std::vector<DrawnCell> cells;
+  for (int c = 1; c <= 4; ++c) {
+    RECT cell{};
+    ListView_GetSubItemRect(list, row, c, LVIR_BOUNDS, &cell);
+    const RECT inside{cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1};
+    cells.push_back({drawing.Ink(inside, GetSysColor(COLOR_WINDOW)).right, cell.right});
+  }
+  return cells;
+}
+
+TEST_F(CourseEditorTest, HoleNumbersStandRightAlignedAndAnUnratedTeeShowsNoRating) {
+  CourseRecord course = TestCourse("Aligned", 2);
+  course.rating[1][1] = 0;  // the second tee has no women's rating or slope
+  course.slope[1][1] = 0;
+  std::vector<std::pair<std::string, int>> columns;
+  std::vector<std::string> row18;
+  std::vector<DrawnCell> hole1, hole10;
+  int firstWidth = -1;
+  TeeFields first{}, second{};
+  RunCourse(&course, 0, {{COURSE, [&](HWND d) {
+                            HWND holes = GetDlgItem(d, IDC_COURSE_HOLES);
+                            columns = HoleColumns(holes);
+                            firstWidth = ListView_GetColumnWidth(holes, 0);
+                            for (int c = 1; c <= 4; ++c) {
+                              char cell[16] = "";
+                              ListView_GetItemText(holes, 17, c, cell, sizeof cell);
+                              row18.push_back(cell);
+                            }
+                            RECT client{};
+                            GetClientRect(holes, &client);
+                            Drawing drawing(client.right, client.bottom);
+                            PrintClient(holes, drawing);
+                            hole1 = DrawnRow(holes, drawing, 0);
+                            hole10 = DrawnRow(holes, drawing, 9);
+                            first = ReadTeeFields(d);
+                            SendDlgItemMessageA(d, IDC_COURSE_TEES, CB_SETCURSEL, 1, 0);
+                            SendMessageA(d, WM_COMMAND, MAKEWPARAM(IDC_COURSE_TEES, CBN_SELCHANGE),
+                                         reinterpret_cast<LPARAM>(GetDlgItem(d, IDC_COURSE_TEES)));
+                            second = ReadTeeFields(d);
+                            PressButton(d, IDCANCEL);
+                          }}});
+  // An empty first column no wider than nothing, then the four columns of numbers.
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"", LVCFMT_LEFT},       {"Holes", LVCFMT_RIGHT},   {"Par", LVCFMT_RIGHT},
+      {"Length", LVCFMT_RIGHT}, {"Handicap", LVCFMT_RIGHT}};
+  EXPECT_EQ(columns, expected);
+  EXPECT_EQ(firstWidth, 0);
+  EXPECT_EQ(row18, (std::vector<std::string>{"18", "5", "470", "18"}));
+  // As drawn: "1" and "10" (and every other number) end at the same place, near the
+  // cell's right edge.
+  ASSERT_EQ(hole1.size(), 4u);
+  ASSERT_EQ(hole10.size(), 4u);
+  for (size_t c = 0; c < 4; ++c) {
+    EXPECT_GT(hole1[c].inkRight, 0) << c;
+    EXPECT_NEAR(hole1[c].inkRight, hole10[c].inkRight, 1) << c;
+    EXPECT_GE(hole1[c].inkRight, hole1[c].cellRight - 12) << c;
+    EXPECT_LE(hole1[c].inkRight, hole1[c].cellRight) << c;
+  }
+  EXPECT_EQ(first.womenRating, "72.0");
+  EXPECT_EQ(first.womenSlope, "125");
+  EXPECT_EQ(second.menRating, "70.1");
+  EXPECT_EQ(second.womenRating, "");
+  EXPECT_EQ(second.womenSlope, "");
+}
+
 }  // namespace

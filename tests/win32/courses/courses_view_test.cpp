@@ -15,6 +15,7 @@
 #include "main_window_fixture.h"
 #include "resources/resource.h"
 #include "scorecard/scorecard.h"
+#include "kit/row_images.h"
 #include "kit/splitter.h"
 #include "stats/stats_view.h"
 
@@ -101,10 +102,10 @@ TEST_F(CoursesViewTest, RowsShowNameCityStateTheSyncPictureAndTheId) {
   item.mask = LVIF_IMAGE;
   item.iItem = 0;
   ListView_GetItem(List(), &item);
-  EXPECT_LT(item.iImage, 0);
+  EXPECT_EQ(item.iImage, NO_SYNC_IMAGE);
   item.iItem = 1;
   ListView_GetItem(List(), &item);
-  EXPECT_EQ(item.iImage, 0);
+  EXPECT_EQ(item.iImage, SYNC_IMAGE);
 }
 
 TEST_F(CoursesViewTest, DeleteRefusesCoursesInUseNamingThemAndDeletesTheRest) {
@@ -218,7 +219,7 @@ TEST_F(CoursesViewTest, ToggleSyncFlipsEachSelectedCourse) {
   item.mask = LVIF_IMAGE;
   item.iItem = 1;
   ListView_GetItem(List(), &item);
-  EXPECT_EQ(item.iImage, 0);
+  EXPECT_EQ(item.iImage, SYNC_IMAGE);
 }
 
 TEST_F(CoursesViewTest, CopyOfATwoTeeCourseGivesFiftyFiveLines) {

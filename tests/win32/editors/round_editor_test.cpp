@@ -8,6 +8,7 @@
 
 #include "bounded_text.h"
 #include "courses/course_combo.h"
+#include "drawn_pixels.h"
 #include "editor_fixture.h"
 #include "lcwin.h"
 #include "record_readings.h"
@@ -589,3 +590,68 @@ TEST_F(RoundEditorTest, BothEditorsOpenCentredOverTheirOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+// The course box's field as the dialog draws it on WM_DRAWITEM.
+void DrawCourseField(HWND d, const Drawing& drawing, int item, UINT state) {
+  HWND combo = GetDlgItem(d, IDC_RE_COURSE);
+  DRAWITEMSTRUCT draw{};
+  draw.CtlType = ODT_COMBOBOX;
+  draw.CtlID = IDC_RE_COURSE;
+  draw.itemID = static_cast<UINT>(item);
+  draw.itemAction = ODA_DRAWENTIRE;
+  draw.itemState = state | ODS_COMBOBOXEDIT;
+  draw.hwndItem = combo;
+  draw.hDC = drawing.dc();
+  draw.rcItem = drawing.All();
+  SendMessageA(d, WM_DRAWITEM, IDC_RE_COURSE, reinterpret_cast<LPARAM>(&draw));
+}
+
+}  // namespace
+
+TEST_F(RoundEditorTest, AnEmptyCourseBoxHasNoBarAndTheListTitlesStandApartFromTheNames) {
+  RoundRecord buffer{};
+  RunRoundEditor(&buffer, 1, [&](HWND d) {
+    HWND combo = GetDlgItem(d, IDC_RE_COURSE);
+    EXPECT_EQ(GetWindowLongA(combo, GWL_STYLE) & (CBS_OWNERDRAWFIXED | CBS_HASSTRINGS),
+              CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    {
+      // Empty with the focus: the focus rectangle's dots, no selection bar.
+      Drawing field(120, 16);
+      DrawCourseField(d, field, -1, ODS_FOCUS);
+      EXPECT_EQ(field.Count(field.All(), highlight), 0);
+      EXPECT_GT(field.Count(field.All(), RGB(0, 0, 0)), 0);
+      EXPECT_GT(field.Count({2, 2, 118, 14}, GetSysColor(COLOR_WINDOW)), 100);
+    }
+    {
+      // A course chosen, with the focus: the bar behind its name, as any box shows it.
+      Drawing field(120, 16);
+      DrawCourseField(d, field, 0, ODS_FOCUS | ODS_SELECTED);
+      EXPECT_GT(field.Count(field.All(), highlight), 400);
+      EXPECT_GT(field.Count(field.All(), GetSysColor(COLOR_HIGHLIGHTTEXT)), 0);
+    }
+    // Each list's title drawn as a raised heading on the button face.
+    for (int id : {IDC_RE_GROUP, IDC_RE_AVAILABLE}) {
+      HWND header = ListView_GetHeader(GetDlgItem(d, id));
+      ASSERT_NE(header, nullptr);
+      RECT cell{};
+      ASSERT_TRUE(Header_GetItemRect(header, 0, &cell));
+      Drawing heading(cell.right + 20, cell.bottom);
+      SendMessageA(header, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(heading.dc()), PRF_CLIENT);
+      const int height = cell.bottom - cell.top;
+      EXPECT_GT(heading.Count({cell.left + 2, 2, cell.left + 5, height - 2}, GetSysColor(COLOR_BTNFACE)),
+                3 * (height - 4) / 2)
+          << id;
+      EXPECT_GT(heading.Count(cell, GetSysColor(COLOR_BTNTEXT)), 0) << id;  // its title
+      EXPECT_GT(heading.Count({cell.left, cell.bottom - 2, cell.right, cell.bottom},
+                              GetSysColor(COLOR_BTNSHADOW)) +
+                    heading.Count({cell.left, cell.bottom - 2, cell.right, cell.bottom},
+                                  GetSysColor(COLOR_3DDKSHADOW)),
+                cell.right / 2)
+          << id;  // the raised edge below it
+    }
+    PressButton(d, IDCANCEL);
+  });
+}

@@ -227,18 +227,6 @@ TEST_F(ScoresEditorTest, OnlyTheThreeEditedFlagBitsChange) {
   EXPECT_EQ(round.players[0].holeFlags[4], HOLE_FAIRWAY | HOLE_BUNKER);
 }
 
-bool PutOnClipboard(const char* text) {
-  if (!OpenClipboard(nullptr)) return false;
-  EmptyClipboard();
-  const size_t size = std::strlen(text) + 1;
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
-  std::memcpy(GlobalLock(memory), text, size);
-  GlobalUnlock(memory);
-  const bool ok = SetClipboardData(CF_TEXT, memory) != nullptr;
-  CloseClipboard();
-  return ok;
-}
-
 TEST_F(ScoresEditorTest, PastedTextIsReadAsANumberHeldToTheBoxesRange) {
   // A box's text as stored: strokes, putts and penalties 0..99, drives 0..999,
   // handicaps -9..99.

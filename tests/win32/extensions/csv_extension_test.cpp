@@ -84,7 +84,7 @@ TEST_F(CsvExtension, CancellingTheDialogWritesNothing) {
   const std::string saved = folder_.File("rounds.csv");
   const int answered =
       WithDialogs({{"Export Rounds to CSV", [](HWND dialog) { PressButton(dialog, IDCANCEL); }}},
-                  [&] { RunExtensionCommand(MainWindow(), IDC_EXTENSION_FIRST); });
+                  [&] { RunExtensionCommand(MainWindow(), IDC_EXTENSION_FIRST, RoundsNextSelected); });
   EXPECT_EQ(answered, 1);
   EXPECT_FALSE(FileExists(saved));
 }

@@ -60,8 +60,8 @@ TEST_F(ExtensionLoader, WithoutExtensionsNothingIsAddedOrKnown) {
   EXPECT_TRUE(ExtensionItems().empty());
   char help[80] = "unchanged";
   EXPECT_FALSE(GetExtensionHelpText(IDC_EXTENSION_FIRST, help, sizeof help));
-  EXPECT_FALSE(RunExtensionCommand(MainWindow(), IDC_EXTENSION_FIRST));
-  EXPECT_FALSE(RunExtensionCommand(MainWindow(), IDC_EXTENSION_LAST + 1));
+  EXPECT_FALSE(RunExtensionCommand(MainWindow(), IDC_EXTENSION_FIRST, RoundsNextSelected));
+  EXPECT_FALSE(RunExtensionCommand(MainWindow(), IDC_EXTENSION_LAST + 1, RoundsNextSelected));
 }
 
 TEST_F(ExtensionLoader, VersionsAreOfferedTwoHundredFirstAndFaultsCountAsRefusals) {
@@ -111,7 +111,7 @@ TEST_F(ExtensionLoader, TheExtensionGetsTheBuildersBytesInEitherConvention) {
     ASSERT_EQ(expected.size(), 2u * (c.version == 200 ? 2376 : 1552));
     // Twice: a stack left wrong by the first call would show in the second.
     for (int run = 0; run < 2; ++run) {
-      EXPECT_TRUE(RunExtensionCommand(MainWindow(), IDC_EXTENSION_FIRST)) << c.name;
+      EXPECT_TRUE(RunExtensionCommand(MainWindow(), IDC_EXTENSION_FIRST, RoundsNextSelected)) << c.name;
       EXPECT_EQ(ExtensionDump(c.name), expected) << c.name << " run " << run;
     }
     EXPECT_EQ(Count(ExtensionLog(c.name), "export 2 owner window"), 2) << c.name;
@@ -125,7 +125,7 @@ TEST_F(ExtensionLoader, RoundsWithoutTheirCourseAreLeftOutAndNoneLeftMeansNoCall
   ShowRounds({orphan}, {0});
   placed_.Place("dump200");
   LoadExtensions();
-  EXPECT_TRUE(RunExtensionCommand(MainWindow(), IDC_EXTENSION_FIRST));
+  EXPECT_TRUE(RunExtensionCommand(MainWindow(), IDC_EXTENSION_FIRST, RoundsNextSelected));
   EXPECT_EQ(Count(ExtensionLog("dump200"), "export"), 0);
 }
 
@@ -140,13 +140,13 @@ TEST_F(ExtensionLoader, AFaultInExportIsReportedAndTheNextCallWorks) {
                                          shown = MessageBoxText(box);
                                          PressButton(box, IDOK);
                                        }}},
-                                     [&] { RunExtensionCommand(MainWindow(), IDC_EXTENSION_FIRST); });
+                                     [&] { RunExtensionCommand(MainWindow(), IDC_EXTENSION_FIRST, RoundsNextSelected); });
     EXPECT_EQ(answered, 1) << name;
     EXPECT_EQ(shown, FaultWarning(path)) << name;
     EXPECT_TRUE(ExtensionDump(name).empty()) << name;
     // Still loaded, and the second call (which does not fault) delivers the records.
     const int second = WithDialogs({{"Pinvale", [](HWND box) { PressButton(box, IDOK); }}},
-                                   [&] { RunExtensionCommand(MainWindow(), IDC_EXTENSION_FIRST); });
+                                   [&] { RunExtensionCommand(MainWindow(), IDC_EXTENSION_FIRST, RoundsNextSelected); });
     EXPECT_EQ(second, 0) << name;
     EXPECT_FALSE(ExtensionDump(name).empty()) << name;
     EXPECT_EQ(Count(ExtensionLog(name), "export 2"), 2) << name;
@@ -213,7 +213,7 @@ TEST_F(ExtensionLoader, NoCommandIsMadePastTheLastId) {
   char help[80];
   EXPECT_TRUE(GetExtensionHelpText(IDC_EXTENSION_LAST, help, sizeof help));
   EXPECT_FALSE(GetExtensionHelpText(IDC_EXTENSION_LAST + 1, help, sizeof help));
-  EXPECT_FALSE(RunExtensionCommand(MainWindow(), IDC_EXTENSION_LAST + 1));
+  EXPECT_FALSE(RunExtensionCommand(MainWindow(), IDC_EXTENSION_LAST + 1, RoundsNextSelected));
 }
 
 TEST_F(ExtensionLoader, TextsWithoutTheirZeroEndInsideTheirBuffers) {
@@ -270,7 +270,7 @@ TEST_F(ExtensionLoader, AShutdownDuringTheCallWaitsForItAndNestedCommandsAreDrop
   placed_.Place("reenter");
   LoadExtensions();
   ASSERT_EQ(LoadedPosition("reenter.pvx"), 0);
-  EXPECT_TRUE(RunExtensionCommand(MainWindow(), IDC_EXTENSION_FIRST));
+  EXPECT_TRUE(RunExtensionCommand(MainWindow(), IDC_EXTENSION_FIRST, RoundsNextSelected));
   const std::vector<std::string> log = ExtensionLog("reenter");
   // Its own command from inside the call did nothing; the close it sent unloaded the
   // library only after the call had returned.

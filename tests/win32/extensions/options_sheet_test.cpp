@@ -42,7 +42,7 @@ class OptionsSheetTest : public ExtensionsWindowTest {
   // Opens the sheet; `steps` works on it and must end it.
   void Run(const std::function<void(HWND)>& steps) {
     const int answered =
-        WithDialogs({{"Pinvale", steps}}, [&] { OptionsSheet(MainWindow()); });
+        WithDialogs({{"Options", steps}}, [&] { OptionsSheet(MainWindow()); });
     EXPECT_EQ(answered, 1);
   }
   static DWORD Stored(const char* name) { return ReadSettingsDword(name, ABSENT); }
@@ -148,7 +148,7 @@ TEST_F(OptionsSheetTest, TheViewMenuCommandOpensTheSheetCentredOnTheScreen) {
     PropSheet_PressButton(sheet, PSBTN_CANCEL);
   });
   // Opened once more through the menu command, as a user does.
-  const int answered = WithDialogs({{"Pinvale", [](HWND sheet) { PropSheet_PressButton(sheet, PSBTN_CANCEL); }}},
+  const int answered = WithDialogs({{"Options", [](HWND sheet) { PropSheet_PressButton(sheet, PSBTN_CANCEL); }}},
                                    [&] { SendMessageA(MainWindow(), WM_COMMAND, IDC_VIEW_OPTIONS, 0); });
   EXPECT_EQ(answered, 1);
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;

@@ -1,6 +1,7 @@
 // The player editor's "From Rounds": the index the player's own rounds give, filled into
 // the value box with a note of how it was found, or a note of why there is none.
 #include "bounded_text.h"
+#include "core/util.h"
 #include "lcwin.h"
 #include "players/player_editor.h"
 #include "players_fixture.h"
@@ -122,4 +123,41 @@ TEST_F(PlayersTest, FromRoundsSaysWhyThereIsNoIndex) {
             1);
   EXPECT_EQ(seen.note, "needs 3 counting rounds (0 found)");
   EXPECT_EQ(seen.value, "");
+}
+
+TEST_F(PlayersTest, FromRoundsReadsTheRecordWhateverHandicapIsStored) {
+  // Three rounds of par on 17 holes and a 10 on the 18th (stroke index 18), before
+  // the player had any index: each hole at most par + 5, so 77 and 5.0 each, and the
+  // index 5.0 less 2.0. What the player has stored (the kind or its value) has no part
+  // in it (net double bogey of a stored 0.0 would make them 74, of 36.0 76).
+  const int course = AddRatedCourse();
+  ASSERT_NE(course, 0);
+  const PlayerFields stored[] = {
+      {"Hal Hart", "Hal", HANDICAP_KIND_HANDICAP, 30},
+      {"Ida Ives", "Ida", HANDICAP_KIND_USGA_INDEX, 0},
+      {"Jon Jupp", "Jon", HANDICAP_KIND_USGA_INDEX, 360},
+      {"Kit Kemp", "Kit", HANDICAP_KIND_AVERAGE, 95},
+  };
+  for (const PlayerFields& fields : stored) {
+    SCOPED_TRACE(fields.fullName);
+    const int id = AddPlayer(fields);
+    ASSERT_NE(id, 0);
+    for (uint32_t day = 1; day <= 3; ++day) {
+      RoundRecord round{};
+      round.courseId = course;
+      round.startTime = day * SECONDS_PER_DAY;
+      round.players[0].playerId = id;
+      for (int h = 0; h < HOLE_COUNT; ++h) round.players[0].strokes[h] = h == 17 ? 10 : 4;
+      ASSERT_TRUE(LcWinNewRecord(RECORD_ROUND, &round));
+    }
+    PlayerRecord buffer{};
+    ASSERT_TRUE(ReadPlayer(id, &buffer));
+    FromRoundsSeen seen;
+    ASSERT_EQ(WithDialogs({PressFromRounds(&seen)}, [&] { PlayerEditorDialog(MainWindow(), &buffer, PLAYER_EDIT); }),
+              1);
+    EXPECT_EQ(seen.value, "3.0");
+    EXPECT_EQ(seen.note, "best 1 of the last 3 rounds, less 2.0");
+    EXPECT_EQ(buffer.handicapKind, HANDICAP_KIND_USGA_INDEX);
+    EXPECT_EQ(buffer.handicapValue, 30);
+  }
 }

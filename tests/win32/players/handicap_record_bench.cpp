@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: handicap_record_bench DEMO.gdb\n");
     return 2;
   }
+  SetAppInstance(GetModuleHandleA(nullptr));  // the string table's texts, as the program has them
   ScratchFolder folder;
   const std::string copy = folder.File("bench.gdb");
   if (!CopyFileA(argv[1], copy.c_str(), FALSE) || !LcWinOpenGolfDatabase(copy.c_str())) {
@@ -138,13 +139,16 @@ int main(int argc, char** argv) {
   const double rebuild = Median(21, [&] { record = ReadHandicapRecord(player.recordId, player.sex); });
   const double texts = Median(21, [&] { (void)HandicapRecordViewOf(record, "Bench", ProgramPageTexts()); });
 
-  SetAppInstance(GetModuleHandleA(nullptr));
+  PlayerRecord owner{};
+  LcWinGetRecordByID(RECORD_PLAYER, &owner, OWNER_PLAYER_ID);
+  HandicapRecord ownerRecord;
+  const double ownerRebuild = Median(5, [&] { ownerRecord = ReadHandicapRecord(owner.recordId, owner.sex); });
+  const double ownerTexts = Median(5, [&] { (void)HandicapRecordViewOf(ownerRecord, "Bench", ProgramPageTexts()); });
+
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
   const UINT_PTR closer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, CloseRecordDialog);
   const double dialog = OpenRecordDialog(player);
-  PlayerRecord owner{};
-  LcWinGetRecordByID(RECORD_PLAYER, &owner, OWNER_PLAYER_ID);
   const double ownerDialog = OpenRecordDialog(owner);
   PlayerRecord unsaved{};  // no rounds: the dialog alone
   const double emptyDialog = OpenRecordDialog(unsaved);
@@ -153,6 +157,11 @@ int main(int argc, char** argv) {
   std::printf("%d rounds in the database; player %d (%s) plays %zu of them: %zu count, %zu do not, %zu revisions\n",
               total, chosen, player.sex ? "woman" : "man", own.size(), record.counting.size(),
               record.notCounting.size(), record.revisions.size());
+  std::map<int, int> reasons;
+  for (const HandicapRound& r : record.notCounting) reasons[r.reason] += 1;
+  std::printf("left out by reason:");
+  for (const auto& [reason, count] : reasons) std::printf(" %d: %d;", reason, count);
+  std::printf("\n");
   std::printf("every round read once: %.2f ms; the player's rounds read once by id: %.2f ms\n", walk, byId);
   std::printf("whole record rebuilt: %.2f ms (%.2fx the walk, %.2fx the reads by id)\n", rebuild, rebuild / walk,
               rebuild / byId);
@@ -160,6 +169,8 @@ int main(int argc, char** argv) {
   std::printf("the record's texts for the dialog: %.2f ms\n", texts);
   std::printf("the dialog opened until shown: %.2f ms; for the owner (%zu rounds): %.2f ms\n", dialog,
               roundsOf[OWNER_PLAYER_ID].size(), ownerDialog);
+  std::printf("the owner's record rebuilt: %.2f ms (%zu count, %zu revisions); its texts: %.2f ms\n", ownerRebuild,
+              ownerRecord.counting.size(), ownerRecord.revisions.size(), ownerTexts);
   std::printf("the dialog of a player without rounds, until shown: %.2f ms\n", emptyDialog);
   LcWinCloseGolfDatabase();
   return 0;

@@ -13,6 +13,7 @@
 #include "players/player_editor.h"
 #include "players_fixture.h"
 #include "resources/resource.h"
+#include "stats/handicap_record.h"
 
 namespace {
 constexpr uint32_t kDay = 46000;  // days since 1900: in 2025
@@ -154,18 +155,38 @@ void ExpectFaysRecord(const RecordSeen& seen) {
 
 TEST_F(HandicapRecordTest, ThePlayersMenuShowsTheSelectedPlayersRecord) {
   SelectIds({fay_});
+  // The list's right-click menu holds it too.
+  static HMENU shown;
+  static std::string text;
+  static bool enabled;
+  static WNDPROC original;
+  shown = nullptr;
+  original = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+      MainWindow(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+        const LRESULT result = CallWindowProcA(original, w, m, wp, lp);
+        // Read once the window has prepared the popup: Wine may leave the menu loop
+        // without an idle moment when the window is not in the foreground.
+        if (m == WM_INITMENUPOPUP) {
+          shown = reinterpret_cast<HMENU>(wp);
+          char item[64] = "";
+          GetMenuStringA(shown, IDC_PLAYERS_HANDICAP_RECORD, item, sizeof item, MF_BYCOMMAND);
+          text = item;
+          enabled = ItemEnabled(shown, IDC_PLAYERS_HANDICAP_RECORD);
+        }
+        if (m == WM_ENTERIDLE && wp == MSGF_MENU && shown) EndMenu();
+        return result;
+      })));
+  NMHDR click{PlayersTabView.list(), 0, static_cast<UINT>(NM_RCLICK)};
+  SendMessageA(MainWindow(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&click));
+  SetWindowLongPtrA(MainWindow(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(text, "Handicap &Record...");
+  EXPECT_TRUE(enabled);
   RecordSeen seen;
   ASSERT_EQ(WithDialogs({ReadRecord("Handicap Record - Fay Finch", &seen)},
                         [&] { Command(IDC_PLAYERS_HANDICAP_RECORD); }),
             1);
   ExpectFaysRecord(seen);
-  // The menu offers it for one selected player only.
-  HMENU menu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDM_PLAYERS_POPUP));
-  ASSERT_NE(menu, nullptr);
-  char text[64] = "";
-  GetMenuStringA(GetSubMenu(menu, 0), IDC_PLAYERS_HANDICAP_RECORD, text, sizeof text, MF_BYCOMMAND);
-  DestroyMenu(menu);
-  EXPECT_STREQ(text, "Handicap &Record...");
   // Nothing selected: nothing opens.
   Select({});
   EXPECT_EQ(WithDialogs({ReadRecord("Handicap Record - Fay Finch", &seen)}, [&] {
@@ -212,4 +233,12 @@ TEST_F(HandicapRecordTest, ThePlayerEditorOpensTheRecordOfThePlayerAsEdited) {
   EXPECT_EQ(male.recent.size(), 4u);
   ASSERT_EQ(male.leftOut.size(), 1u);
   EXPECT_EQ(male.leftOut[0][4], "nine holes: not carried (needs nine-hole ratings)");
+}
+
+TEST(HandicapRecordTexts, EveryReasonARoundDoesNotCountHasItsText) {
+  for (int reason = HANDICAP_NO_COURSE; reason < HANDICAP_REASON_COUNT; ++reason) {
+    char text[128] = "";
+    EXPECT_GT(LoadStringA(GetModuleHandleA(nullptr), IDS_HANDICAP_REASON + reason, text, sizeof text), 0) << reason;
+    EXPECT_EQ(std::string(text).find('%'), std::string::npos) << reason;
+  }
 }

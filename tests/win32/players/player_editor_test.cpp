@@ -115,6 +115,20 @@ TEST_F(PlayersTest, TypedTextStopsAtTheFieldLimits) {
   EXPECT_EQ(buffer.handicapValue, 1234);                 // 4
 }
 
+// Tabs, escapes and other control characters in pasted names are dropped.
+TEST_F(PlayersTest, ControlCharactersArePastedOutOfTheNames) {
+  PlayerRecord buffer{};
+  const int answered = WithDialogs({{"Player", [](HWND d) {
+                                       PasteText(d, IDC_PLAYER_FULL_NAME, "Ann\tLee\x01\x1b Park\x7f");
+                                       PasteText(d, IDC_PLAYER_SHORT_NAME, "\tAnn\x02");
+                                       PressButton(d, IDOK);
+                                     }}},
+                                   [&] { PlayerEditorDialog(MainWindow(), &buffer, PLAYER_ADD); });
+  ASSERT_EQ(answered, 1);
+  EXPECT_STREQ(buffer.fullName, "AnnLee Park");
+  EXPECT_STREQ(buffer.shortName, "Ann");
+}
+
 TEST_F(PlayersTest, EditShowsTheStoredPlayerWithTheKindHeldToTheList) {
   struct Case {
     PlayerRecord player;

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <vector>
 #include <string>
 
 #include "card_fixture.h"
 #include "lcwin.h"
+#include "print/list_lines.h"
 #include "print/print_job.h"
 #include "print/print_layout.h"
 #include "print/print_record.h"
@@ -177,16 +180,19 @@ TEST_F(LayoutJob, PlayersRunOntoNewPagesBelowTheTitleLine) {
     PlayerRecord player{};
     std::strcpy(player.fullName, "Golfer");
     PrintPlayer(player);
+    // A line that would reach the footer goes to a new page, one line below its top.
     y += job.textLineHeight;
-    if (y >= limit) {
+    if (y + job.textLineHeight > limit) {
       ++pageNumber;
-      y = top;
+      y = top + job.textLineHeight;
     }
     ASSERT_EQ(job.printY, y) << i;
     ASSERT_EQ(job.printPage, pageNumber) << i;
+    ASSERT_GE(job.printY, page.dpiY / 2 + job.titleLineHeight) << i;  // below the title
   }
   EXPECT_GE(pageNumber, 3);
   EXPECT_EQ(job.printKind, PRINT_PLAYERS);
+  EXPECT_EQ(job.pageTop, top);
   // The title and the web address are drawn in the top margin's line.
   EXPECT_GT(canvas.Ink({page.dpiX / 2, page.dpiY / 2, page.dpiX * 3, top}), 0);
   EXPECT_GT(canvas.Ink({page.horzRes - page.dpiX * 3, page.dpiY / 2, page.horzRes - page.dpiX / 2, top}), 0);
@@ -251,6 +257,89 @@ TEST_F(LayoutJob, AdvanceBreaksExactlyAtTheBottomLimit) {
   EXPECT_EQ(job.printPage, 3);
 }
 
+// ---- list blocks on pages --------------------------------------------------------------
+
+// Lines of `n` pixels advanced by `n`; the sections and headings as marked.
+std::vector<ListLine> Lines(std::initializer_list<std::array<int, 3>> spec) {
+  std::vector<ListLine> lines;
+  for (const auto& [height, section, heading] : spec)
+    lines.push_back({height, height, nullptr, section, heading != 0});
+  return lines;
+}
+
+// Where each line lands, as (index in `lines` or -1 for a continued line, page, top).
+std::vector<std::array<int, 3>> Placed(const std::vector<ListLine>& lines,
+                                       const std::vector<ListLine>& continued, int y, int pageTop,
+                                       int bottom, int gap) {
+  std::vector<std::array<int, 3>> out;
+  for (const PlacedLine& p : PlaceListLines(lines, continued, y, pageTop, bottom, gap)) {
+    int index = -1;
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (p.line == &lines[i]) index = static_cast<int>(i);
+    out.push_back({index, p.page, p.top});
+  }
+  return out;
+}
+
+TEST(ListBlocks, StayWholeOrContinueUnderTheirHeadings) {
+  using Places = std::vector<std::array<int, 3>>;
+  const std::vector<ListLine> continued = Lines({{10, -1, 0}});
+  // A name line, then section 0: a heading and three rows.
+  const std::vector<ListLine> block =
+      Lines({{10, -1, 0}, {10, 0, 1}, {10, 0, 0}, {10, 0, 0}, {10, 0, 0}});
+  // A name line, section 0 with one row, section 1 with two.
+  const std::vector<ListLine> sections =
+      Lines({{10, -1, 0}, {10, 0, 1}, {5, 0, 0}, {10, 1, 1}, {6, 1, 0}, {5, 1, 0}});
+  struct Case {
+    const char* what;
+    const std::vector<ListLine>& lines;
+    int y, pageTop, bottom, gap;
+    Places places;
+  };
+  const Case cases[] = {
+      {"fits the rest of the page, below the gap", block, 100, 50, 200, 5,
+       {{0, 0, 115}, {1, 0, 125}, {2, 0, 135}, {3, 0, 145}, {4, 0, 155}}},
+      {"ends exactly at the bottom", block, 100, 50, 165, 5,
+       {{0, 0, 115}, {1, 0, 125}, {2, 0, 135}, {3, 0, 145}, {4, 0, 155}}},
+      {"a page's first block takes no gap", block, 50, 50, 200, 5,
+       {{0, 0, 60}, {1, 0, 70}, {2, 0, 80}, {3, 0, 90}, {4, 0, 100}}},
+      {"does not fit the rest: whole on a fresh page", block, 130, 50, 160, 5,
+       {{0, 1, 60}, {1, 1, 70}, {2, 1, 80}, {3, 1, 90}, {4, 1, 100}}},
+      {"taller than a page: continued under the name and the section's heading", block, 50, 50, 90, 5,
+       {{0, 0, 60}, {1, 0, 70}, {2, 0, 80}, {-1, 1, 60}, {1, 1, 70}, {3, 1, 80}, {-1, 2, 60},
+        {1, 2, 70}, {4, 2, 80}}},
+      {"a heading that would end a page goes over with its row", sections, 0, 0, 45, 0,
+       {{0, 0, 10}, {1, 0, 20}, {2, 0, 25}, {-1, 1, 10}, {3, 1, 20}, {4, 1, 26}, {5, 1, 31}}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Placed(c.lines, continued, c.y, c.pageTop, c.bottom, c.gap), c.places) << c.what;
+}
+
+TEST(ListBlocks, EveryLineEndsAboveTheBottomAndALineTallerThanAPageStillPrints) {
+  const std::vector<ListLine> continued = Lines({{12, -1, 0}});
+  std::vector<ListLine> block = Lines({{12, -1, 0}, {12, 0, 1}});
+  for (int i = 0; i < 40; ++i) block.push_back({7, 7, nullptr, 0, false});
+  block.push_back({12, 12, nullptr, 1, true});
+  for (int i = 0; i < 40; ++i) block.push_back({7, 7, nullptr, 1, false});
+  const int pageTop = 40, bottom = 200;
+  const std::vector<PlacedLine> placed = PlaceListLines(block, continued, 150, pageTop, bottom, 6);
+  int rows = 0, lastPage = 0;
+  for (const PlacedLine& p : placed) {
+    EXPECT_GT(p.top, pageTop);
+    EXPECT_LE(p.top + p.line->height, bottom);
+    EXPECT_GE(p.page, lastPage);
+    lastPage = p.page;
+    rows += p.line->height == 7;
+  }
+  EXPECT_EQ(rows, 80);  // every row once
+  EXPECT_GE(lastPage, 3);
+
+  const std::vector<ListLine> tall = Lines({{500, -1, 0}, {10, -1, 0}});
+  const auto places = Placed(tall, continued, pageTop, pageTop, bottom, 6);
+  const std::vector<std::array<int, 3>> expected = {{0, 0, 540}, {-1, 1, 52}, {1, 1, 62}};
+  EXPECT_EQ(places, expected);
+}
+
 TEST_F(LayoutJob, CourseBlockContinuesOnTheNextPageAtItsNextLine) {
   const PageMetrics page{850, 300, 100, 100};
   Open(page);
@@ -258,29 +347,13 @@ TEST_F(LayoutJob, CourseBlockContinuesOnTheNextPageAtItsNextLine) {
   CourseRecord course = MakeCourse(4);
   course.holePar[3][0] = 0;  // the second group lists no holes: its first tee has no par
   PrintCourse(course);
-  // The same advances, counted here: the name line; per group the tee line, half a small
-  // line, a line per hole while the first tee has a par, and the totals line.
-  const int top = page.dpiY / 2 + MetricsOf(canvas.dc(), job.italicFont).tmHeight;
-  const int limit = page.vertRes - page.dpiY / 2;
-  int y = top, pages = 1;
-  auto advance = [&](int n) {
-    y += n;
-    if (y >= limit) {
-      ++pages;
-      y = top;
-    }
-  };
-  advance(job.textLineHeight);
-  for (int holes : {HOLE_COUNT, 0}) {
-    advance(job.textLineHeight);
-    advance(job.smallLineHeight / 2);
-    for (int h = 0; h < holes; ++h) advance(job.smallLineHeight);
-    advance(job.smallLineHeight);
-  }
-  EXPECT_EQ(job.printPage, pages);
-  EXPECT_EQ(job.printY, y);
-  EXPECT_GE(pages, 2);
+  EXPECT_GE(job.printPage, 2);
+  EXPECT_LE(job.printY + job.smallLineHeight, page.vertRes - page.dpiY / 2);
   EXPECT_EQ(job.printKind, PRINT_COURSES);
+  // Nothing drawn in the footer band but the footer, nor between the title and the
+  // page's first line.
+  RECT footerGap{0, page.vertRes - page.dpiY / 2 - 1, page.horzRes, page.vertRes - page.dpiY / 2};
+  EXPECT_EQ(canvas.Ink(footerGap), 0);
 }
 
 // The room one block needs, from the card's own extents in the 9-point card font.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "bounded_text.h"
 #include "card_demo.h"
@@ -23,13 +24,19 @@
 #include "locale_text.h"
 #include "print/print_job.h"
 #include "printed_pdf.h"
+#include "record_readings.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "scorecard/scorecard.h"
 #include "shell_test_support.h"
 #include "stats/stats_compute.h"
 #include "stats/stats_report.h"
+#include "stats/stats_view.h"
 #include "core/util.h"
+#include "games/game_engine.h"
+#include "games/payments.h"
+#include "resources/web_site.h"
+#include "scorecard/card_text.h"
 
 namespace {
 
@@ -154,7 +161,36 @@ int CountWord(const PrintedPdf& pdf, const std::string& text) {
   return n;
 }
 
-// Title, page number and date where every page has them.
+// Every word that is not the title, the web address, the page number or the date lies
+// between the title band (the title's line) and the footer band (from the footer's top).
+void ExpectBodyInsideBands(const PrintedPdf& pdf, const Device& device, const std::string& title) {
+  const PageMetrics& page = device.page;
+  const DeviceToSheet& sheet = device.sheet;
+  const double titleY = sheet.Y(page.dpiY / 2), footerY = sheet.Y(page.vertRes - page.dpiY / 2);
+  const double bodyTop = sheet.Y(page.dpiY / 2 + device.titleLine);
+  const double right = sheet.X(page.horzRes - page.dpiX / 2);
+  std::vector<std::string> heading = {PV_WEB_SITE_NAME};
+  for (size_t at = 0, end; at < title.size(); at = end + 1) {
+    end = std::min(title.find(' ', at), title.size());
+    heading.push_back(title.substr(at, end - at));
+  }
+  const auto has = [](const std::vector<std::string>& words, const std::string& w) {
+    return std::find(words.begin(), words.end(), w) != words.end();
+  };
+  for (const PdfWord& word : pdf.words) {
+    if (std::fabs(word.yMin - titleY) <= Y_TOLERANCE && has(heading, word.text)) continue;
+    if (std::fabs(word.yMin - footerY) <= Y_TOLERANCE) {
+      const bool left = word.xMax <= sheet.X(page.dpiX * 1.2) &&
+                        (word.text == "Page" || word.text == std::to_string(word.page));
+      const bool date = word.text == Today() && std::fabs(word.xMax - right) <= X_TOLERANCE;
+      if (left || date) continue;
+    }
+    EXPECT_GE(word.yMin, bodyTop - 0.5) << "\"" << word.text << "\" in the title band, page " << word.page;
+    EXPECT_LE(word.yMax, footerY + 0.5) << "\"" << word.text << "\" in the footer band, page " << word.page;
+  }
+}
+
+// Title, page number and date where every page has them, and nothing else in their bands.
 void ExpectPageFrame(const PrintedPdf& pdf, const Device& device, const std::string& title) {
   const PageMetrics& page = device.page;
   for (int p = 1; p <= static_cast<int>(pdf.pages.size()); ++p) {
@@ -171,6 +207,7 @@ void ExpectPageFrame(const PrintedPdf& pdf, const Device& device, const std::str
     EXPECT_TRUE(WordEndsAt(pdf, device, p, Today(), page.horzRes - page.dpiX / 2,
                            page.vertRes - page.dpiY / 2));
   }
+  ExpectBodyInsideBands(pdf, device, title);
 }
 
 class PrintPdfTest : public ::testing::Test {
@@ -209,11 +246,11 @@ TEST_F(PrintPdfTest, PlayersListRunsOntoASecondPageWithItsColumnsAtTheirInches) 
 
   const Device device = MeasureDevice();
   const PageMetrics& page = device.page;
-  // Lines below the title line until the bottom limit; the line that passes it opens page 2.
+  // Lines below the title line while they end above the footer; the next opens page 2.
   const int top = page.dpiY / 2 + device.italicHeight;
   const int limit = page.vertRes - page.dpiY / 2;
   int firstPageLines = 0;
-  while (top + (firstPageLines + 1) * device.textLine < limit) ++firstPageLines;
+  while (top + (firstPageLines + 2) * device.textLine <= limit) ++firstPageLines;
   const int count = firstPageLines + 2;
 
   struct Case {
@@ -239,12 +276,12 @@ TEST_F(PrintPdfTest, PlayersListRunsOntoASecondPageWithItsColumnsAtTheirInches) 
   ASSERT_EQ(pdf.pages.size(), 2u);
   ExpectPageFrame(pdf, device, "Pinvale Players");
   EXPECT_EQ(pdf.title, "Pinvale Players");
-  EXPECT_TRUE(WordEndsAt(pdf, device, 1, "www.pinvale.com", page.horzRes - page.dpiX / 2, page.dpiY / 2));
+  EXPECT_TRUE(WordEndsAt(pdf, device, 1, PV_WEB_SITE_NAME, page.horzRes - page.dpiX / 2, page.dpiY / 2));
 
   for (int i = 0; i < count; ++i) {
     SCOPED_TRACE("player " + std::to_string(i));
     const bool second = i >= firstPageLines;
-    const int y = second ? top + (i - firstPageLines) * device.textLine : top + (i + 1) * device.textLine;
+    const int y = second ? top + (i - firstPageLines + 1) * device.textLine : top + (i + 1) * device.textLine;
     const int p = second ? 2 : 1;
     char full[32], shortName[8];
     std::snprintf(full, sizeof full, "Golfer%03d", i);
@@ -302,33 +339,96 @@ TEST_F(PrintPdfTest, CourseListPrintsNameLineTeesHolesAndTotals) {
   EXPECT_TRUE(WordAt(pdf, device, 1, "Springfield", at(3.0), y));
   EXPECT_TRUE(WordAt(pdf, device, 1, "OR", at(4.0), y));
   EXPECT_TRUE(WordAt(pdf, device, 1, "555-0100", at(5.0), y));
+  // Tee names at the columns' left; rating and slope end over Length and Handicap.
   y += device.textLine;
   EXPECT_TRUE(WordAt(pdf, device, 1, "Blue", at(1.5), y));
-  EXPECT_TRUE(WordAt(pdf, device, 1, "72.5", at(2.25), y));
-  EXPECT_TRUE(WordAt(pdf, device, 1, "131", at(2.75), y));
+  EXPECT_TRUE(WordEndsAt(pdf, device, 1, "72.5", at(1.5 + 1.2), y));
+  EXPECT_TRUE(WordEndsAt(pdf, device, 1, "131", at(1.5 + 1.8), y));
   EXPECT_TRUE(WordAt(pdf, device, 1, "White", at(3.5), y));
-  EXPECT_TRUE(WordAt(pdf, device, 1, "124", at(4.75), y));
+  EXPECT_TRUE(WordEndsAt(pdf, device, 1, "124", at(3.5 + 1.8), y));
   EXPECT_TRUE(pdf.Find(1, "0.0").empty());
-  y += device.smallLine / 2;
+  // The hole grid's headings and numbers end at the columns' right edges.
+  struct Column {
+    std::string heading;
+    double right;
+  };
+  const Column columns[] = {{"Hole", 0.45}, {"Par", 0.8}, {"Length", 1.2}, {"Handicap", 1.8}};
+  y += device.textLine;
+  for (const Column& c : columns) EXPECT_TRUE(WordEndsAt(pdf, device, 1, c.heading, at(1.5 + c.right), y));
+  EXPECT_EQ(CountWord(pdf, "Handicap"), 1);  // the second tee lists no hole 1: no headings
   int parTotal = 0, lengthTotal = 0;
   for (int h = 1; h <= HOLE_COUNT; ++h) {
     y += device.smallLine;
     SCOPED_TRACE("hole " + std::to_string(h));
-    EXPECT_TRUE(WordAt(pdf, device, 1, std::to_string(h), at(1.75), y));
-    EXPECT_TRUE(WordAt(pdf, device, 1, std::to_string(course.holePar[0][h - 1]), at(2.1), y));
-    EXPECT_TRUE(WordAt(pdf, device, 1, std::to_string(course.holeLength[0][h - 1]), at(2.45), y));
-    EXPECT_TRUE(WordAt(pdf, device, 1, std::to_string(course.holeHandicap[0][h - 1]), at(2.8), y));
-    if (h > 1)  // the second tee lists the holes where it has a par
-      EXPECT_TRUE(WordAt(pdf, device, 1, std::to_string(course.holeLength[1][h - 1]), at(4.45), y));
+    const int values[] = {h, course.holePar[0][h - 1], course.holeLength[0][h - 1],
+                          course.holeHandicap[0][h - 1]};
+    for (int c = 0; c < 4; ++c)
+      EXPECT_TRUE(WordEndsAt(pdf, device, 1, std::to_string(values[c]), at(1.5 + columns[c].right), y));
+    if (h > 1) {  // the second tee lists the holes where it has a par
+      EXPECT_TRUE(WordEndsAt(pdf, device, 1, std::to_string(course.holeLength[1][h - 1]), at(3.5 + 1.2), y));
+    }
     parTotal += course.holePar[0][h - 1];
     lengthTotal += course.holeLength[0][h - 1];
   }
   y += device.smallLine;
-  EXPECT_TRUE(WordAt(pdf, device, 1, std::to_string(parTotal), at(2.1), y));
-  EXPECT_TRUE(WordAt(pdf, device, 1, std::to_string(lengthTotal), at(2.45), y));
-  for (const PdfWord& word : pdf.words)  // no totals in the second column
-    EXPECT_FALSE(std::fabs(word.yMin - device.sheet.Y(y)) <= 2 && word.xMin > device.sheet.X(at(3.5)))
-        << word.text;
+  EXPECT_TRUE(WordEndsAt(pdf, device, 1, "Total", at(1.5 + 0.45), y));
+  EXPECT_TRUE(WordEndsAt(pdf, device, 1, std::to_string(parTotal), at(1.5 + 0.8), y));
+  EXPECT_TRUE(WordEndsAt(pdf, device, 1, std::to_string(lengthTotal), at(1.5 + 1.2), y));
+  for (const PdfWord& word : pdf.words) {  // no totals in the second column
+    if (std::fabs(word.yMin - device.sheet.Y(y)) <= 2) {
+      EXPECT_LE(word.xMin, device.sheet.X(at(3.5))) << word.text;
+    }
+  }
+}
+
+// Twelve courses of one to five tees, one with a tee name wider than its column: every
+// block on one page (its name and all its totals there, nothing continued), and the
+// long name cut before its rating.
+TEST_F(PrintPdfTest, TwelveCourseListKeepsEveryBlockWhole) {
+  std::vector<CourseRecord> courses;
+  for (int i = 0; i < 12; ++i) {
+    CourseRecord course = MakeCourse(1 + i % 5);
+    char name[16];
+    std::snprintf(name, sizeof name, "Course%02d", i + 1);
+    SetFieldText(course.name, name);
+    for (int t = 0; t < COURSE_MAX_TEES; ++t) course.rating[t][0] = 700 + t;
+    if (i == 4) SetFieldText(course.teeName[0], "WWWWWWWWWWWW");
+    courses.push_back(course);
+  }
+  DialogSeen seen;
+  ASSERT_TRUE(OpenJob("Pinvale Courses", 0, &seen));
+  const Device device = MeasureDevice();
+  const int ratingWidth = TextWidthIn(PrintJob().italicFont, "70.0");
+  for (const CourseRecord& course : courses) PrintCourse(course);
+  EndPrintJob();
+
+  const PrintedPdf pdf = ReadPrintedPdf(0);
+  ASSERT_TRUE(pdf.ok) << pdf.error;
+  ASSERT_GE(pdf.pages.size(), 2u);
+  ExpectPageFrame(pdf, device, "Pinvale Courses");
+  EXPECT_EQ(CountWord(pdf, "(continued)"), 0);
+  std::vector<int> totalsOnPage(pdf.pages.size() + 1, 0);
+  for (const CourseRecord& course : courses) {
+    const std::string name(FieldText(course.name));
+    int page = 0;
+    for (int p = 1; p <= static_cast<int>(pdf.pages.size()); ++p)
+      if (!pdf.Find(p, name).empty()) page = page == 0 ? p : -1;
+    ASSERT_GT(page, 0) << name << " printed once";
+    totalsOnPage[page] += static_cast<int>(TeeCount(course));  // a totals line per tee
+  }
+  for (int p = 1; p <= static_cast<int>(pdf.pages.size()); ++p)
+    EXPECT_EQ(static_cast<int>(pdf.Find(p, "Total").size()), totalsOnPage[p]) << "page " << p;
+
+  // The long name is cut with an ellipsis before the rating's column.
+  const double dpi = device.page.dpiX;
+  const double ratingLeft = device.sheet.X(static_cast<int>(dpi * (1.5 + 1.2)) - ratingWidth);
+  bool cut = false;
+  for (const PdfWord& word : pdf.words) {
+    if (word.text.rfind("WWW", 0) != 0) continue;
+    EXPECT_LT(word.xMax, ratingLeft) << word.text;
+    cut = word.text != "WWWWWWWWWWWW";
+  }
+  EXPECT_TRUE(cut);
 }
 
 // ---- scorecards ------------------------------------------------------------------------
@@ -472,6 +572,34 @@ TEST_F(PrintPdfTest, ScorecardsInColourWithGameResults) {
     panel |= word.yMin >= device.sheet.Y(first.panelTop) - 1 &&
              word.yMin <= device.sheet.Y(first.panelTop + first.panelHeight);
   EXPECT_TRUE(panel) << pdf.PageText(1);
+  // Under the Game Totals, who pays whom: one payment a line, largest first.
+  {
+    ScopedScoringCourse scoped(&r.course);
+    RoundSettlement settled;
+    SettleRound(r.withGames, -1, &settled);
+    const std::vector<Payment> payments = RoundPayments(settled);
+    ASSERT_FALSE(payments.empty());
+    std::vector<std::string> lines;
+    const std::string text = pdf.PageText(1);
+    for (size_t at = 0, end; at < text.size(); at = end + 1) {
+      end = text.find('\n', at);
+      lines.push_back(text.substr(at, end - at));
+    }
+    auto lineWith = [&](const std::string& what, size_t from) {
+      for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i].find(what) != std::string::npos) return i;
+      return lines.size();
+    };
+    size_t row = lineWith("Game Totals", 0);
+    ASSERT_LT(row, lines.size()) << text;
+    for (const Payment& p : payments) {
+      const std::string line = std::string(SeatPlayerName(r.withGames, p.payer).View()) + " pays " +
+                               std::string(SeatPlayerName(r.withGames, p.payee).View()) + " " +
+                               MoneyText(p.cents);
+      row = lineWith(line, row + 1);
+      EXPECT_LT(row, lines.size()) << line << "\n" << text;
+    }
+  }
 
   // The second block: no address line, only a slope, no date; seat 0's tee.
   const int p2 = broke2 ? 2 : 1;
@@ -747,7 +875,7 @@ TEST_F(PrintPdfTest, PrinterChosenInOneJobIsOfferedByTheNext) {
   std::vector<std::string> words;
   for (const PdfWord& word : report.words) words.push_back(word.text);
   std::sort(words.begin(), words.end());
-  std::vector<std::string> frame = {"www.pinvale.com", "Pinvale", "Statistics", "Page", "1", Today()};
+  std::vector<std::string> frame = {PV_WEB_SITE_NAME, "Pinvale", "Statistics", "Page", "1", Today()};
   std::sort(frame.begin(), frame.end());
   EXPECT_EQ(words, frame);
 

@@ -1,6 +1,6 @@
 // Not a test: prints a scorecard page (two rounds of four players with their games, in
-// colour), a course list and a statistics report from demo data on the default printer,
-// for scripts/print-pictures.sh to turn into pictures.
+// colour), a list of twelve courses, a player list and a statistics report from demo
+// data on the default printer, for scripts/print-pictures.sh to turn into pictures.
 #include <windows.h>
 
 #include <cstdio>
@@ -57,15 +57,16 @@ bool WriteDemo() {
   SetFieldText(owner.shortName, "PatP");
   LcWinUpdateRecord(RECORD_PLAYER, &owner, 1);
   std::vector<int32_t> players{OWNER_PLAYER_ID};
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 70; ++i) {  // a player list of two pages
     PlayerRecord player{};
     DemoPlayer(rng, &player);
     if (LcWinNewRecord(RECORD_PLAYER, &player)) players.push_back(player.recordId);
   }
   std::vector<CourseRecord> courses;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 12; ++i) {
     CourseRecord course{};
     DemoCourse(rng, &course);
+    if (i == 1) SetFieldText(course.teeName[0], "Championship");  // longer than its column
     if (LcWinNewRecord(RECORD_COURSE, &course)) courses.push_back(course);
   }
   if (players.size() < 4 || courses.empty()) return false;
@@ -103,9 +104,16 @@ int main(int argc, char** argv) {
 
   if (!Open("Pinvale Courses")) return 3;
   CourseRecord course{};
-  for (int more = LcWinGetFirstRecord(RECORD_COURSE, &course), n = 0; more && n < 3;
-       more = LcWinGetNextRecord(RECORD_COURSE, &course), ++n)
+  for (int more = LcWinGetFirstRecord(RECORD_COURSE, &course); more;
+       more = LcWinGetNextRecord(RECORD_COURSE, &course))
     PrintCourse(course);
+  EndPrintJob();
+
+  if (!Open("Pinvale Players")) return 4;
+  PlayerRecord player{};
+  for (int more = LcWinGetFirstRecord(RECORD_PLAYER, &player); more;
+       more = LcWinGetNextRecord(RECORD_PLAYER, &player))
+    PrintPlayer(player);
   EndPrintJob();
 
   StatsReset();

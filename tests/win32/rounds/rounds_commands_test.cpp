@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "lcreg.h"
+#include "kit/row_images.h"
 #include "lcwin.h"
 #include "resources/resource.h"
 #include "rounds_fixture.h"
@@ -89,14 +90,14 @@ TEST_F(RoundsCommandTest, ToggleSyncFlipsEachRowAndStopsAtAnUnreadableRound) {
   SendMessageA(MainWindow(), WM_COMMAND, IDC_TOGGLE_SYNC, 0);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(ReadRound(ids[i]).syncFlag, 1);
-    EXPECT_EQ(ImageAt(i), 0);
+    EXPECT_EQ(ImageAt(i), SYNC_IMAGE);
   }
   LcWinMarkRecordDeleted(RECORD_ROUND, ids[1]);  // the middle one, behind the view's back
   SendMessageA(MainWindow(), WM_COMMAND, IDC_TOGGLE_SYNC, 0);
   EXPECT_EQ(ReadRound(ids[0]).syncFlag, 0);
-  EXPECT_EQ(ImageAt(0), I_IMAGENONE);
+  EXPECT_EQ(ImageAt(0), NO_SYNC_IMAGE);
   EXPECT_EQ(ReadRound(ids[2]).syncFlag, 1) << "the walk stops at the unreadable round";
-  EXPECT_EQ(ImageAt(2), 0);
+  EXPECT_EQ(ImageAt(2), SYNC_IMAGE);
 }
 
 // A scripted editor: what a user types in the round editor, as the buffer it leaves.

@@ -7,6 +7,8 @@
 #include <array>
 
 #include "bounded_text.h"
+#include "drawn_pixels.h"
+#include "kit/row_images.h"
 #include "lcwin.h"
 #include "rounds_fixture.h"
 #include "rounds/rounds_view.h"
@@ -57,9 +59,44 @@ TEST_F(RoundsTest, RowsShowDateScoreCourseAndPlayersFromTheRecords) {
     EXPECT_EQ(Text(static_cast<int>(i), 1), std::to_string(c.fields.strokesPerHole * 18));
     EXPECT_EQ(Text(static_cast<int>(i), 2), c.course);
     EXPECT_EQ(Text(static_cast<int>(i), 3), c.players);
-    EXPECT_EQ(ImageAt(static_cast<int>(i)), c.fields.sync ? 0 : I_IMAGENONE);
+    EXPECT_EQ(ImageAt(static_cast<int>(i)), c.fields.sync ? SYNC_IMAGE : NO_SYNC_IMAGE);
   }
   EXPECT_EQ(StatusPart(0), "4 Rounds");
+}
+
+// The first column as drawn: where the row's picture ends and where its date begins.
+struct DrawnLead {
+  int pictureRight, textLeft;
+};
+DrawnLead DrawnLeadOf(HWND list, const Drawing& drawing, int row) {
+  RECT icon{}, item{};
+  ListView_GetItemRect(list, row, &icon, LVIR_ICON);
+  ListView_GetItemRect(list, row, &item, LVIR_BOUNDS);
+  const int columnRight = item.left + ListView_GetColumnWidth(list, 0) - 1;  // inside the grid line
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  const RECT picture = drawing.Ink({icon.left, icon.top + 1, icon.right, icon.bottom - 1}, window);
+  const RECT text = drawing.Ink({icon.right, icon.top + 1, columnRight, icon.bottom - 1}, window);
+  return {picture.right, text.left};
+}
+
+TEST_F(RoundsTest, TheSyncPictureKeepsItsOwnRoomAndEveryDateStartsInOneLine) {
+  const int course = AddCourse("Pine Hollow", "Pinvale");
+  AddRoundRecord({course, {OWNER_PLAYER_ID}, MakeTime(1998, 5, 1, 9, 0), 0, 4, 1});
+  AddRoundRecord({course, {OWNER_PLAYER_ID}, MakeTime(1997, 5, 1, 9, 0), 0, 4, 0});
+  Refill();
+  HWND list = List();
+  ASSERT_EQ(ListView_GetItemCount(list), 2);
+  ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);  // no bar behind a date
+  RECT client{};
+  GetClientRect(list, &client);
+  Drawing drawing(client.right, client.bottom);
+  PrintClient(list, drawing);
+  const DrawnLead synced = DrawnLeadOf(list, drawing, 0), plain = DrawnLeadOf(list, drawing, 1);
+  EXPECT_GT(synced.pictureRight, 0) << "the sync picture is drawn";
+  EXPECT_EQ(plain.pictureRight, 0) << "no picture on a row not synced";
+  EXPECT_GT(synced.textLeft, 0);
+  EXPECT_EQ(synced.textLeft, plain.textLeft) << "both dates start at one place";
+  EXPECT_GE(synced.textLeft - synced.pictureRight, 2) << "the picture does not touch the date";
 }
 
 class RoundsSortTest : public RoundsTest {

@@ -134,6 +134,18 @@ TEST_F(Settings, WindowRectSizeRule) {
   EXPECT_EQ(rect.bottom, 500);
 }
 
+TEST_F(Settings, AWindowRectIsStoredOnceAnyOfItsValuesIs) {
+  EXPECT_EQ(SettingsWindowRectStored(), 0);  // no key
+  SettingsWriteInt("Tab Index", 1);
+  EXPECT_EQ(SettingsWindowRectStored(), 0);  // the key, but no place
+  for (const char* name :
+       {"Window Rect Left", "Window Rect Top", "Window Rect Right", "Window Rect Bottom"}) {
+    RegDeleteTreeA(HKEY_CURRENT_USER, SETTINGS_KEY);
+    SettingsWriteInt(name, 0);
+    EXPECT_EQ(SettingsWindowRectStored(), 1) << name;
+  }
+}
+
 TEST_F(Settings, ColumnWidthsAreOneValuePerColumnWithTheArrayAsDefaults) {
   int32_t widths[4] = {10, 20, 30, 40};
   ASSERT_EQ(SettingsWriteColumnWidths(LIST_ROUNDS, widths, 4), 1);

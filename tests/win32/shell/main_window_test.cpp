@@ -7,6 +7,7 @@
 #include "lcreg.h"
 #include "records.h"
 #include "resources/resource.h"
+#include "scorecard/scorecard.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -75,6 +76,9 @@ TEST_F(MainWindowTest, ItemAndButtonStatesFollowTheSelectedCount) {
       EXPECT_EQ(ItemEnabled(popup, IDC_TOGGLE_SYNC), selected >= 1);
       if (tab == TAB_ROUNDS) {
         EXPECT_EQ(ItemEnabled(popup, IDC_ROUNDS_SAVE_WEB), selected == 1);
+      }
+      if (tab == TAB_PLAYERS) {
+        EXPECT_EQ(ItemEnabled(popup, IDC_PLAYERS_HANDICAP_RECORD), selected == 1);
       }
       if (tab == TAB_COURSES) {
         EXPECT_TRUE(ItemEnabled(popup, IDC_COURSES_COPY));
@@ -153,7 +157,7 @@ TEST_F(MainWindowTest, MenuHelpReplacesThePartsUntilTheMenuCloses) {
     const char* text;
   };
   const Case cases[] = {
-      {IDC_FILE_OPEN, MF_HILITE, "Opens an Pinvale database file."},
+      {IDC_FILE_OPEN, MF_HILITE, "Opens a Pinvale database file."},
       {IDC_INSTALL_HANDHELD, MF_HILITE,
        "Installs Pinvale handheld software during the next synchronization."},
       {IDC_ROUNDS_SAVE_WEB, MF_HILITE, "Saves scorecard as a web page."},
@@ -359,4 +363,77 @@ TEST_F(StoredStateTest, SmallRectangleTabOutOfRangeAndHiddenToolbar) {
   EXPECT_TRUE(IsWindowVisible(RoundsTabView.list()));
   EXPECT_FALSE(IsWindowVisible(MainToolbar()));
   EXPECT_EQ(TabRect().top, 0);
+}
+
+// A first start: no place stored for the window. On the suite's 1280x1024 screen the
+// old default (600x400 in the corner) showed a corner of the card and a few rows.
+class FirstStartTest : public MainWindowTest {
+  void PrepareSettings() override {
+    const int course = AddCourse("Pine Hill", "Pinvale");
+    RoundRecord round{};
+    round.courseId = course;
+    round.startTime = 1;
+    for (int s = 0; s < ROUND_MAX_PLAYERS; ++s) {
+      PlayerRecord player{};
+      player.shortName[0] = static_cast<char>('A' + s);
+      ASSERT_TRUE(LcWinNewRecord(RECORD_PLAYER, &player));
+      RoundPlayer& seat = round.players[s];
+      seat.playerId = player.recordId;
+      for (int h = 0; h < HOLE_COUNT; ++h) {  // every detail row of the card
+        seat.strokes[h] = 4 + (h + s) % 3;
+        seat.putts[h] = 2;
+        seat.penalties[h] = h % 5 == 0;
+        seat.holeFlags[h] = HOLE_FAIRWAY | (h % 4 == 0 ? HOLE_BUNKER : 0);
+      }
+    }
+    round.puttsTracked = 0xF;
+    // Four games of all four players, as most demo rounds have.
+    for (int k = 0; k < 4; ++k) {
+      GameEntry& game = round.games[k];
+      game.gameType = k;
+      for (int s = 0; s < ROUND_MAX_PLAYERS; ++s) game.seatFlags[s] = 1;
+      game.wagerWhole = 1;
+      game.lastHole = HOLE_COUNT - 1;
+    }
+    round.gameCount = 4;
+    ASSERT_TRUE(LcWinNewRecord(RECORD_ROUND, &round));
+  }
+};
+
+TEST_F(FirstStartTest, TheWindowOpensCentredWithTheRoundsListAndAWholeCard) {
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  RECT window{};
+  GetWindowRect(MainWindow(), &window);
+  EXPECT_GE(window.left, work.left);
+  EXPECT_GE(window.top, work.top);
+  EXPECT_LE(window.right, work.right);
+  EXPECT_LE(window.bottom, work.bottom);
+  EXPECT_NEAR(window.left - work.left, work.right - window.right, 1);
+  EXPECT_NEAR(window.top - work.top, work.bottom - window.bottom, 1);
+
+  HWND list = RoundsTabView.list();
+  ListView_SetItemState(list, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  EXPECT_GE(ListView_GetCountPerPage(list), 8);
+  HWND card = FindWindowExA(RoundsTabView.commandWindow(), nullptr, SCORECARD_CLASS, nullptr);
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(GetWindowLongA(card, CARD_ROUND_ID), 1);
+  // The card needs no scrolling either way: all of it and its games are in view.
+  const LONG style = GetWindowLongA(card, GWL_STYLE);
+  EXPECT_FALSE(style & WS_HSCROLL);
+  EXPECT_FALSE(style & WS_VSCROLL);
+}
+
+TEST_F(FirstStartTest, APlacedWindowKeepsItsPlace) {
+  DestroyMain();
+  SettingsWriteWindowRect({40, 30, 840, 630});
+  ASSERT_TRUE(CreateMainWindow(GetModuleHandleA(nullptr), SW_SHOWNORMAL));
+  RECT window{};
+  GetWindowRect(MainWindow(), &window);
+  EXPECT_EQ(window.left, 40);
+  EXPECT_EQ(window.top, 30);
+  EXPECT_EQ(window.right, 840);
+  EXPECT_EQ(window.bottom, 630);
 }

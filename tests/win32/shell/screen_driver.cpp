@@ -17,6 +17,8 @@
 //   choose-view ID N  the same in a view of the main window (the Statistics player box)
 //   key-class C K     the virtual key K (a number) for the program's window of class C
 //   select-rows N     select the first N rows of the visible list, and no others
+//   texts C      (any program) wait for the top-level window captioned C and print, one
+//                a line in UTF-8, its caption and the texts of every window in it
 #include <windows.h>
 #include <commctrl.h>
 
@@ -144,8 +146,40 @@ bool SelectFirstRows(HWND list, int count) {
 
 }  // namespace
 
+// WM_GETTEXT is carried across processes, unlike a plain GetWindowText of a control.
+void PrintText(HWND window) {
+  wchar_t text[1024] = L"";
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                      2000, &ignored);
+  text[1023] = 0;
+  char utf8[4096] = "";
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
+  if (utf8[0]) std::printf("%s\n", utf8);
+}
+
+BOOL CALLBACK PrintChild(HWND window, LPARAM) {
+  PrintText(window);
+  return TRUE;
+}
+
+int PrintWindowTexts(const char* caption) {
+  for (int waited = 0; waited < 30000; waited += 100) {
+    if (HWND window = FindWindowA(nullptr, caption); window && IsWindowVisible(window)) {
+      Sleep(500);  // the page is filled in after it appears
+      PrintText(window);
+      EnumChildWindows(window, PrintChild, 0);
+      return 0;
+    }
+    Sleep(100);
+  }
+  std::fprintf(stderr, "no window \"%s\"\n", caption);
+  return 1;
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
+  if (std::strcmp(argv[1], "texts") == 0) return argc > 2 ? PrintWindowTexts(argv[2]) : 2;
   HWND main = WaitForMain(std::strcmp(argv[1], "wait") == 0 ? 30000 : 2000);
   if (!main) {
     std::fprintf(stderr, "no Pinvale window\n");
@@ -171,7 +205,7 @@ int main(int argc, char** argv) {
     PostKey(main, VK_ESCAPE);
     if (HWND dialog = FindWindowA("#32770", nullptr)) PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
   } else if (std::strcmp(action, "page") == 0 && argc > 2) {
-    HWND sheet = FindWindowA("#32770", "Pinvale");
+    HWND sheet = FindWindowA("#32770", "Options");
     if (!sheet) return 1;
     PostMessageA(sheet, PSM_SETCURSEL, std::atoi(argv[2]), 0);
   } else if (std::strcmp(action, "command") == 0 && argc > 2) {

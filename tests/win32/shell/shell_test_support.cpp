@@ -347,3 +347,20 @@ void WriteExchangeFile(const std::string& path, const std::vector<std::string>& 
   }
   WriteFileBytes(path, text);
 }
+
+bool PutOnClipboard(const char* text) {
+  if (!OpenClipboard(nullptr)) return false;
+  EmptyClipboard();
+  const size_t size = std::strlen(text) + 1;
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+  std::memcpy(GlobalLock(memory), text, size);
+  GlobalUnlock(memory);
+  const bool ok = SetClipboardData(CF_TEXT, memory) != nullptr;
+  CloseClipboard();
+  return ok;
+}
+
+void PasteText(HWND dialog, int id, const char* text) {
+  SetDlgItemTextA(dialog, id, "");
+  if (PutOnClipboard(text)) SendMessageA(GetDlgItem(dialog, id), WM_PASTE, 0, 0);
+}

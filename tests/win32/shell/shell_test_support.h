@@ -44,6 +44,11 @@ struct DialogStep {
 // Runs body while the steps are answered in order; returns how many were answered.
 int WithDialogs(const std::vector<DialogStep>& steps, const std::function<void()>& body);
 
+// Puts the text on the clipboard, as a user's copy does.
+bool PutOnClipboard(const char* text);
+// Pastes the text into a dialog's edit control as a user does: emptied, then pasted.
+void PasteText(HWND dialog, int id, const char* text);
+
 // Text of a message box (its static text) or of any dialog control, in UTF-8.
 std::string ControlText(HWND dialog, int id);
 std::string MessageBoxText(HWND box);

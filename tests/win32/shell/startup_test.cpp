@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "shell_test_support.h"
 #include "wide_text.h"
@@ -364,6 +366,102 @@ TEST_F(StartupTest, ALastFileWithAnUnfitJournalIsRefusedAsDamagedAndLeftAlone) {
   EXPECT_EQ(ReadFileBytes(damaged), bytes);
   EXPECT_EQ(ReadFileBytes(damaged + "-journal"), journal);
   EXPECT_EQ(ReadSettingsText("Last Open File"), database_);
+}
+
+// Every row of a list view of the started program, its columns joined by " | ". The
+// list's messages that carry a structure need it in the program's own memory.
+std::vector<std::string> ListRows(HWND list) {
+  std::vector<std::string> rows;
+  DWORD processId = 0;
+  GetWindowThreadProcessId(list, &processId);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
+                               processId);
+  if (!process) return rows;
+  constexpr size_t kText = 512;
+  auto* remote = static_cast<char*>(
+      VirtualAllocEx(process, nullptr, sizeof(LVITEMA) + kText, MEM_COMMIT, PAGE_READWRITE));
+  HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
+  const int columns = header ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 1;
+  const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+  for (int row = 0; remote && row < count; ++row) {
+    std::string line;
+    for (int column = 0; column < columns; ++column) {
+      LVITEMA item{};
+      item.iSubItem = column;
+      item.pszText = remote + sizeof(LVITEMA);
+      item.cchTextMax = kText;
+      WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+      SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote));
+      char text[kText] = {};
+      ReadProcessMemory(process, remote + sizeof(LVITEMA), text, kText - 1, nullptr);
+      line += (column ? " | " : "") + std::string(text);
+    }
+    rows.push_back(line);
+  }
+  if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  return rows;
+}
+
+using Lists = std::vector<std::vector<std::string>>;
+
+BOOL CALLBACK CollectList(HWND child, LPARAM found) {
+  char name[32] = {};
+  GetClassNameA(child, name, sizeof name);
+  if (std::strcmp(name, WC_LISTVIEWA) == 0)
+    reinterpret_cast<Lists*>(found)->push_back(ListRows(child));
+  return TRUE;
+}
+
+// The rows of every list view in the window.
+Lists EveryList(HWND window) {
+  Lists lists;
+  EnumChildWindows(window, CollectList, reinterpret_cast<LPARAM>(&lists));
+  return lists;
+}
+
+// A sound file whose round ids lie far apart (1 and 1,748,765): the real program opens
+// it without a word and shows its two players and two rounds as they are stored, at
+// every start; the upgrade to the current format keeps every record.
+TEST_F(StartupTest, ALastFileWithFarApartIdsShowsItsRecordsAsStored) {
+  const std::string bytes = Fixture("bigid-rounds.gdb");
+  ASSERT_FALSE(bytes.empty());
+  const std::string sound = folder_.File("bigid.gdb");
+  WriteFileBytes(sound, bytes);
+  WriteSettingsText("Last Open File", sound);
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    Started app;
+    StartPinvale(&app, "", folder_.path);
+    HWND main = Main(app);
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(ShowsMessageBox(app, 300));
+    // Each tab in turn, as a click on it selects it: a view fills its list when shown.
+    HWND tabs = FindWindowExA(main, nullptr, WC_TABCONTROLA, nullptr);
+    ASSERT_NE(tabs, nullptr);
+    std::string all = "\n";
+    for (int tab = 0; tab < TabCtrl_GetItemCount(tabs); ++tab) {
+      PostMessageA(tabs, TCM_SETCURFOCUS, static_cast<WPARAM>(tab), 0);
+      Sleep(500);
+      for (const auto& rows : EveryList(main)) {
+        for (const std::string& row : rows) all += row + "\n";
+      }
+    }
+    // The players with their stored names and indexes, both rounds with their date.
+    for (const char* row : {"\nOwner | Owner | USGA index: 9.1\n",
+                            "\nSharon Evans | SharE | USGA index: 14.8\n",
+                            "\nRiver Links Golf Course | Myrtle Beach | SC\n",
+                            "2/2/2024 | 88 | River Links Golf Course | Owner, Sharon Evans\n"
+                            "2/2/2024 | 88 | River Links Golf Course | Owner, Sharon Evans\n"}) {
+      EXPECT_NE(all.find(row), std::string::npos) << row << "in\n" << all;
+    }
+    EXPECT_EQ(all.find("1900"), std::string::npos) << all;
+    EXPECT_EQ(all.find("1748"), std::string::npos) << all;
+    EXPECT_EQ(Close(&app), 0);
+    EXPECT_EQ(ReadSettingsText("Last Open File"), sound);
+  }
+  EXPECT_EQ(CountCourses(sound), 1);
+  EXPECT_FALSE(FileExists(sound + ".v1")) << "the kept old version stays after a whole upgrade";
 }
 
 TEST(ProgramFile, CarriesItsVersion) {

@@ -143,7 +143,8 @@ TEST_F(StatsView, TwoRoundsOnOneCourseThenOneThenNone) {
   for (int row = 0; row < SCORE_ROW_COUNT; ++row) ExpectScoreRow(row, {"", "", "", "", ""});
   for (int row = 0; row < PERF_ROW_COUNT; ++row)
     for (int c = 1; c <= 4; ++c)
-      EXPECT_EQ(Cell(Perf(), row, c), row >= 25 ? "    0" : "") << row << " " << c;
+      // Counts of 0 in the total rows, but none for par 3s' fairways (column 1, row 26).
+      EXPECT_EQ(Cell(Perf(), row, c), row >= 25 && !(row == 26 && c == 1) ? "    0" : "") << row << " " << c;
   ExpectRowCounts();
 }
 

@@ -74,7 +74,9 @@ int main(int argc, char** argv) {
 
   const double closed = Median(21, [&] { FlipFirstRow(dialog, list); });
   HWND window = nullptr;
-  const double opening = Median(1, [&] { window = ShowTrendWindow(MainWindow()); });
+  const double opening = Median(1, [&] {
+    window = ShowTrendWindow(MainWindow(), StatsViewSelectedPlayer(), StatsViewCheckedRounds());
+  });
   if (!window) return 1;
   const int points = TrendWindowLayout().count;
   const double withTrend = Median(21, [&] { FlipFirstRow(dialog, list); });

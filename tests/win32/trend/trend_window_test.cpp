@@ -4,6 +4,7 @@
 // and keys, and zero, one and two thousand rounds.
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -237,6 +238,49 @@ TEST_F(TrendWindowTest, PointsSitWhereTheAxesPutThem) {
   EXPECT_TRUE(labelText);
 }
 
+TEST_F(TrendWindowTest, DatesStandOnATimeAxisAndTheChartSaysWhatItDraws) {
+  // Seven weeks, then a year, between three complete rounds; two more checked rounds
+  // miss a hole.
+  const RecordTime starts[] = {kSpring, kSpring + 49 * kDay, kSpring + (49 + 365) * kDay};
+  for (RecordTime start : starts) ASSERT_NE(AddRound(course_, start, {{OWNER_PLAYER_ID, 4}}), 0);
+  for (int i = 0; i < 2; ++i) {
+    RoundRecord round{};
+    round.courseId = course_;
+    round.startTime = kSpring + (10 + i) * kDay;
+    round.players[0].playerId = OWNER_PLAYER_ID;
+    for (int h = 0; h < HOLE_COUNT - 1; ++h) round.players[0].strokes[h] = 4;
+    ASSERT_NE(StoreRound(round), 0);
+  }
+  StatsViewRefresh();
+  HWND window = Open();
+  ASSERT_NE(window, nullptr);
+  const TrendLayout layout = TrendWindowLayout();
+  ASSERT_EQ(layout.count, 3);
+  const double shortGap = TrendPointX(layout, 1) - TrendPointX(layout, 0);
+  const double longGap = TrendPointX(layout, 2) - TrendPointX(layout, 1);
+  EXPECT_NEAR(shortGap / longGap, 49.0 / 365.0, 0.02);
+  EXPECT_EQ(TrendCountNote(3, 2), "3 of 5 checked rounds (complete 18-hole rounds only)");
+  EXPECT_EQ(TrendCountNote(0, 0), "");
+  const Picture picture(window);
+  // The markers where the time axis puts them, the note's text on its line, and the
+  // January tick below the lowest plot longer than a month's.
+  const int y = TrendValueY(layout.scores, layout.scoreScale, 720);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(picture.At(TrendPointX(layout, i), y), TREND_GROSS) << i;
+  bool note = false;
+  for (int x = layout.scores.left; x < layout.scores.left + 200 && !note; ++x)
+    note = !picture.RowsOf(x, TREND_AXIS, layout.noteTop, layout.noteTop + 16).empty();
+  EXPECT_TRUE(note);
+  const TrendRect& lowest = layout.hasDifferentials ? layout.differentials : layout.scores;
+  int januaries = 0;
+  for (const TrendTick& tick : layout.ticks) {
+    if (!tick.drawn) continue;
+    const std::vector<int> rows = picture.RowsOf(tick.x, TREND_AXIS, lowest.bottom + 1, lowest.bottom + 8);
+    EXPECT_EQ(rows.size(), tick.month == 1 ? 5u : 2u) << tick.year << "-" << tick.month;
+    januaries += tick.month == 1;
+  }
+  EXPECT_EQ(januaries, 1);
+}
+
 TEST_F(TrendWindowTest, TheIndexOfTheHandicapRecordStepsAlongTheDifferentials) {
   // Six days, differentials 10.0, 20.0, 14.0, 8.0, 16.0, 12.0. The index after each day:
   // none, none, 10.0 - 2.0 = 8.0, 8.0 - 1.0 = 7.0, 8.0, (8.0 + 10.0) / 2 - 1.0 = 8.0.
@@ -352,10 +396,13 @@ TEST_F(TrendWindowTest, SurvivesZeroOneAndTwoThousandRounds) {
       const int gross = 18 * holeStrokes(last);
       EXPECT_TRUE(picture.Near(TrendPointX(layout, last),
                                TrendValueY(layout.scores, layout.scoreScale, gross * 10), TREND_GROSS, 1));
-      EXPECT_FALSE(layout.dateLabels.empty());
-      if (c.rounds > 1) {
-        EXPECT_EQ(layout.dateLabels.front(), 0);
-        EXPECT_LT(layout.dateLabels.size(), 40u);
+      // Months and years under the plots, the year always named.
+      ASSERT_FALSE(layout.ticks.empty());
+      EXPECT_TRUE(std::any_of(layout.ticks.begin(), layout.ticks.end(),
+                              [](const TrendTick& t) { return t.yearLabel; }));
+      // Thousands of rounds: each score a dot, not a marker.
+      if (c.rounds > 1000) {
+        EXPECT_LT(TrendPointSpacing(layout), TREND_MARKER_SPACING);
       }
     }
     DestroyWindow(window);

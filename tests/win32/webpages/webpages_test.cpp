@@ -116,9 +116,10 @@ TEST_F(WebPagesTest, TheScorecardPageIsTheWritersPageByteForByte) {
   EXPECT_EQ(bytes, ScorecardPageText(round_.recordId, course_.recordId, 1, ProgramPageTexts()));
   // What the writer gives under Wine: CR LF line ends, the record texts escaped, the
   // table texts of the program's resources.
-  EXPECT_EQ(bytes.rfind("<html>\r\n<head>\r\n<title>Pinvale Scorecard</title>\r\n", 0), 0u);
-  EXPECT_NE(bytes.find("<font size=+2><b>Oak &amp; Ash &lt;Links&gt;</b></font><br>\r\n"
-                       "<b>Springfield, 100% &quot;IL&quot;</b><br><br>\r\n"),
+  EXPECT_EQ(bytes.rfind("<html>\r\n<head>\r\n", 0), 0u);
+  EXPECT_NE(bytes.find("<title>Pinvale Scorecard</title>\r\n<style>\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("<h1>Oak &amp; Ash &lt;Links&gt;</h1>\r\n"
+                       "<p>Springfield, 100% &quot;IL&quot;</p>\r\n"),
             std::string::npos);
   EXPECT_NE(bytes.find("<td bgcolor=white><b>&lt;Cy&gt;</b></td>\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("<td bgcolor=white>Putts</td>\r\n"), std::string::npos);
@@ -171,20 +172,23 @@ TEST_F(WebPagesTest, APageThatCannotBeWrittenIsReportedAndLeavesNoPartialFile) {
 }
 
 TEST_F(WebPagesTest, TheStatisticsPageIsTheWritersPageByteForByte) {
+  // The view loads its player's figures when first read; the test's own figures come after.
+  const int player = StatsViewSelectedPlayer();
   StatsReset();
   ASSERT_TRUE(StatsAddRound(round_.players[1].playerId, round_));
   StatsComputeAverages();
   std::string initialName;
   const std::string path = Page("stats.htm");
-  const int answered = WithDialogs({Choose(kStatsTitle, path, &initialName)},
-                                   [&] { ExportStatsHtml(MainWindow()); });
+  const int answered =
+      WithDialogs({Choose(kStatsTitle, path, &initialName)},
+                  [&] { ExportStatsHtml(MainWindow(), StatsViewSelectedPlayer()); });
   EXPECT_EQ(answered, 1);
   EXPECT_EQ(initialName, "stats.htm");
   char today[256];
   LocaleShortDate(today, sizeof today, LocalNow());
   const std::string bytes = ReadFileBytes(path);
   // The player is the one the view has chosen (its first, the owner).
-  EXPECT_EQ(bytes, StatsPageText(StatsViewSelectedPlayer(), today, ProgramPageTexts()));
+  EXPECT_EQ(bytes, StatsPageText(player, today, ProgramPageTexts()));
   EXPECT_NE(bytes.find(std::string("<tr><td><b>Date of report</b></td><td>&nbsp;&nbsp;</td><td>") +
                        today + "</td></tr>\r\n"),
             std::string::npos);
@@ -194,8 +198,9 @@ TEST_F(WebPagesTest, TheStatisticsPageIsTheWritersPageByteForByte) {
 }
 
 TEST_F(WebPagesTest, TheStatisticsPageCancelledWritesNothing) {
-  const int answered = WithDialogs({{kStatsTitle, [](HWND d) { PressButton(d, IDCANCEL); }}},
-                                   [&] { ExportStatsHtml(MainWindow()); });
+  const int answered =
+      WithDialogs({{kStatsTitle, [](HWND d) { PressButton(d, IDCANCEL); }}},
+                  [&] { ExportStatsHtml(MainWindow(), StatsViewSelectedPlayer()); });
   EXPECT_EQ(answered, 1);
   EXPECT_TRUE(FilesIn(pages_).empty());
 }
