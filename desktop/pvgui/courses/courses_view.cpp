@@ -14,8 +14,9 @@
 #include "lcwin.h"
 #include "shell/app_state.h"
 #include "print/print_job.h"
+#include "print/print_rows.h"
 #include "kit/record_list.h"
-#include "kit/res_fill.h"
+#include "kit/message_box.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "scorecard/scorecard.h"
@@ -162,18 +163,10 @@ void ToggleSync() {
 }
 
 void Print() {
-  if (!g_list) return;
-  int selectionOnly = 0;
-  if (!BeginPrintJob(MainWindow(), GetResString(IDS_PRINT_COURSES),
-                     static_cast<int>(ListView_GetSelectedCount(g_list)), &selectionOnly))
-    return;
-  const UINT which = selectionOnly ? LVNI_SELECTED : LVNI_ALL;
-  for (int row = ListView_GetNextItem(g_list, -1, which); row >= 0;
-       row = ListView_GetNextItem(g_list, row, which)) {
+  PrintListRows(MainWindow(), GetResString(IDS_PRINT_COURSES), g_list, [](int row) {
     CourseRecord course{};
     if (LcWinGetRecordByID(RECORD_COURSE, &course, CourseRowId(g_list, row))) PrintCourse(course);
-  }
-  EndPrintJob();
+  });
 }
 
 void Sort(int column) {

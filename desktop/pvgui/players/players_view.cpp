@@ -17,6 +17,7 @@
 #include "player_add.h"
 #include "player_editor.h"
 #include "print/print_job.h"
+#include "print/print_rows.h"
 #include "kit/record_list.h"
 #include "record_readings.h"
 #include "kit/res_text.h"
@@ -235,19 +236,10 @@ void ToggleSync() {
 }
 
 void Print() {
-  if (!g_list) return;
-  std::array<char, 64> title;
-  LoadResText(IDS_PRINT_PLAYERS, title.data(), static_cast<int>(title.size()));
-  int selectionOnly = 0;
-  if (!BeginPrintJob(g_main, title.data(), ListSelectedCount(g_list), &selectionOnly)) return;
-  const int count = ListView_GetItemCount(g_list);
-  for (int item = 0; item < count; ++item) {
-    if (selectionOnly && !(ListView_GetItemState(g_list, item, LVIS_SELECTED) & LVIS_SELECTED))
-      continue;
+  PrintListRows(g_main, GetResString(IDS_PRINT_PLAYERS), g_list, [](int item) {
     PlayerRecord player{};
     if (LcWinGetRecordByID(RECORD_PLAYER, &player, RowId(item))) PrintPlayer(player);
-  }
-  EndPrintJob();
+  });
 }
 
 void Sort(int column) {

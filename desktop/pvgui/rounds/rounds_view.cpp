@@ -22,6 +22,7 @@
 #include "shell/tab_view.h"
 #include "kit/message_box.h"
 #include "print/print_job.h"
+#include "print/print_rows.h"
 #include "kit/record_list.h"
 #include "kit/res_text.h"
 #include "kit/row_images.h"
@@ -463,22 +464,10 @@ void ToggleSync() {
 }
 
 void Print() {
-  if (!g_list) return;
-  int selectionOnly = 0;
-  if (!BeginPrintJob(MainWindow(), GetResString(IDS_PRINT_ROUNDS), ListView_GetSelectedCount(g_list),
-                     &selectionOnly))
-    return;
-  const std::vector<int> items = SelectedItems();
   RoundRecord round{};
-  const auto print = [&](int item) {
+  PrintListRows(MainWindow(), GetResString(IDS_PRINT_ROUNDS), g_list, [&](int item) {
     if (LcWinGetRecordByID(RECORD_ROUND, &round, IdAt(item))) PrintRound(round);
-  };
-  if (selectionOnly) {
-    for (int item : items) print(item);
-  } else {
-    for (int item = 0; item < RowCount(); ++item) print(item);
-  }
-  EndPrintJob();
+  });
 }
 
 void Sort(int column) {
