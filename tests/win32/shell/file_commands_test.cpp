@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "courses/course_import.h"
+#include "resources/resource.h"
 #include "shell/file_commands.h"
 #include "shell/tab_view.h"
 #include "resources/courses_ids.h"
@@ -271,6 +273,19 @@ TEST_F(FileCommandsTest, ADamagedFileTakesNoChangeAndEachViewSaysWhy) {
     EXPECT_EQ(message, refused);
     EXPECT_EQ(ListView_GetItemCount(list), rows);
   }
+  // An import of courses, too.
+  const std::string gdx = folder_.File("courses.gdx");
+  WriteExchangeFile(gdx, {"Oak Dale"});
+  std::string message;
+  EXPECT_EQ(WithDialogs({{"Pinvale Import",
+                          [gdx](HWND d) {
+                            SetDlgItemTextW(d, IDC_IMPORT_PATH, WideFromUtf8(gdx).c_str());
+                            PressButton(d, IDOK);
+                          }},
+                         okBox(&message)},
+                        [] { ImportCoursesCommand(MainWindow()); }),
+            2);
+  EXPECT_EQ(message, refused);
   LcWinCloseGolfDatabase();
   EXPECT_EQ(ReadFileBytes(damaged), bytes) << "the damaged file was changed";
 }
