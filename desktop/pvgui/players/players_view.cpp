@@ -24,6 +24,7 @@
 #include "kit/row_images.h"
 #include "kit/splitter.h"
 #include "resources/resource.h"
+#include "shell/database_open.h"
 #include "stats/stats_view.h"
 #include "shell/tab_view.h"
 #include "trace.h"
@@ -187,6 +188,7 @@ void Edit() {
   if (!LcWinGetRecordByID(RECORD_PLAYER, &g_buffer, RowId(item))) return;
   if (!PlayerEditorDialog(g_main, &g_buffer, PLAYER_EDIT)) return;
   if (!LcWinUpdateRecord(RECORD_PLAYER, &g_buffer, 1)) {
+    if (ReportReadOnlyDatabase(g_main)) return;
     TraceError(MODULE, __LINE__, 0);
     ShowResMessage(g_main, IDS_PLAYER_NOT_STORED, MB_OK | MB_ICONWARNING);
     return;
@@ -212,7 +214,7 @@ void Remove() {
       ShowResMessage(g_list, IDS_CANNOT_DELETE_OWNER, MB_OK | MB_ICONWARNING);
       continue;
     }
-    LcWinMarkRecordDeleted(RECORD_PLAYER, id);
+    if (!LcWinMarkRecordDeleted(RECORD_PLAYER, id) && ReportReadOnlyDatabase(g_list)) break;
   }
   FillList();
   SelectByPosition(last);
@@ -225,7 +227,10 @@ void ToggleSync() {
     PlayerRecord player{};
     if (!LcWinGetRecordByID(RECORD_PLAYER, &player, RowId(item))) return;
     player.syncFlag = player.syncFlag ? 0 : 1;
-    if (!LcWinUpdateRecord(RECORD_PLAYER, &player, 1)) continue;
+    if (!LcWinUpdateRecord(RECORD_PLAYER, &player, 1)) {
+      if (ReportReadOnlyDatabase(g_list)) return;
+      continue;
+    }
     LVITEMA row{};
     row.mask = LVIF_IMAGE;
     row.iItem = item;
