@@ -3,14 +3,18 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "courses/course_import.h"
+#include "resources/resource.h"
 #include "shell/file_commands.h"
 #include "shell/tab_view.h"
 #include "resources/courses_ids.h"
 #include "resources/players_ids.h"
 #include "lcreg.h"
+#include "pvdata_open.h"
 #include "main_window_fixture.h"
 #include "bounded_text.h"
 #include "records.h"
@@ -271,6 +275,39 @@ TEST_F(FileCommandsTest, ADamagedFileTakesNoChangeAndEachViewSaysWhy) {
     EXPECT_EQ(message, refused);
     EXPECT_EQ(ListView_GetItemCount(list), rows);
   }
+  // An import of courses, too.
+  const std::string gdx = folder_.File("courses.gdx");
+  WriteExchangeFile(gdx, {"Oak Dale"});
+  std::string message;
+  EXPECT_EQ(WithDialogs({{"Pinvale Import",
+                          [gdx](HWND d) {
+                            SetDlgItemTextW(d, IDC_IMPORT_PATH, WideFromUtf8(gdx).c_str());
+                            PressButton(d, IDOK);
+                          }},
+                         okBox(&message)},
+                        [] { ImportCoursesCommand(MainWindow()); }),
+            2);
+  EXPECT_EQ(message, refused);
+  // Save As keeps the records in a new file, which the program goes on with and which
+  // takes changes.
+  const std::string kept = folder_.File("kept.gdb");
+  WithDialogs({Choose("Save Golf File as", kept)}, [] { SaveDatabaseAsCommand(MainWindow()); });
+  EXPECT_EQ(Utf8FromWide(CurrentDatabasePath), kept);
+  EXPECT_EQ(PvDataOpenResult(nullptr), PVDATA_OPEN_OK);
+  auto syncedCourses = [] {
+    int synced = 0;
+    CourseRecord course{};
+    for (int ok = LcWinGetFirstRecord(RECORD_COURSE, &course); ok;
+         ok = LcWinGetNextRecord(RECORD_COURSE, &course))
+      synced += course.syncFlag ? 1 : 0;
+    return synced;
+  };
+  ClickTab(TAB_COURSES);
+  const int synced = syncedCourses();
+  ListView_SetItemState(CoursesTabView.list(), -1, 0, LVIS_SELECTED);
+  ListView_SetItemState(CoursesTabView.list(), 0, LVIS_SELECTED, LVIS_SELECTED);
+  EXPECT_EQ(WithDialogs({okBox(&message)}, [] { CoursesTabView.toggleSync(); }), 0);
+  EXPECT_EQ(std::abs(syncedCourses() - synced), 1);
   LcWinCloseGolfDatabase();
   EXPECT_EQ(ReadFileBytes(damaged), bytes) << "the damaged file was changed";
 }
