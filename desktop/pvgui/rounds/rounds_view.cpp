@@ -273,18 +273,20 @@ int OwnNotify(const NMHDR* header, LRESULT* result) {
 // click that unselects them, is one repaint of the list with the drawing off around it
 // (a repaint of every row in view that a click on one row does not need).
 bool ChangesManyRows(HWND list, UINT message, WPARAM wParam) {
-  const auto many = [list](size_t rows) { return static_cast<size_t>(ListView_GetItemCount(list)) > rows; };
-  const bool manySelected = ListView_GetSelectedCount(list) > MANY_ROWS;
+  // Asked of the list's own procedure: a message sent to the list would come back here.
+  const auto ask = [list](UINT query) { return static_cast<size_t>(CallWindowProcA(g_listProc, list, query, 0, 0)); };
+  const auto many = [&ask](size_t rows) { return ask(LVM_GETITEMCOUNT) > rows; };
+  const auto manySelected = [&ask] { return ask(LVM_GETSELECTEDCOUNT) > MANY_ROWS; };
   switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
       // A shift-click selects a range; a plain click unselects every other row.
-      return ((wParam & MK_SHIFT) && many(MANY_ROWS)) || (!(wParam & MK_CONTROL) && manySelected);
+      return ((wParam & MK_SHIFT) && many(MANY_ROWS)) || (!(wParam & MK_CONTROL) && manySelected());
     case WM_KEYDOWN:
       switch (wParam) {
         case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
         case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT: case VK_SPACE:
-          return (GetKeyState(VK_SHIFT) < 0 && many(MANY_ROWS)) || manySelected;
+          return (GetKeyState(VK_SHIFT) < 0 && many(MANY_ROWS)) || manySelected();
         default: return false;  // other keys may open an editor: the list must paint
       }
     case LVM_SETITEMSTATE: return static_cast<int>(wParam) == -1 && many(MANY_ROWS);
