@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shell/app_state.h"
+#include "shell/database_open.h"
 #include "bounded_text.h"
 #include "lcreg.h"
 #include "lcwin.h"
@@ -23,6 +24,7 @@
 #include "shell/tab_view.h"
 #include "kit/message_box.h"
 #include "print/print_job.h"
+#include "print/print_rows.h"
 #include "kit/record_list.h"
 #include "kit/res_text.h"
 #include "kit/row_images.h"
@@ -272,18 +274,20 @@ int OwnNotify(const NMHDR* header, LRESULT* result) {
 // click that unselects them, is one repaint of the list with the drawing off around it
 // (a repaint of every row in view that a click on one row does not need).
 bool ChangesManyRows(HWND list, UINT message, WPARAM wParam) {
-  const auto many = [list](size_t rows) { return static_cast<size_t>(ListView_GetItemCount(list)) > rows; };
-  const bool manySelected = ListView_GetSelectedCount(list) > MANY_ROWS;
+  // Asked of the list's own procedure: a message sent to the list would come back here.
+  const auto ask = [list](UINT query) { return static_cast<size_t>(CallWindowProcA(g_listProc, list, query, 0, 0)); };
+  const auto many = [&ask](size_t rows) { return ask(LVM_GETITEMCOUNT) > rows; };
+  const auto manySelected = [&ask] { return ask(LVM_GETSELECTEDCOUNT) > MANY_ROWS; };
   switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
       // A shift-click selects a range; a plain click unselects every other row.
-      return ((wParam & MK_SHIFT) && many(MANY_ROWS)) || (!(wParam & MK_CONTROL) && manySelected);
+      return ((wParam & MK_SHIFT) && many(MANY_ROWS)) || (!(wParam & MK_CONTROL) && manySelected());
     case WM_KEYDOWN:
       switch (wParam) {
         case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
         case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT: case VK_SPACE:
-          return (GetKeyState(VK_SHIFT) < 0 && many(MANY_ROWS)) || manySelected;
+          return (GetKeyState(VK_SHIFT) < 0 && many(MANY_ROWS)) || manySelected();
         default: return false;  // other keys may open an editor: the list must paint
       }
     case LVM_SETITEMSTATE: return static_cast<int>(wParam) == -1 && many(MANY_ROWS);
@@ -291,27 +295,10 @@ bool ChangesManyRows(HWND list, UINT message, WPARAM wParam) {
   }
 }
 
-// The owner-data list keeps no item data of its own: the view answers for it, and keeps
-// rows put into the list from outside as rows of their own.
+// The owner-data list keeps no rows of its own: a row taken out of the list from outside
+// leaves the view's rows too.
 LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case LVM_INSERTITEMA:
-    case LVM_INSERTITEMW: {
-      const auto* item = reinterpret_cast<const LVITEMA*>(lParam);
-      if (!item) break;
-      RoundRow row;
-      row.readable = false;
-      if (item->mask & LVIF_PARAM) row.recordId = static_cast<int32_t>(item->lParam);
-      if (message == LVM_INSERTITEMA && (item->mask & LVIF_TEXT) && item->pszText &&
-          item->pszText != LPSTR_TEXTCALLBACKA)
-        row.text[0] = InternRoundText(item->pszText);
-      const int at = std::clamp(item->iItem, 0, RowCount());
-      g_rows.push_back(std::move(row));
-      g_order.insert(g_order.begin() + at, static_cast<int>(g_rows.size() - 1));
-      g_rowsRead = PvDataChangeCount() - 1;  // its round is read at the next sort
-      CallWindowProcA(g_listProc, list, message, wParam, lParam);
-      return at;
-    }
     case LVM_DELETEITEM:
       if (static_cast<int>(wParam) >= 0 && static_cast<int>(wParam) < RowCount())
         g_order.erase(g_order.begin() + static_cast<int>(wParam));
@@ -320,13 +307,6 @@ LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
       g_rows.clear();
       g_order.clear();
       break;
-    case LVM_GETITEMA:
-    case LVM_GETITEMW: {
-      const LRESULT got = CallWindowProcA(g_listProc, list, message, wParam, lParam);
-      auto* item = reinterpret_cast<LVITEMA*>(lParam);
-      if (item && (item->mask & LVIF_PARAM)) item->lParam = IdAt(item->iItem);
-      return got && item && item->iItem >= 0 && item->iItem < RowCount();
-    }
     case WM_SETREDRAW: g_redrawOff = wParam == FALSE; break;
     default:
       if (!g_redrawOff && ChangesManyRows(list, message, wParam)) {
@@ -404,8 +384,9 @@ int EditAndStore(bool adding) {
     const int stored = adding ? LcWinNewRecord(RECORD_ROUND, &g_buffer)
                               : LcWinUpdateRecord(RECORD_ROUND, &g_buffer, 1);
     if (stored) return 1;
-    ShowResMessage(owner, adding ? IDS_ROUND_NOT_ADDED : IDS_ROUND_NOT_UPDATED,
-                   MB_OK | MB_ICONWARNING);
+    if (!ReportReadOnlyDatabase(owner))
+      ShowResMessage(owner, adding ? IDS_ROUND_NOT_ADDED : IDS_ROUND_NOT_UPDATED,
+                     MB_OK | MB_ICONWARNING);
     addMode = 0;  // keep the buffer as entered
   }
   return 0;
@@ -442,6 +423,7 @@ void Remove() {
   ids.reserve(items.size());
   for (int item : items) ids.push_back(IdAt(item));
   const bool batch = PvDataBeginBatch() != 0;
+  if (!batch && ReportReadOnlyDatabase(g_list)) return;
   for (int id : ids) LcWinMarkRecordDeleted(RECORD_ROUND, id);
   if (batch && !PvDataCommitBatch()) ShowResMessage(g_list, IDS_ROUNDS_NOT_DELETED, MB_OK | MB_ICONWARNING);
   FillChanged(ids);
@@ -457,7 +439,10 @@ void ToggleSync() {
   for (int item : SelectedItems()) {
     if (!LcWinGetRecordByID(RECORD_ROUND, &round, IdAt(item))) return;
     round.syncFlag = round.syncFlag ? 0 : 1;
-    if (!LcWinUpdateRecord(RECORD_ROUND, &round, 1)) continue;
+    if (!LcWinUpdateRecord(RECORD_ROUND, &round, 1)) {
+      if (ReportReadOnlyDatabase(g_list)) return;
+      continue;
+    }
     g_rows[static_cast<size_t>(g_order[static_cast<size_t>(item)])].synced = round.syncFlag != 0;
     RECT icon{};
     icon.left = LVIR_ICON;
@@ -467,22 +452,10 @@ void ToggleSync() {
 }
 
 void Print() {
-  if (!g_list) return;
-  int selectionOnly = 0;
-  if (!BeginPrintJob(MainWindow(), GetResString(IDS_PRINT_ROUNDS), ListView_GetSelectedCount(g_list),
-                     &selectionOnly))
-    return;
-  const std::vector<int> items = SelectedItems();
   RoundRecord round{};
-  const auto print = [&](int item) {
+  PrintListRows(MainWindow(), GetResString(IDS_PRINT_ROUNDS), g_list, [&](int item) {
     if (LcWinGetRecordByID(RECORD_ROUND, &round, IdAt(item))) PrintRound(round);
-  };
-  if (selectionOnly) {
-    for (int item : items) print(item);
-  } else {
-    for (int item = 0; item < RowCount(); ++item) print(item);
-  }
-  EndPrintJob();
+  });
 }
 
 void Sort(int column) {
@@ -561,6 +534,8 @@ int RoundsNextSelected(int after, int* recordId) {
   if (recordId) *recordId = IdAt(item);
   return item;
 }
+
+int RoundsRowId(int row) { return IdAt(row); }
 
 RoundEditorFunction SetRoundsViewEditor(RoundEditorFunction editor) {
   const RoundEditorFunction previous = g_editor;
