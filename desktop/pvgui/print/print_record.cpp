@@ -92,6 +92,8 @@ void PrintTable(HDC dc, const RecordTable& table, int left, int right) {
   }
   const int line = job.smallLineHeight;
   const std::vector<bool> numbers = NumberColumns(table);
+  // The last column ends where its width does, not at the margin.
+  right = left + static_cast<int>(std::min<int64_t>(total, right - left));
   PrintCells(dc, table.headers, lefts, numbers, right, gap, job.printY, line);
   for (const auto& row : table.rows) {
     if (NextLine(line)) {
