@@ -11,6 +11,12 @@ void ShiftSeats(T (&seats)[ROUND_MAX_PLAYERS], int slot) {
 constexpr int32_t kSeatBits = (1 << ROUND_MAX_PLAYERS) - 1;
 }  // namespace
 
+int PlayerSlot(const RoundRecord& round, int playerId) {
+  for (int slot = 0; slot < ROUND_MAX_PLAYERS; ++slot)
+    if (round.players[slot].playerId == playerId) return slot;
+  return -1;
+}
+
 int UsableGameCount(const RoundRecord& round) {
   if (round.gameCount < 0) return 0;
   return round.gameCount > ROUND_MAX_GAMES ? ROUND_MAX_GAMES : round.gameCount;

@@ -4,6 +4,9 @@
 
 #include "records.h"
 
+// The first slot of the round that holds the player, or -1 when none does.
+int PlayerSlot(const RoundRecord& round, int playerId);
+
 // The number of game entries that may be read: gameCount held to 0..15.
 int UsableGameCount(const RoundRecord& round);
 

@@ -15,7 +15,7 @@
 #include "core/course_usage.h"
 #include "lcreg.h"
 #include "record_readings.h"
-#include "kit/res_fill.h"
+#include "kit/message_box.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "tee_editor.h"

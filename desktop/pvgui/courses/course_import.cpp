@@ -8,6 +8,7 @@
 #include <string>
 
 #include "shell/app_state.h"
+#include "shell/database_open.h"
 #include "shell/tab_view.h"
 #include "kit/center_window.h"
 #include "kit/clipboard_text.h"
@@ -77,6 +78,7 @@ void ImportResultDialog(HWND owner, const LcWinImportReport& report) {
 }
 
 void ShowImportProblem(HWND owner, std::wstring_view path, int problem) {
+  if (problem == LCWIN_IMPORT_NOT_STORED && ReportReadOnlyDatabase(owner)) return;
   UINT id = IDS_IMPORT_NOT_STORED;
   switch (problem) {
     case LCWIN_IMPORT_NO_FILE: id = IDS_IMPORT_NO_FILE; break;

@@ -13,9 +13,11 @@
 #include "lcreg.h"
 #include "lcwin.h"
 #include "shell/app_state.h"
+#include "shell/database_open.h"
 #include "print/print_job.h"
+#include "print/print_rows.h"
 #include "kit/record_list.h"
-#include "kit/res_fill.h"
+#include "kit/message_box.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "scorecard/scorecard.h"
@@ -114,7 +116,10 @@ void Edit() {
   if (row < 0) return;
   if (!LcWinGetRecordByID(RECORD_COURSE, &g_buffer, CourseRowId(g_list, row))) return;
   if (!CourseEditorDialog(MainWindow(), &g_buffer, 0)) return;
-  if (!LcWinUpdateRecord(RECORD_COURSE, &g_buffer, 1)) return;
+  if (!LcWinUpdateRecord(RECORD_COURSE, &g_buffer, 1)) {
+    ReportReadOnlyDatabase(MainWindow());
+    return;
+  }
   FillAndSelect(g_buffer.recordId);
   // Course names appear in the rounds list and the statistics tab.
   if (RoundsTabView.refresh) RoundsTabView.refresh();
@@ -144,7 +149,9 @@ void Remove() {
     lastRow = row;
   }
   for (int id : ids) {
-    if (!LcWinMarkRecordDeleted(RECORD_COURSE, id)) ReportCourseInUse(id);
+    if (LcWinMarkRecordDeleted(RECORD_COURSE, id)) continue;
+    if (ReportReadOnlyDatabase(g_list)) break;
+    ReportCourseInUse(id);
   }
   FillCourseList(g_list, g_sort);
   SelectCourseRowByPosition(g_list, lastRow);
@@ -157,23 +164,19 @@ void ToggleSync() {
     CourseRecord course{};
     if (!LcWinGetRecordByID(RECORD_COURSE, &course, CourseRowId(g_list, row))) return;
     course.syncFlag = course.syncFlag ? 0 : 1;
-    if (LcWinUpdateRecord(RECORD_COURSE, &course, 1)) SetCourseRowSync(g_list, row, course.syncFlag);
+    if (!LcWinUpdateRecord(RECORD_COURSE, &course, 1)) {
+      if (ReportReadOnlyDatabase(g_list)) return;
+      continue;
+    }
+    SetCourseRowSync(g_list, row, course.syncFlag);
   }
 }
 
 void Print() {
-  if (!g_list) return;
-  int selectionOnly = 0;
-  if (!BeginPrintJob(MainWindow(), GetResString(IDS_PRINT_COURSES),
-                     static_cast<int>(ListView_GetSelectedCount(g_list)), &selectionOnly))
-    return;
-  const UINT which = selectionOnly ? LVNI_SELECTED : LVNI_ALL;
-  for (int row = ListView_GetNextItem(g_list, -1, which); row >= 0;
-       row = ListView_GetNextItem(g_list, row, which)) {
+  PrintListRows(MainWindow(), GetResString(IDS_PRINT_COURSES), g_list, [](int row) {
     CourseRecord course{};
     if (LcWinGetRecordByID(RECORD_COURSE, &course, CourseRowId(g_list, row))) PrintCourse(course);
-  }
-  EndPrintJob();
+  });
 }
 
 void Sort(int column) {

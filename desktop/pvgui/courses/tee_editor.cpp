@@ -10,7 +10,7 @@
 #include "kit/number_field.h"
 #include "core/course_tees.h"
 #include "record_readings.h"
-#include "kit/res_fill.h"
+#include "kit/message_box.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 

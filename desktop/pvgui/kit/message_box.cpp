@@ -34,8 +34,8 @@ int ShowResMessage(HWND owner, UINT id, UINT flags) {
   return ShowMessage(owner, ResTextWide(id).c_str(), flags);
 }
 
-int ShowResMessageWithText(HWND owner, UINT id, const char* argument, UINT flags) {
-  const std::wstring wide = WideFromAnsi(argument ? argument : "");
+int ShowFilledMessage(HWND owner, UINT id, std::string_view argument, UINT flags) {
+  const std::wstring wide = WideFromAnsi(argument);
   return ShowResMessageWithPaths(owner, id, {wide}, flags);
 }
 

@@ -16,8 +16,8 @@ int ShowMessage(HWND owner, const char* text, UINT flags);
 int ShowMessage(HWND owner, const wchar_t* text, UINT flags);
 // Shows the string-table text id.
 int ShowResMessage(HWND owner, UINT id, UINT flags);
-// Shows the string-table text id with one %s filled in by the argument.
-int ShowResMessageWithText(HWND owner, UINT id, const char* argument, UINT flags);
+// Shows the string-table text id with its one "%s" or "%d" filled in by the argument.
+int ShowFilledMessage(HWND owner, UINT id, std::string_view argument, UINT flags);
 // The same with wide texts for its %s slots, in order (paths, a reason).
 int ShowResMessageWithPaths(HWND owner, UINT id, std::initializer_list<std::wstring_view> texts,
                             UINT flags);

@@ -49,12 +49,14 @@ const char* GetResString(UINT id) {
   return g_shared.data();
 }
 
-int FormatResPieces(char* buffer, int size, UINT id, const std::string_view* pieces,
-                    size_t count) {
-  if (!buffer || size <= 0) return 0;
+std::string FillResPieces(UINT id, const std::string_view* pieces, size_t count) {
   std::array<char, 1024> pattern;
   LoadResText(id, pattern.data(), static_cast<int>(pattern.size()));
-  const std::string text = FillPattern(pattern.data(), pieces, count);
+  return FillPattern(pattern.data(), pieces, count);
+}
+
+int CopyResText(const std::string& text, char* buffer, int size) {
+  if (!buffer || size <= 0) return 0;
   const size_t n = std::min(text.size(), static_cast<size_t>(size) - 1);
   std::memcpy(buffer, text.data(), n);
   buffer[n] = 0;

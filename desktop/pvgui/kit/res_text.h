@@ -15,12 +15,12 @@ const char* GetResString(UINT id);
 // Loads a string-table text into the caller's buffer (cut to fit); returns its length.
 int LoadResText(UINT id, char* buffer, int size);
 
-// Fills the "%d" and "%s" slots of the string-table text id with the arguments, in order
-// (numbers in decimal, texts as they are), into the buffer, cut to fit; returns the
-// length written. The text is never handed to a formatter, so a text whose slots do not
-// match its arguments cannot misread them.
-int FormatResPieces(char* buffer, int size, UINT id, const std::string_view* pieces,
-                    size_t count);
+// The string-table text id with its "%d" and "%s" slots filled by the pieces, in order;
+// "%%" is one percent sign. The text is never handed to a formatter, so a text whose
+// slots do not match its arguments cannot misread them.
+std::string FillResPieces(UINT id, const std::string_view* pieces, size_t count);
+// Copies a text into the caller's buffer, cut to fit; returns the length written.
+int CopyResText(const std::string& text, char* buffer, int size);
 
 namespace res_text_detail {
 inline std::string Piece(const char* text) { return text ? text : ""; }
@@ -31,12 +31,20 @@ std::string Piece(T value) {
 }
 }  // namespace res_text_detail
 
+// The one filler of string-table texts: the arguments (numbers in decimal, texts as
+// they are) go into the slots of the text id, in order.
 template <typename... Args>
-int FormatResText(char* buffer, int size, UINT id, const Args&... args) {
+std::string FillResText(UINT id, const Args&... args) {
   const std::array<std::string, sizeof...(Args)> texts{res_text_detail::Piece(args)...};
   std::array<std::string_view, sizeof...(Args) + 1> pieces{};
   for (size_t i = 0; i < texts.size(); ++i) pieces[i] = texts[i];
-  return FormatResPieces(buffer, size, id, pieces.data(), texts.size());
+  return FillResPieces(id, pieces.data(), texts.size());
+}
+
+// FillResText into the caller's buffer, cut to fit; returns the length written.
+template <typename... Args>
+int FormatResText(char* buffer, int size, UINT id, const Args&... args) {
+  return CopyResText(FillResText(id, args...), buffer, size);
 }
 
 // Horizontal dialog units to pixels, from the system's message font.

@@ -4,6 +4,7 @@
 #include "lcwin.h"
 #include "player_editor.h"
 #include "resources/resource.h"
+#include "shell/database_open.h"
 #include "trace.h"
 
 namespace {
@@ -17,6 +18,7 @@ int AddPlayerRecord(HWND owner, PlayerRecord* buffer) {
   *buffer = PlayerRecord{};
   if (!PlayerEditorDialog(owner, buffer, PLAYER_ADD)) return 0;
   if (LcWinNewRecord(RECORD_PLAYER, buffer)) return buffer->recordId;
+  if (ReportReadOnlyDatabase(owner)) return 0;
   if (buffer->recordId != 0) {
     // Owned by no window, as ever; task-modal so the editor behind waits for it.
     ShowResMessage(nullptr, IDS_PLAYER_EXISTS, MB_OK | MB_ICONWARNING | MB_TASKMODAL);

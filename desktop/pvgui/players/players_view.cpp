@@ -17,12 +17,14 @@
 #include "player_add.h"
 #include "player_editor.h"
 #include "print/print_job.h"
+#include "print/print_rows.h"
 #include "kit/record_list.h"
 #include "record_readings.h"
 #include "kit/res_text.h"
 #include "kit/row_images.h"
 #include "kit/splitter.h"
 #include "resources/resource.h"
+#include "shell/database_open.h"
 #include "stats/stats_view.h"
 #include "shell/tab_view.h"
 #include "trace.h"
@@ -186,6 +188,7 @@ void Edit() {
   if (!LcWinGetRecordByID(RECORD_PLAYER, &g_buffer, RowId(item))) return;
   if (!PlayerEditorDialog(g_main, &g_buffer, PLAYER_EDIT)) return;
   if (!LcWinUpdateRecord(RECORD_PLAYER, &g_buffer, 1)) {
+    if (ReportReadOnlyDatabase(g_main)) return;
     TraceError(MODULE, __LINE__, 0);
     ShowResMessage(g_main, IDS_PLAYER_NOT_STORED, MB_OK | MB_ICONWARNING);
     return;
@@ -211,7 +214,7 @@ void Remove() {
       ShowResMessage(g_list, IDS_CANNOT_DELETE_OWNER, MB_OK | MB_ICONWARNING);
       continue;
     }
-    LcWinMarkRecordDeleted(RECORD_PLAYER, id);
+    if (!LcWinMarkRecordDeleted(RECORD_PLAYER, id) && ReportReadOnlyDatabase(g_list)) break;
   }
   FillList();
   SelectByPosition(last);
@@ -224,7 +227,10 @@ void ToggleSync() {
     PlayerRecord player{};
     if (!LcWinGetRecordByID(RECORD_PLAYER, &player, RowId(item))) return;
     player.syncFlag = player.syncFlag ? 0 : 1;
-    if (!LcWinUpdateRecord(RECORD_PLAYER, &player, 1)) continue;
+    if (!LcWinUpdateRecord(RECORD_PLAYER, &player, 1)) {
+      if (ReportReadOnlyDatabase(g_list)) return;
+      continue;
+    }
     LVITEMA row{};
     row.mask = LVIF_IMAGE;
     row.iItem = item;
@@ -235,19 +241,10 @@ void ToggleSync() {
 }
 
 void Print() {
-  if (!g_list) return;
-  std::array<char, 64> title;
-  LoadResText(IDS_PRINT_PLAYERS, title.data(), static_cast<int>(title.size()));
-  int selectionOnly = 0;
-  if (!BeginPrintJob(g_main, title.data(), ListSelectedCount(g_list), &selectionOnly)) return;
-  const int count = ListView_GetItemCount(g_list);
-  for (int item = 0; item < count; ++item) {
-    if (selectionOnly && !(ListView_GetItemState(g_list, item, LVIS_SELECTED) & LVIS_SELECTED))
-      continue;
+  PrintListRows(g_main, GetResString(IDS_PRINT_PLAYERS), g_list, [](int item) {
     PlayerRecord player{};
     if (LcWinGetRecordByID(RECORD_PLAYER, &player, RowId(item))) PrintPlayer(player);
-  }
-  EndPrintJob();
+  });
 }
 
 void Sort(int column) {

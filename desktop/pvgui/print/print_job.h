@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "print_state.h"
 #include "records.h"
 
 // What is being printed; picks the page title. Every BeginPrintJob sets PRINT_OTHER.
@@ -26,26 +27,6 @@ void PrintRound(const RoundRecord& round);
 // The print dialog's hook for template 1538: the two round options.
 UINT_PTR CALLBACK PrintOptionsHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Page metrics of the device, in its pixels.
-struct PageMetrics {
-  int horzRes;
-  int vertRes;
-  int dpiX;
-  int dpiY;
-};
-
-// The open job as the record printers and the report read it.
-struct PrintJobState {
-  HDC dc;  // null when no job is open
-  PageMetrics page;
-  HFONT textFont, italicFont, boldFont, titleFont, smallFont;
-  int textLineHeight, titleLineHeight, smallLineHeight;
-  int printY;     // the current vertical position
-  int pageTop;    // where printY stood when the page began, below its title line
-  int printPage;  // the page being printed; 0 before the first
-  int printKind;  // PrintKindValue
-  char documentName[128];
-};
 const PrintJobState& PrintJob();
 void SetPrintKind(int kind);
 // Moves PrintY without a page check (a block that already broke the page).

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "print_job.h"
+#include "print_state.h"
 
 // Half an inch in from every edge of the printable area.
 inline int RightMargin(const PageMetrics& page) { return page.horzRes - page.dpiX / 2; }

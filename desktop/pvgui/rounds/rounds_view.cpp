@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shell/app_state.h"
+#include "shell/database_open.h"
 #include "bounded_text.h"
 #include "lcreg.h"
 #include "lcwin.h"
@@ -22,6 +23,7 @@
 #include "shell/tab_view.h"
 #include "kit/message_box.h"
 #include "print/print_job.h"
+#include "print/print_rows.h"
 #include "kit/record_list.h"
 #include "kit/res_text.h"
 #include "kit/row_images.h"
@@ -398,8 +400,9 @@ int EditAndStore(bool adding) {
     const int stored = adding ? LcWinNewRecord(RECORD_ROUND, &g_buffer)
                               : LcWinUpdateRecord(RECORD_ROUND, &g_buffer, 1);
     if (stored) return 1;
-    ShowResMessage(owner, adding ? IDS_ROUND_NOT_ADDED : IDS_ROUND_NOT_UPDATED,
-                   MB_OK | MB_ICONWARNING);
+    if (!ReportReadOnlyDatabase(owner))
+      ShowResMessage(owner, adding ? IDS_ROUND_NOT_ADDED : IDS_ROUND_NOT_UPDATED,
+                     MB_OK | MB_ICONWARNING);
     addMode = 0;  // keep the buffer as entered
   }
   return 0;
@@ -436,6 +439,7 @@ void Remove() {
   ids.reserve(items.size());
   for (int item : items) ids.push_back(IdAt(item));
   const bool batch = PvDataBeginBatch() != 0;
+  if (!batch && ReportReadOnlyDatabase(g_list)) return;
   for (int id : ids) LcWinMarkRecordDeleted(RECORD_ROUND, id);
   if (batch && !PvDataCommitBatch()) ShowResMessage(g_list, IDS_ROUNDS_NOT_DELETED, MB_OK | MB_ICONWARNING);
   FillChanged(ids);
@@ -451,7 +455,10 @@ void ToggleSync() {
   for (int item : SelectedItems()) {
     if (!LcWinGetRecordByID(RECORD_ROUND, &round, IdAt(item))) return;
     round.syncFlag = round.syncFlag ? 0 : 1;
-    if (!LcWinUpdateRecord(RECORD_ROUND, &round, 1)) continue;
+    if (!LcWinUpdateRecord(RECORD_ROUND, &round, 1)) {
+      if (ReportReadOnlyDatabase(g_list)) return;
+      continue;
+    }
     g_rows[static_cast<size_t>(g_order[static_cast<size_t>(item)])].synced = round.syncFlag != 0;
     RECT icon{};
     icon.left = LVIR_ICON;
@@ -461,22 +468,10 @@ void ToggleSync() {
 }
 
 void Print() {
-  if (!g_list) return;
-  int selectionOnly = 0;
-  if (!BeginPrintJob(MainWindow(), GetResString(IDS_PRINT_ROUNDS), ListView_GetSelectedCount(g_list),
-                     &selectionOnly))
-    return;
-  const std::vector<int> items = SelectedItems();
   RoundRecord round{};
-  const auto print = [&](int item) {
+  PrintListRows(MainWindow(), GetResString(IDS_PRINT_ROUNDS), g_list, [&](int item) {
     if (LcWinGetRecordByID(RECORD_ROUND, &round, IdAt(item))) PrintRound(round);
-  };
-  if (selectionOnly) {
-    for (int item : items) print(item);
-  } else {
-    for (int item = 0; item < RowCount(); ++item) print(item);
-  }
-  EndPrintJob();
+  });
 }
 
 void Sort(int column) {

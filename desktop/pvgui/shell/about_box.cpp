@@ -17,7 +17,6 @@
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "resources/web_site.h"
-#include "pattern_text.h"
 
 #ifndef PV_EDITION
 #define PV_EDITION "Standard Edition"
@@ -59,7 +58,7 @@ void ShowUserLine(HWND dialog) {
   std::string line;
   if (LcWinGetRecordByID(RECORD_PLAYER, &owner, OWNER_PLAYER_ID)) {
     const std::string name(PlayerDisplayName(owner));
-    if (!name.empty()) line = FillPattern(ResText(IDS_ABOUT_USER), {name});
+    if (!name.empty()) line = FillResText(IDS_ABOUT_USER, name);
   }
   SetDlgItemTextA(dialog, IDC_ABOUT_USER, line.c_str());
 }
@@ -139,7 +138,7 @@ void CentreOverOwner(HWND dialog) {
 void FillDialog(HWND dialog) {
   SetDlgItemTextA(dialog, IDC_ABOUT_PRODUCT, PRODUCT_LINE);
   SetDlgItemTextA(dialog, IDC_ABOUT_VERSION,
-                  FillPattern(ResText(IDS_ABOUT_VERSION), {PRODUCT_VERSION}).c_str());
+                  FillResText(IDS_ABOUT_VERSION, PRODUCT_VERSION).c_str());
   SetDlgItemTextA(dialog, IDC_ABOUT_LEGAL, PV_LEGAL_NOTICE);
   SetDlgItemTextA(dialog, IDC_ABOUT_WEB, PV_WEB_SITE_NAME);
   ShowUserLine(dialog);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app_state.h"
 #include "kit/fault_guard.h"
 #include "kit/message_box.h"
 #include "lcwin.h"
@@ -47,4 +48,11 @@ void ReportDamagedRecords(HWND owner, int result, const wchar_t* path) {
       : unreadable == 1 ? FormatResMessage(IDS_MSG_DAMAGED_RECORD_ONE, {path})
                         : FormatResMessage(IDS_MSG_DAMAGED_RECORDS, {count, path});
   ShowMessage(owner, text.c_str(), MB_OK | MB_ICONWARNING);
+}
+
+bool ReportReadOnlyDatabase(HWND owner) {
+  if (PvDataOpenResult(nullptr) != PVDATA_OPEN_DAMAGED_RECORDS) return false;
+  ShowMessage(owner, FormatResMessage(IDS_MSG_READ_ONLY, {CurrentDatabasePath}).c_str(),
+              MB_OK | MB_ICONWARNING);
+  return true;
 }

@@ -17,3 +17,8 @@ bool DatabaseOpened(int result);
 // the file stays as it is until Save As. Does nothing after any other result.
 void ReportDamagedRecords(HWND owner, int result, const wchar_t* path);
 
+// After a write the library refused: when the open database is a damaged file, which
+// takes no write, says so (with Save As as the way on) and returns true; otherwise
+// returns false and the caller reports the refusal as before.
+bool ReportReadOnlyDatabase(HWND owner);
+

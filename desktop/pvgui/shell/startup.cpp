@@ -27,7 +27,7 @@ void RecoveryDialogue(int openResult) {
     ShowResMessage(nullptr, IDS_MSG_NONE_OPENED, MB_OK | MB_ICONWARNING);
   }
   if (!NewDatabaseCommand(nullptr))
-    ShowResMessageWithText(nullptr, IDS_MSG_CANNOT_CREATE, PV_SUPPORT_EMAIL,
+    ShowFilledMessage(nullptr, IDS_MSG_CANNOT_CREATE, PV_SUPPORT_EMAIL,
                            MB_OK | MB_ICONWARNING);
 }
 

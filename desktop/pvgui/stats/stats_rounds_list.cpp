@@ -12,6 +12,7 @@
 #include "bounded_text.h"
 #include "lcwin.h"
 #include "core/player_rounds.h"
+#include "core/round_group.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "stats/stats_columns.h"
@@ -75,12 +76,6 @@ void SortRows() {
   }
 }
 
-int FirstSlotOf(int playerId, const RoundRecord& round) {
-  for (int slot = 0; slot < ROUND_MAX_PLAYERS; ++slot)
-    if (round.players[slot].playerId == playerId) return slot;
-  return -1;
-}
-
 int64_t SlotStrokes(const RoundPlayer& player) {
   int64_t sum = 0;
   for (int strokes : player.strokes) sum += strokes;
@@ -137,7 +132,7 @@ void FillRoundsList(HWND list, int playerId) {
   // every round of the database.
   for (int id : PlayerRoundIds(playerId)) {
     if (!LcWinGetRecordByID(RECORD_ROUND, &round, id)) continue;
-    const int slot = FirstSlotOf(playerId, round);
+    const int slot = PlayerSlot(round, playerId);
     if (slot < 0) continue;
     RoundRow row{};
     row.id = round.recordId;

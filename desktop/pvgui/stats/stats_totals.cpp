@@ -1,6 +1,7 @@
 // The statistics accumulator: which rounds and holes count, and what each adds.
 #include <climits>
 
+#include "core/round_group.h"
 #include "drive_units.h"
 #include "lcwin.h"
 #include "stats_compute.h"
@@ -60,12 +61,6 @@ void OfferLow(ScoreMark& mark, const NineTally& tally, int32_t roundId) {
     Mark(mark, tally.OverPar(), tally.par, roundId);
 }
 
-int FindSlot(int playerId, const RoundRecord& round) {
-  for (int slot = 0; slot < ROUND_MAX_PLAYERS; ++slot)
-    if (round.players[slot].playerId == playerId) return slot;
-  return -1;
-}
-
 bool PuttsTracked(const RoundRecord& round, int slot) {
   if ((round.puttsTracked >> slot) & 1) return true;
   for (int putts : round.players[slot].putts)
@@ -82,14 +77,14 @@ void StatsSetUnitsYards(bool yards) { g_totals.statsInYards = yards; }
 void StatsReset() { g_totals = EmptyTotals(g_totals.statsInYards); }
 
 int StatsAddRound(int playerId, const RoundRecord& round) {
-  if (FindSlot(playerId, round) < 0) return 0;
+  if (PlayerSlot(round, playerId) < 0) return 0;
   CourseRecord course;
   if (!LcWinGetRecordByID(RECORD_COURSE, &course, round.courseId)) return 0;
   return StatsAddRoundOnCourse(playerId, round, course);
 }
 
 int StatsAddRoundOnCourse(int playerId, const RoundRecord& round, const CourseRecord& course) {
-  const int slot = FindSlot(playerId, round);
+  const int slot = PlayerSlot(round, playerId);
   if (slot < 0) return 0;
   const RoundPlayer& player = round.players[slot];
   // A tee the course cannot hold leaves the round without pars: it is left out like a

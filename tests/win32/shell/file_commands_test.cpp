@@ -1,8 +1,17 @@
 // Open, New and Save As with their real file dialogs and messages, answered by the test.
 #include <windows.h>
+#include <commctrl.h>
 #include <commdlg.h>
 
+#include <string>
+#include <vector>
+
+#include "courses/course_import.h"
+#include "resources/resource.h"
 #include "shell/file_commands.h"
+#include "shell/tab_view.h"
+#include "resources/courses_ids.h"
+#include "resources/players_ids.h"
 #include "lcreg.h"
 #include "main_window_fixture.h"
 #include "bounded_text.h"
@@ -188,4 +197,95 @@ TEST_F(FileCommandsTest, AnOverlongPathIsCutToTheBuffer) {
   EXPECT_EQ(Utf8FromWide(CurrentDatabasePath), longPath.substr(0, 259));
   UpdateStatusText();
   EXPECT_EQ(StatusPart(1), longPath.substr(0, 259));
+}
+
+// A file with damaged records opens read-only: every change the views would make is
+// refused with one message that names the file and Save As, the lists keep their rows,
+// and the file stays as it was.
+TEST_F(FileCommandsTest, ADamagedFileTakesNoChangeAndEachViewSaysWhy) {
+  const std::string bytes = ReadFileBytes(std::string(PV_TEST_SOURCE_DIR) +
+                                          "\\native\\pvdata\\fixtures\\damaged\\one-byte-damage.gdb");
+  ASSERT_FALSE(bytes.empty());
+  const std::string damaged = folder_.File("damaged.gdb");
+  WriteFileBytes(damaged, bytes);
+  auto okBox = [](std::string* text) {
+    return DialogStep{"Pinvale", [text](HWND box) {
+                        *text = MessageBoxText(box);
+                        PressButton(box, IDOK);
+                      }};
+  };
+  std::string opened;
+  WithDialogs({Choose("Open Golf File", damaged), okBox(&opened)},
+              [] { OpenDatabaseCommand(MainWindow()); });
+  ASSERT_EQ(Utf8FromWide(CurrentDatabasePath), damaged) << opened;
+  SettingsWriteConfirmDeletes(0);
+  const std::string refused = "Nothing was changed: " + damaged +
+                              " is damaged, and Pinvale writes nothing to it.\n\nUse Save As on "
+                              "the File menu to keep its records in a new database, then make "
+                              "the change there.";
+  auto pressOk = [](const char* caption, int field, const char* text) {
+    return DialogStep{caption, [field, text](HWND d) {
+                        if (text) SetDlgItemTextA(d, field, text);
+                        PressButton(d, IDOK);
+                      }};
+  };
+  struct Case {
+    const char* name;
+    int tab;
+    const TabView* view;
+    void (*TabView::*action)();
+    std::vector<DialogStep> editor;  // the dialog the action opens first, if any
+  };
+  const std::vector<Case> cases = {
+      {"delete a course", TAB_COURSES, &CoursesTabView, &TabView::remove, {}},
+      {"sync a course", TAB_COURSES, &CoursesTabView, &TabView::toggleSync, {}},
+      {"edit a course", TAB_COURSES, &CoursesTabView, &TabView::edit,
+       {pressOk("Course", IDC_COURSE_NAME, "Renamed")}},
+      {"delete a player", TAB_PLAYERS, &PlayersTabView, &TabView::remove, {}},
+      {"sync a player", TAB_PLAYERS, &PlayersTabView, &TabView::toggleSync, {}},
+      {"edit a player", TAB_PLAYERS, &PlayersTabView, &TabView::edit,
+       {pressOk("Player", IDC_PLAYER_FULL_NAME, nullptr)}},
+      {"add a player", TAB_PLAYERS, &PlayersTabView, &TabView::add,
+       {pressOk("Player", IDC_PLAYER_FULL_NAME, "New Player")}},
+      {"delete a round", TAB_ROUNDS, &RoundsTabView, &TabView::remove, {}},
+      {"sync a round", TAB_ROUNDS, &RoundsTabView, &TabView::toggleSync, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClickTab(c.tab);
+    HWND list = c.view->list();
+    ASSERT_NE(list, nullptr);
+    const int rows = ListView_GetItemCount(list);
+    ASSERT_GT(rows, 0);
+    // The last row: never the owner, who cannot be deleted anyway.
+    ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    int row = rows - 1;
+    LVITEMA item{};
+    item.mask = LVIF_PARAM;
+    item.iItem = row;
+    if (c.view == &PlayersTabView && ListView_GetItem(list, &item) && item.lParam == OWNER_PLAYER_ID)
+      --row;
+    ListView_SetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    std::string message;
+    std::vector<DialogStep> steps = c.editor;
+    steps.push_back(okBox(&message));
+    EXPECT_EQ(WithDialogs(steps, [&] { (c.view->*c.action)(); }), static_cast<int>(steps.size()));
+    EXPECT_EQ(message, refused);
+    EXPECT_EQ(ListView_GetItemCount(list), rows);
+  }
+  // An import of courses, too.
+  const std::string gdx = folder_.File("courses.gdx");
+  WriteExchangeFile(gdx, {"Oak Dale"});
+  std::string message;
+  EXPECT_EQ(WithDialogs({{"Pinvale Import",
+                          [gdx](HWND d) {
+                            SetDlgItemTextW(d, IDC_IMPORT_PATH, WideFromUtf8(gdx).c_str());
+                            PressButton(d, IDOK);
+                          }},
+                         okBox(&message)},
+                        [] { ImportCoursesCommand(MainWindow()); }),
+            2);
+  EXPECT_EQ(message, refused);
+  LcWinCloseGolfDatabase();
+  EXPECT_EQ(ReadFileBytes(damaged), bytes) << "the damaged file was changed";
 }
