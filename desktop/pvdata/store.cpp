@@ -10,6 +10,7 @@
 #include "database_copy.h"
 #include "file_check.h"
 #include "format_upgrade.h"
+#include "gathered_writes.h"
 #include "platform_file.h"
 #include "player_rounds.h"
 #include "record_columns.h"
@@ -430,7 +431,7 @@ bool Connect(const std::string& path, Access access) {
   const int flags = access == Access::ReadWrite   ? SQLITE_OPEN_READWRITE
                     : access == Access::ReadOnly ? SQLITE_OPEN_READONLY
                                                  : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-  if (sqlite3_open_v2(name.c_str(), &g.db, flags, nullptr) != SQLITE_OK ||
+  if (sqlite3_open_v2(name.c_str(), &g.db, flags, GatheredWritesVfs()) != SQLITE_OK ||
       sqlite3_exec(g.db, kConnectionSetup, nullptr, nullptr, nullptr) != SQLITE_OK) {
     return false;
   }

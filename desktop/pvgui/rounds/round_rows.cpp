@@ -98,9 +98,7 @@ size_t RoundRowReader::GroupHash::operator()(const std::array<int32_t, ROUND_MAX
   return static_cast<size_t>(h ^ (h >> 29));
 }
 
-const RoundRowReader::Name& RoundRowReader::Lookup(std::unordered_map<int32_t, Name>& cache,
-                                                   int type, int32_t id) {
-  if (const auto found = cache.find(id); found != cache.end()) return found->second;
+RoundRowReader::Name RoundRowReader::ReadName(int type, int32_t id) {
   Name name{false, {}};
   if (type == RECORD_COURSE) {
     CourseRecord course{};
@@ -115,16 +113,28 @@ const RoundRowReader::Name& RoundRowReader::Lookup(std::unordered_map<int32_t, N
       name.text = std::string(PlayerDisplayName(player));
     }
   }
-  return cache.emplace(id, std::move(name)).first->second;
+  return name;
+}
+
+const RoundRowReader::Name& RoundRowReader::Lookup(std::unordered_map<int32_t, Name>& cache,
+                                                   int type, int32_t id) {
+  if (const auto found = cache.find(id); found != cache.end()) return found->second;
+  return cache.emplace(id, ReadName(type, id)).first->second;
+}
+
+std::string RoundRowReader::FormatDate(uint32_t startTime) {
+  std::array<char, 64> date{};
+  FormatRecordDate(date.data(), static_cast<int>(date.size()), startTime);
+  return date.data();
 }
 
 uint32_t RoundRowReader::DateEntry(uint32_t startTime) {
   // The date depends on the day alone, and many rounds share one.
   const uint32_t day = startTime / SECONDS_PER_DAY;
   if (const auto found = dates_.find(day); found != dates_.end()) return found->second;
-  std::array<char, 64> date{};
-  FormatRecordDate(date.data(), static_cast<int>(date.size()), startTime);
-  return dates_.emplace(day, InternRoundText(date.data())).first->second;
+  const uint32_t entry = InternRoundText(FormatDate(startTime));
+  if (dates_.empty()) dateSample_ = {startTime, entry};
+  return dates_.emplace(day, entry).first->second;
 }
 
 std::string RoundRowReader::PlayersText(const RoundRecord& round) {
@@ -168,15 +178,43 @@ RoundRow RoundRowReader::Read(const RoundRecord& round) {
   }
   const Name& course = Lookup(courses_, RECORD_COURSE, round.courseId);
   row.courseKnown = course.known;
-  row.text[ROUND_COL_COURSE] = InternRoundText(course.known ? course.text : ResText(IDS_UNKNOWN_COURSE));
+  // The course's entry is had once per course, not hashed again for every round.
+  auto entry = courseEntries_.find(round.courseId);
+  if (entry == courseEntries_.end())
+    entry = courseEntries_
+                .emplace(round.courseId, InternRoundText(course.known ? course.text : ResText(IDS_UNKNOWN_COURSE)))
+                .first;
+  row.text[ROUND_COL_COURSE] = entry->second;
   row.text[ROUND_COL_PLAYERS] = PlayersEntry(round);
   return row;
+}
+
+void RoundRowReader::Recheck() {
+  const auto changed = [this](std::unordered_map<int32_t, Name>& cache, int type) {
+    for (const auto& [id, name] : cache) {
+      Name now = ReadName(type, id);
+      if (now.known != name.known || now.text != name.text) return true;
+    }
+    return false;
+  };
+  if (changed(courses_, RECORD_COURSE)) {
+    courses_.clear();
+    courseEntries_.clear();
+  }
+  if (changed(players_, RECORD_PLAYER)) {
+    players_.clear();
+    groups_.clear();
+  }
+  if (!dates_.empty() && FormatDate(dateSample_.first) != RoundText(dateSample_.second)) dates_.clear();
 }
 
 std::vector<RoundRow> ReadAllRoundRows(size_t expected) {
   std::vector<RoundRow> rows;
   rows.reserve(expected);
-  RoundRowReader reader;
+  // Most of a fill's texts are those of the last one: the groups of players and the
+  // days are made once, not once per fill.
+  static RoundRowReader reader;
+  reader.Recheck();
   RoundRecord round{};
   for (int more = LcWinGetFirstRecord(RECORD_ROUND, &round); more;
        more = LcWinGetNextRecord(RECORD_ROUND, &round))

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "records.h"
@@ -39,6 +40,10 @@ uint32_t InternRoundText(std::string_view text);
 class RoundRowReader {
  public:
   RoundRow Read(const RoundRecord& round);
+  // Keeps what the reader holds only where it still holds: the names of the courses
+  // and players it has read are read again (a few hundred records, not a round each),
+  // and the day texts are dropped when one of them now reads otherwise.
+  void Recheck();
   // The players text: display names (or "Player %d" by slot) joined with ", ".
   std::string PlayersText(const RoundRecord& round);
 
@@ -50,17 +55,21 @@ class RoundRowReader {
   struct GroupHash {
     size_t operator()(const std::array<int32_t, ROUND_MAX_PLAYERS>& ids) const;
   };
+  static Name ReadName(int type, int32_t id);
+  static std::string FormatDate(uint32_t startTime);
   const Name& Lookup(std::unordered_map<int32_t, Name>& cache, int type, int32_t id);
   uint32_t DateEntry(uint32_t startTime);
   uint32_t PlayersEntry(const RoundRecord& round);
   std::unordered_map<int32_t, Name> courses_, players_;
   std::unordered_map<int32_t, uint32_t> courseEntries_;  // by course id; unknown: "Unknown Course"
   std::unordered_map<uint32_t, uint32_t> dates_;         // by day
+  std::pair<uint32_t, uint32_t> dateSample_;             // a start time and its entry
   std::unordered_map<int, uint32_t> scores_;
   std::unordered_map<std::array<int32_t, ROUND_MAX_PLAYERS>, uint32_t, GroupHash> groups_;
 };
 
-// Every round in the library's order; expected is a guess of their number.
+// Every round in the library's order; expected is a guess of their number. The texts
+// made for the rows are kept for the next fill, as long as they hold.
 std::vector<RoundRow> ReadAllRoundRows(size_t expected = 0);
 
 // Reads the rows' rounds again by id: the date and score follow the stored round; a

@@ -87,6 +87,16 @@ size_t FloorPass() {
   return characters;
 }
 
+// Part of the floor: every round read once through the library, no texts made.
+size_t ReadPass() {
+  size_t sum = 0;
+  RoundRecord round{};
+  for (int more = LcWinGetFirstRecord(RECORD_ROUND, &round); more;
+       more = LcWinGetNextRecord(RECORD_ROUND, &round))
+    sum += static_cast<size_t>(round.startTime);
+  return sum;
+}
+
 // One figure for the table: its time, the floor it is measured against (0 none) and
 // its limit (0 none).
 void Figure(const char* name, double ms, double floor, double limit) {
@@ -223,7 +233,7 @@ int main(int argc, char** argv) {
   const double peakStarted = PeakMegabytes();
   const int rows = RoundsTabView.itemCount();
   HWND list = RoundsTabView.list();
-  std::vector<double> floor, fill, selectAll, shiftEnd, clickOne, selectCall, refillSelected;
+  std::vector<double> floor, readOnly, fill, selectAll, shiftEnd, clickOne, selectCall, refillSelected;
   std::array<std::vector<double>, 4> sorts;
   std::array<double, 4> firstSorts{};
   size_t characters = 0;
@@ -231,6 +241,9 @@ int main(int argc, char** argv) {
     double t = Now();
     characters += FloorPass();
     floor.push_back(Now() - t);
+    t = Now();
+    g_sink += ReadPass();
+    readOnly.push_back(Now() - t);
 
     t = Now();
     RoundsTabView.refresh();
@@ -378,6 +391,7 @@ int main(int argc, char** argv) {
               characters + g_sink % 2);
   Figure("floor: read every round, make its four texts", f, 0, 0);
   Figure("floor: the same, first after opening the file", Median(coldFloor), 0, 0);
+  Figure("of the floor: every round read, no texts", Median(readOnly), 0, 0);
   const double limit = large ? std::min(150.0, 2 * f) : 2 * f;
   Figure("Rounds fill", Median(fill), f, limit);
   const char* names[] = {"sort Date", "sort Score", "sort Course", "sort Players"};

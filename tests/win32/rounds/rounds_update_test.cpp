@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bounded_text.h"
 #include "lcreg.h"
 #include "lcwin.h"
 #include "pvdata_batch.h"
@@ -155,6 +156,49 @@ TEST_F(RoundsUpdateTest, DeletingManyRoundsIsOneTransactionAndLeavesTheRest) {
   PvDataRollbackBatch();
 }
 
+// The texts a fill makes are kept for the next one: a refill after a course or player
+// changed shows them as they are now.
+TEST_F(RoundsUpdateTest, ARefillShowsCoursesAndPlayersAsTheyAreNow) {
+  const auto rename = [](int type, int id, const char* text) {
+    if (type == RECORD_PLAYER) {
+      PlayerRecord player{};
+      ASSERT_TRUE(LcWinGetRecordByID(RECORD_PLAYER, &player, id));
+      SetFieldText(player.fullName, text);
+      SetFieldText(player.shortName, text);
+      ASSERT_TRUE(LcWinUpdateRecord(RECORD_PLAYER, &player, 1));
+    } else {
+      CourseRecord course{};
+      ASSERT_TRUE(LcWinGetRecordByID(RECORD_COURSE, &course, id));
+      SetFieldText(course.name, text);
+      ASSERT_TRUE(LcWinUpdateRecord(RECORD_COURSE, &course, 1));
+    }
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    int column;
+    const char* shown;  // a cell of the column that reads just this
+    const char* gone;   // no cell of the column holds this
+  };
+  const std::vector<Step> steps = {
+      {"a player renamed", [&] { rename(RECORD_PLAYER, bo_, "Zed"); }, 3, "Zed", "Bo"},
+      {"a course renamed", [&] { rename(RECORD_COURSE, alpha_, "Aardvark"); }, 2, "Aardvark", "Alpha"},
+      {"a player deleted", [&] { ASSERT_TRUE(LcWinMarkRecordDeleted(RECORD_PLAYER, ann_)); }, 3, "Player 1", "Ann"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    Refill();
+    bool shown = false;
+    for (const Row& row : Rows()) {
+      const std::string& cell = row.texts[static_cast<size_t>(step.column)];
+      shown = shown || cell == step.shown;
+      EXPECT_EQ(cell.find(step.gone), std::string::npos) << cell;
+    }
+    EXPECT_TRUE(shown);
+  }
+}
+
 // A click and a shift-click, Home and shift+End, as the user makes them.
 class RoundsRangeTest : public RoundsTest {
  protected:
@@ -227,6 +271,43 @@ TEST_F(RoundsRangeTest, RangeSelectionsSelectExactlyTheRangeAndTheListStillPaint
     EXPECT_EQ(PanelRound(), step.selected.size() == 1 ? IdAt(step.selected[0]) : 0);
     EXPECT_TRUE(Repaints(step.focused));
   }
+}
+
+// Every message sent to the list while a hook watches the thread's sends.
+HWND g_watched;
+int g_sendsToList;
+LRESULT CALLBACK CountSends(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION && reinterpret_cast<const CWPSTRUCT*>(lParam)->hwnd == g_watched) ++g_sendsToList;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The view's list procedure answers its own questions about the list without sending
+// the list messages: a message that came back to it would recurse without end (Wine stops
+// such a recursion after some depth; Windows runs out of stack).
+TEST_F(RoundsRangeTest, AMessageToTheListReachesItOnce) {
+  Click(3, 0);
+  Click(20, MK_SHIFT);
+  HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, CountSends, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  g_watched = List();
+  struct Case {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+  };
+  const std::array<Case, 4> cases = {{{"the state of a row", LVM_GETITEMSTATE, 5, LVIS_SELECTED},
+                                      {"the selected count", LVM_GETSELECTEDCOUNT, 0, 0},
+                                      {"the top row", LVM_GETTOPINDEX, 0, 0},
+                                      {"a key the list ignores", WM_KEYDOWN, 'Q', 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_sendsToList = 0;
+    SendMessageA(List(), c.message, c.wParam, c.lParam);
+    EXPECT_EQ(g_sendsToList, 1);
+  }
+  UnhookWindowsHookEx(hook);
+  EXPECT_EQ(SelectedItems(), Range(3, 20));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "resources/courses_ids.h"
 #include "resources/players_ids.h"
 #include "lcreg.h"
+#include "pvdata_open.h"
 #include "main_window_fixture.h"
 #include "bounded_text.h"
 #include "records.h"
@@ -286,6 +288,26 @@ TEST_F(FileCommandsTest, ADamagedFileTakesNoChangeAndEachViewSaysWhy) {
                         [] { ImportCoursesCommand(MainWindow()); }),
             2);
   EXPECT_EQ(message, refused);
+  // Save As keeps the records in a new file, which the program goes on with and which
+  // takes changes.
+  const std::string kept = folder_.File("kept.gdb");
+  WithDialogs({Choose("Save Golf File as", kept)}, [] { SaveDatabaseAsCommand(MainWindow()); });
+  EXPECT_EQ(Utf8FromWide(CurrentDatabasePath), kept);
+  EXPECT_EQ(PvDataOpenResult(nullptr), PVDATA_OPEN_OK);
+  auto syncedCourses = [] {
+    int synced = 0;
+    CourseRecord course{};
+    for (int ok = LcWinGetFirstRecord(RECORD_COURSE, &course); ok;
+         ok = LcWinGetNextRecord(RECORD_COURSE, &course))
+      synced += course.syncFlag ? 1 : 0;
+    return synced;
+  };
+  ClickTab(TAB_COURSES);
+  const int synced = syncedCourses();
+  ListView_SetItemState(CoursesTabView.list(), -1, 0, LVIS_SELECTED);
+  ListView_SetItemState(CoursesTabView.list(), 0, LVIS_SELECTED, LVIS_SELECTED);
+  EXPECT_EQ(WithDialogs({okBox(&message)}, [] { CoursesTabView.toggleSync(); }), 0);
+  EXPECT_EQ(std::abs(syncedCourses() - synced), 1);
   LcWinCloseGolfDatabase();
   EXPECT_EQ(ReadFileBytes(damaged), bytes) << "the damaged file was changed";
 }
