@@ -10,6 +10,7 @@
 #include "shell/app_state.h"
 #include "shell/database_open.h"
 #include "shell/tab_view.h"
+#include "kit/art_images.h"
 #include "kit/center_window.h"
 #include "kit/clipboard_text.h"
 #include "core/exchange_text.h"
@@ -34,6 +35,7 @@ void BrowseForImportFile(HWND dialog) {
 INT_PTR CALLBACK ImportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
+      ShowAppIconForDpi(dialog);
       CenterOverOwner(dialog);
       SendDlgItemMessageA(dialog, IDC_IMPORT_PATH, EM_LIMITTEXT, IMPORT_PATH_SIZE - 1, 0);
       return TRUE;
@@ -55,6 +57,7 @@ INT_PTR CALLBACK ResultDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
   switch (message) {
     case WM_INITDIALOG: {
       const auto* report = reinterpret_cast<const LcWinImportReport*>(lParam);
+      ShowAppIconForDpi(dialog);
       SetDlgItemInt(dialog, IDC_RESULT_ADDED, static_cast<UINT>(report->added), FALSE);
       SetDlgItemInt(dialog, IDC_RESULT_IGNORED, static_cast<UINT>(report->ignored), FALSE);
       SetDlgItemInt(dialog, IDC_RESULT_CHANGED, static_cast<UINT>(report->changedNames), FALSE);

@@ -12,6 +12,13 @@ UINT ArtBitmapForDpi(UINT id16, UINT dpi);
 // picture for dpi.
 int ArtExtentForDpi(int extent16, UINT dpi);
 
+// The program's icon at the size a 32-pixel icon has at dpi (one per dpi, kept for the
+// life of the process; never destroy it).
+HICON AppIconForDpi(UINT dpi);
+// Shows the program's icon in the dialog's IDC_APP_ICON control at the dialog's dpi:
+// the dialog manager loads it at the system's icon size, which no dpi changes.
+void ShowAppIconForDpi(HWND dialog);
+
 // An image list of the picture for dpi, cut into images imageWidth16 wide (at 16
 // pixels), with the colour key as its mask; null on failure. The caller owns it.
 HIMAGELIST LoadArtImages(UINT id16, int imageWidth16, UINT dpi, COLORREF key);

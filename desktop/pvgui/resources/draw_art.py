@@ -362,7 +362,8 @@ def main():
         write("checkbox%s.bmp" % suffix, bmp8(check_boxes(scale)))
     write("split_horz.cur", icon_file([split_cursor(True)], kind=2, hotspots=[(16, 16)]))
     write("split_vert.cur", icon_file([split_cursor(False)], kind=2, hotspots=[(16, 16)]))
-    write("pinvale.ico", icon_file([app_icon(32), app_icon(16), app_icon(48)]))
+    # The icon at 16, 32, 48 and 64 pixels: a dialog shows it at 32 scaled for its dpi.
+    write("pinvale.ico", icon_file([app_icon(32), app_icon(16), app_icon(48), app_icon(64)]))
 
 
 if __name__ == "__main__":

@@ -58,6 +58,7 @@
 #define IDR_CURSOR_SPLIT_VERT 201  // bar taller than wide
 #define IDI_PINVALE 120
 #define IDR_MAIN_KEYS 213  // the main window's shortcut keys
+#define IDC_APP_ICON 3040  // the program's icon in a dialog, shown at the dialog's dpi
 
 // Dialogs and their controls.
 #define IDD_IMPORT 124

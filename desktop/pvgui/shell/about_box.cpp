@@ -10,6 +10,7 @@
 
 #include "app_state.h"
 #include "bounded_text.h"
+#include "kit/art_images.h"
 #include "kit/dpi_scale.h"
 #include "extensions/extension_list.h"
 #include "lcwin.h"
@@ -151,6 +152,7 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       FillDialog(dialog);
+      ShowAppIconForDpi(dialog);
       CentreOverOwner(dialog);
       return TRUE;  // the system sets the focus
     case WM_COMMAND:

@@ -1,6 +1,7 @@
 #include "handheld_install.h"
 
 #include "app_state.h"
+#include "kit/art_images.h"
 #include "kit/center_window.h"
 #include "lcreg.h"
 #include "resources/resource.h"
@@ -8,7 +9,10 @@
 namespace {
 INT_PTR CALLBACK ConfirmProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
-    case WM_INITDIALOG: CenterOverOwner(dialog); return TRUE;
+    case WM_INITDIALOG:
+      ShowAppIconForDpi(dialog);
+      CenterOverOwner(dialog);
+      return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
         case IDYES:

@@ -6,9 +6,11 @@
 
 #include <cstdlib>
 
+#include "kit/art_images.h"
 #include "kit/dpi_scale.h"
 #include "kit/res_text.h"
 #include "kit/ui_font.h"
+#include "resources/resource.h"
 
 namespace {
 // A plain top-level window with one child, destroyed with the test.
@@ -121,4 +123,45 @@ TEST(UiFont, DialogUnitsGrowWithTheDpi) {
   // The font's average width grows with its height, to within the rounding of a cut.
   EXPECT_NEAR(at192, 2 * at96, at96 / 8);
   EXPECT_EQ(DialogXToPixelsForDpi(0, 144), 0);
+}
+
+namespace {
+int IconWidth(HICON icon) {
+  ICONINFO info{};
+  if (!icon || !GetIconInfo(icon, &info)) return 0;
+  BITMAP bitmap{};
+  GetObjectA(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  if (info.hbmMask) DeleteObject(info.hbmMask);
+  return bitmap.bmWidth;
+}
+
+INT_PTR CALLBACK IconDialogProc(HWND dialog, UINT message, WPARAM, LPARAM) {
+  if (message != WM_INITDIALOG) return FALSE;
+  ShowAppIconForDpi(dialog);
+  return TRUE;
+}
+}  // namespace
+
+TEST(DpiScale, TheProgramsIconComesAt32PixelsScaledForTheDpi) {
+  for (const auto& [dpi, size] : {std::pair{96u, 32}, std::pair{144u, 48}, std::pair{192u, 64}}) {
+    EXPECT_EQ(IconWidth(AppIconForDpi(dpi)), size) << dpi;
+    EXPECT_EQ(AppIconForDpi(dpi), AppIconForDpi(dpi)) << "one icon per dpi";
+  }
+  // A dialog with the icon shows it at its dpi, and at a new dpi when told.
+  HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_CONFIRM_HANDHELD),
+                                   nullptr, IconDialogProc, 0);
+  ASSERT_NE(dialog, nullptr);
+  auto shown = [dialog] {
+    return IconWidth(reinterpret_cast<HICON>(SendDlgItemMessageA(dialog, IDC_APP_ICON, STM_GETICON, 0, 0)));
+  };
+  EXPECT_EQ(shown(), ScaleToDpi(32, WindowDpi(dialog)));
+  SetWindowDpi(dialog, 192);
+  ShowAppIconForDpi(dialog);
+  EXPECT_EQ(shown(), 64);
+  RECT control{};
+  GetWindowRect(GetDlgItem(dialog, IDC_APP_ICON), &control);
+  EXPECT_GE(control.right - control.left, 64) << "the control grows with its icon";
+  ForgetWindowDpi(dialog);
+  DestroyWindow(dialog);
 }
