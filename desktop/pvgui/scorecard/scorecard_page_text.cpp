@@ -10,6 +10,7 @@
 #include "lcwin.h"
 #include "pattern_text.h"
 #include "records.h"
+#include "resources/resource.h"
 #include "core/util.h"
 #include "scorecard/money_page_text.h"
 
@@ -17,13 +18,6 @@ namespace {
 
 constexpr std::string_view kHeaderColor = "#339933";
 constexpr std::string_view kBodyColor = "white";
-
-constexpr int IDS_PLAYER_N = 1;
-constexpr int IDS_PUTTS = 13;
-constexpr int IDS_PENALTY_STROKES = 14;
-constexpr int IDS_GREENS_HIT = 15;
-constexpr int IDS_FAIRWAYS_DRIVEN = 16;
-constexpr int IDS_SAND_SAVES = 17;
 
 using Holes = std::array<int32_t, HOLE_COUNT>;
 
