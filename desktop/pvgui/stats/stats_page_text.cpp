@@ -18,10 +18,10 @@ struct Column {
 };
 
 // Titles and alignment of the view's two statistics lists.
-constexpr std::array<Column, 6> kScoreColumns = {{
+constexpr std::array<Column, 6> SCORE_COLUMNS = {{
     {IDS_SCORE_STATISTICS, false}, {IDS_DATE, false}, {IDS_PAR, true},
     {IDS_SCORE, true},             {IDS_VS_PAR, true}, {IDS_COURSE, false}}};
-constexpr std::array<Column, 6> kPerfColumns = {{
+constexpr std::array<Column, 6> PERF_COLUMNS = {{
     {IDS_PERFORMANCE_STATISTICS, false}, {IDS_PAR_3, true}, {IDS_PAR_4, true},
     {IDS_PAR_5, true},                   {IDS_ALL, true},   {IDS_ALL_GRAPH, false}}};
 
@@ -107,7 +107,7 @@ void WriteMarkCells(HtmlPage& page, const ScoreMark& mark) {
 }
 
 void WriteScoreTable(HtmlPage& page, const StatsTotals& t, const PageTexts& texts) {
-  WriteTableHead(page, kScoreColumns, "<td align=right>&nbsp;&nbsp;", "&nbsp;", texts);
+  WriteTableHead(page, SCORE_COLUMNS, "<td align=right>&nbsp;&nbsp;", "&nbsp;", texts);
   for (const ScoreRow& row : ScoreRows()) {
     WriteRowTitle(page, row.titleId, texts);
     if (row.mark) {
@@ -165,7 +165,7 @@ void WriteBar(HtmlPage& page, int rowIndex) {
 
 void WritePerfTable(HtmlPage& page, const StatsTotals& t, const PageTexts& texts) {
   page.Put("<p>\n");
-  WriteTableHead(page, kPerfColumns, "<td align=right>&nbsp;&nbsp;&nbsp;", "&nbsp;&nbsp;", texts);
+  WriteTableHead(page, PERF_COLUMNS, "<td align=right>&nbsp;&nbsp;&nbsp;", "&nbsp;&nbsp;", texts);
   const auto& rows = PerfRows();
   for (int r = 0; r < PERF_ROW_COUNT; ++r) {
     WriteRowTitle(page, rows[r].titleId, texts);
