@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints scorecard pages (four players and their games), a twelve-course list, a player
-# list and a statistics report from demo data on the PDF printer, and turns every page
-# into a PNG in out/pictures/, beside a picture of the rounds' print dialog.
+# list, a statistics report and a handicap record from demo data on the PDF printer, and
+# turns every page into a PNG in out/pictures/, beside a picture of the rounds' print dialog.
 # Usage: scripts/print-pictures.sh [build-dir]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,9 +26,10 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   "Z:${dialog//\//\\}"
 convert "$dialog" "${dialog%.bmp}.png" && rm -f "$dialog" && echo "${dialog%.bmp}.png"
 for _ in $(seq 600); do [ -z "$(lpstat -o 2>/dev/null)" ] && break; sleep 0.1; done
-for kind in Rounds:scorecard Courses:course-list Players:player-list Statistics:statistics-report; do
+for kind in Pinvale_Rounds:scorecard Pinvale_Courses:course-list Pinvale_Players:player-list \
+  Pinvale_Statistics:statistics-report "Handicap_Record*Pat_Palmer:handicap-record"; do
   # cups-pdf names the file after the job's title and number.
-  pdf=$(find "$HOME/PDF" -maxdepth 1 -name "Pinvale_${kind%%:*}*.pdf" -newer "$mark" \
+  pdf=$(find "$HOME/PDF" -maxdepth 1 -name "${kind%%:*}*.pdf" -newer "$mark" \
         -printf '%T@ %p\n' | sort -rn | head -1 | cut -d' ' -f2-)
   [ -n "$pdf" ] || { echo "no ${kind%%:*} pages from the printer" >&2; exit 1; }
   png="$out/print-${kind#*:}"

@@ -36,7 +36,12 @@ step() {
 if [ $demo -eq 1 ]; then
   export PINVALE_WINEPREFIX="${PINVALE_DEMO_WINEPREFIX:-$here/build/wine-demo}"
 fi
-step "checking the tools (first time: installs them)" setup "$here/scripts/setup.sh"
+step "checking the tools (first time: installs them)" setup "$here/scripts/setup.sh" --tools-only
+# The printers and the Wine prefix (the first time some seconds) are made while the
+# program builds; the program waits for them only when it starts.
+echo "run: checking the Wine prefix beside the build (first time: makes it)"
+("$here/scripts/printer.sh" && "$here/scripts/wineprefix.sh") >"$logs/wine-prefix.log" 2>&1 &
+prefix_job=$!
 
 tree="${PINVALE_TREE:-$here/build/win32}"
 release="${PINVALE_RELEASE_TREE:-$here/build/release}"
@@ -68,6 +73,11 @@ elif [ -z "${PINVALE_TREE:-}" ]; then
   step "building the program (a minute or more the first time)" build-program build_program
 elif [ $demo -eq 1 ]; then
   step "building the demo writer" build-demo build_demo_writer
+fi
+if ! wait $prefix_job; then
+  echo "run: making the Wine prefix FAILED; the end of $logs/wine-prefix.log:" >&2
+  tail -40 "$logs/wine-prefix.log" >&2
+  exit 1
 fi
 tree=$(cd "$tree" && pwd)
 . "$here/scripts/wine-env.sh"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything the build and the tests need on a fresh Debian machine (as root),
 # then makes the private Wine prefix. Safe to run again: every step checks first.
+# Usage: setup.sh [--tools-only]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -20,5 +21,8 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 "$here/scripts/sqlite.sh"
+# --tools-only: the caller makes the printers and the Wine prefix itself (the run
+# command makes them while it builds).
+[ "${1:-}" = --tools-only ] && exit 0
 "$here/scripts/printer.sh"
 "$here/scripts/wineprefix.sh"

@@ -77,9 +77,11 @@ void FillList(HWND dialog, HWND list, const RecordTable& table) {
     ReleaseDC(list, dc);
   }
   const int pad = Units(dialog, COLUMN_PAD_UNITS, 0, false);
+  const std::vector<bool> numbers = NumberColumns(table);
   for (size_t c = 0; c < table.headers.size(); ++c) {
     LVCOLUMNA column{};
-    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+    column.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+    column.fmt = numbers[c] ? LVCFMT_RIGHT : LVCFMT_LEFT;
     column.pszText = const_cast<char*>(table.headers[c].c_str());
     column.iSubItem = static_cast<int>(c);
     column.cx = widths[c] + pad;

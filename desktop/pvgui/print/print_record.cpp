@@ -16,13 +16,15 @@ int TextWidth(HDC dc, const std::string& text) {
   return size.cx;
 }
 
-// A line of cells at the columns' left edges, each clipped to its column.
-void PrintCells(HDC dc, const std::vector<std::string>& cells, const std::vector<int>& left, int right, int y,
-                int height) {
+// A line of cells in their columns, each clipped to its column: numbers end a gap short
+// of the next column, the rest start at the column's left edge.
+void PrintCells(HDC dc, const std::vector<std::string>& cells, const std::vector<int>& left,
+                const std::vector<bool>& numbers, int right, int gap, int y, int height) {
   for (size_t c = 0; c < cells.size() && c < left.size(); ++c) {
     const int end = c + 1 < left.size() ? left[c + 1] : right;
     const RECT clip{left[c], y, end, y + height};
-    ExtTextOutA(dc, left[c], y, ETO_CLIPPED, &clip, cells[c].c_str(), static_cast<UINT>(cells[c].size()), nullptr);
+    const int x = c < numbers.size() && numbers[c] ? std::max(left[c], end - gap - TextWidth(dc, cells[c])) : left[c];
+    ExtTextOutA(dc, x, y, ETO_CLIPPED, &clip, cells[c].c_str(), static_cast<UINT>(cells[c].size()), nullptr);
   }
 }
 
@@ -89,13 +91,16 @@ void PrintTable(HDC dc, const RecordTable& table, int left, int right) {
     x += w;
   }
   const int line = job.smallLineHeight;
-  PrintCells(dc, table.headers, lefts, right, job.printY, line);
+  const std::vector<bool> numbers = NumberColumns(table);
+  // The last column ends where its width does, not at the margin.
+  right = left + static_cast<int>(std::min<int64_t>(total, right - left));
+  PrintCells(dc, table.headers, lefts, numbers, right, gap, job.printY, line);
   for (const auto& row : table.rows) {
     if (NextLine(line)) {
-      PrintCells(dc, table.headers, lefts, right, job.printY, line);  // the columns' names again
+      PrintCells(dc, table.headers, lefts, numbers, right, gap, job.printY, line);  // the columns' names again
       PrintAdvance(line);
     }
-    PrintCells(dc, row, lefts, right, job.printY, line);
+    PrintCells(dc, row, lefts, numbers, right, gap, job.printY, line);
   }
 }
 

@@ -327,28 +327,10 @@ bool ChangesManyRows(HWND list, UINT message, WPARAM wParam) {
   }
 }
 
-// The owner-data list keeps no item data of its own: the view answers for it, and keeps
-// rows put into the list from outside as rows of their own.
+// The owner-data list keeps no rows of its own: a row taken out of the list from outside
+// leaves the view's rows too.
 LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case LVM_INSERTITEMA:
-    case LVM_INSERTITEMW: {
-      const auto* item = reinterpret_cast<const LVITEMA*>(lParam);
-      if (!item) break;
-      RoundRow row;
-      row.readable = false;
-      if (item->mask & LVIF_PARAM) row.recordId = static_cast<int32_t>(item->lParam);
-      if (message == LVM_INSERTITEMA && (item->mask & LVIF_TEXT) && item->pszText &&
-          item->pszText != LPSTR_TEXTCALLBACKA)
-        row.text[0] = InternRoundText(item->pszText);
-      const int at = std::clamp(item->iItem, 0, RowCount());
-      g_rows.push_back(std::move(row));
-      g_order.insert(g_order.begin() + at, static_cast<int>(g_rows.size() - 1));
-      g_fillOrder = false;
-      g_rowsRead = PvDataChangeCount() - 1;  // its round is read at the next sort
-      CallWindowProcA(g_listProc, list, message, wParam, lParam);
-      return at;
-    }
     case LVM_DELETEITEM:
       if (static_cast<int>(wParam) >= 0 && static_cast<int>(wParam) < RowCount())
         g_order.erase(g_order.begin() + static_cast<int>(wParam));
@@ -358,13 +340,6 @@ LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
       g_rows.clear();
       g_order.clear();
       break;
-    case LVM_GETITEMA:
-    case LVM_GETITEMW: {
-      const LRESULT got = CallWindowProcA(g_listProc, list, message, wParam, lParam);
-      auto* item = reinterpret_cast<LVITEMA*>(lParam);
-      if (item && (item->mask & LVIF_PARAM)) item->lParam = IdAt(item->iItem);
-      return got && item && item->iItem >= 0 && item->iItem < RowCount();
-    }
     case WM_SETREDRAW: g_redrawOff = wParam == FALSE; break;
     default:
       if (!g_redrawOff && ChangesManyRows(list, message, wParam)) {
@@ -587,6 +562,8 @@ int RoundsNextSelected(int after, int* recordId) {
   if (recordId) *recordId = IdAt(item);
   return item;
 }
+
+int RoundsRowId(int row) { return IdAt(row); }
 
 RoundEditorFunction SetRoundsViewEditor(RoundEditorFunction editor) {
   const RoundEditorFunction previous = g_editor;

@@ -10,6 +10,9 @@
 // when no selected row follows. The export records walk the selection with it.
 int RoundsNextSelected(int after, int* recordId);
 
+// The round id of a row (its owner-data list holds none), 0 outside the rows.
+int RoundsRowId(int row);
+
 // The editor the view's add and edit open on its round buffer: the round editor unless
 // replaced (the view's suites put a scripted editor in its place). Returns the one it
 // replaces.

@@ -259,7 +259,9 @@ bool IsHoleBox(HWND window) {
   char cls[16] = "";
   if (!window || !GetClassNameA(window, cls, sizeof cls) || lstrcmpiA(cls, "Button") != 0)
     return false;
-  return (GetWindowLongA(window, GWL_STYLE) & 0x4002) == 0x4002;
+  // The hole boxes are the check boxes that notify (the per-hole rows).
+  constexpr LONG HOLE_BOX_STYLE = BS_NOTIFY | BS_CHECKBOX;
+  return (GetWindowLongA(window, GWL_STYLE) & HOLE_BOX_STYLE) == HOLE_BOX_STYLE;
 }
 
 void Paint(HWND dialog) {

@@ -82,7 +82,39 @@ RecordTable LeftOutTable(const HandicapRecord& record, const PageTexts& texts) {
   return table;
 }
 
+// "-12.3": an optional minus, digits, an optional point and digits.
+bool IsDecimal(std::string_view text) {
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  const size_t point = text.find('.');
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (point == std::string_view::npos) return digits(text);
+  return digits(text.substr(0, point)) && digits(text.substr(point + 1));
+}
+
+bool IsNumberCell(std::string_view text) {
+  constexpr std::string_view PAIR = " / ";
+  const size_t pair = text.find(PAIR);
+  if (pair == std::string_view::npos) return IsDecimal(text);
+  return IsDecimal(text.substr(0, pair)) && IsDecimal(text.substr(pair + PAIR.size()));
+}
+
 }  // namespace
+
+std::vector<bool> NumberColumns(const RecordTable& table) {
+  std::vector<bool> numbers(table.headers.size(), false);
+  for (size_t c = 0; c < numbers.size(); ++c) {
+    bool filled = false, all = true;
+    for (const auto& row : table.rows) {
+      if (c >= row.size() || row[c].empty()) continue;
+      filled = true;
+      all = all && IsNumberCell(row[c]);
+    }
+    numbers[c] = filled && all;
+  }
+  return numbers;
+}
 
 std::string IndexTenthsText(int32_t tenths) {
   const TenthsParts parts = SplitTenths(tenths);

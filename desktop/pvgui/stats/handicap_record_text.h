@@ -29,6 +29,11 @@ struct RecordTable {
   std::vector<std::vector<std::string>> rows;
 };
 
+// For each column, whether every filled cell of it is a number ("12", "-0.5", a rating and
+// slope "72.3 / 136") and one at least is filled: those columns stand right-aligned
+// wherever the table is shown.
+std::vector<bool> NumberColumns(const RecordTable& table);
+
 enum { RECORD_TABLE_RECENT = 0, RECORD_TABLE_REVISIONS = 1, RECORD_TABLE_LEFT_OUT = 2, RECORD_TABLE_COUNT = 3 };
 
 struct HandicapRecordView {

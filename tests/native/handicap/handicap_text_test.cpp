@@ -148,3 +148,30 @@ TEST(HandicapRecordViewOf, NoIndexYetAndTheAdjustmentOfFewRounds) {
   EXPECT_EQ(view.summary, "Handicap index: 13.0");
   EXPECT_EQ(view.basis, "best 1 of the last 3 counting rounds, less 2.0");
 }
+
+TEST(NumberColumns, AColumnIsRightAlignedWhenEveryFilledCellIsANumber) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> cells;  // one column, top to bottom
+    bool number;
+  };
+  const Case cases[] = {
+      {"whole numbers", {"92", "102"}, true},
+      {"tenths, negative too", {"16.4", "-0.5", "0.0"}, true},
+      {"a rating and a slope", {"72.3 / 136", "67.5 / 122"}, true},
+      {"empty cells left out", {"", "-1.0 ", "-1.0"}, false},
+      {"empty cells do not count against", {"", "3.8", ""}, true},
+      {"all empty", {"", ""}, false},
+      {"dates", {"12/21/2026", "5/5/2026"}, false},
+      {"names", {"Black", "72"}, false},
+      {"words after a number", {"-1.0 (exceptional -1.0)"}, false},
+      {"a lone minus or point", {"-", "."}, false},
+      {"a point without tenths", {"72."}, false},
+  };
+  for (const Case& c : cases) {
+    RecordTable table;
+    table.headers = {"Date", "Value"};
+    for (const std::string& cell : c.cells) table.rows.push_back({"1/1/2026", cell});
+    EXPECT_EQ(NumberColumns(table), (std::vector<bool>{false, c.number})) << c.what;
+  }
+}

@@ -69,9 +69,21 @@ Rows ReadRows(HWND dialog, int id) {
   return rows;
 }
 
+// Each column's alignment: 'L' or 'R'.
+std::string Alignments(HWND dialog, int id) {
+  HWND list = GetDlgItem(dialog, id);
+  std::string formats;
+  LVCOLUMNA column{};
+  column.mask = LVCF_FMT;
+  for (int c = 0; SendMessageA(list, LVM_GETCOLUMNA, c, reinterpret_cast<LPARAM>(&column)); ++c)
+    formats += (column.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT ? 'R' : 'L';
+  return formats;
+}
+
 struct RecordSeen {
   std::string summary, notCarried;
   Rows recent, revisions, leftOut;
+  std::string recentAlignments, revisionAlignments, leftOutAlignments;
   std::string copied;
   bool resizable = false;
   int listHeightBefore = 0, listHeightAfter = 0;
@@ -91,6 +103,9 @@ DialogStep ReadRecord(const std::string& caption, RecordSeen* seen) {
             seen->recent = ReadRows(dialog, IDC_HREC_RECENT);
             seen->revisions = ReadRows(dialog, IDC_HREC_REVISIONS);
             seen->leftOut = ReadRows(dialog, IDC_HREC_LEFT_OUT);
+            seen->recentAlignments = Alignments(dialog, IDC_HREC_RECENT);
+            seen->revisionAlignments = Alignments(dialog, IDC_HREC_REVISIONS);
+            seen->leftOutAlignments = Alignments(dialog, IDC_HREC_LEFT_OUT);
             SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_HREC_COPY, BN_CLICKED),
                          reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_HREC_COPY)));
             seen->copied = ClipboardText();
@@ -143,6 +158,11 @@ void ExpectFaysRecord(const RecordSeen& seen) {
                                                        "nine holes: not carried (needs nine-hole ratings)"}));
   EXPECT_EQ(seen.leftOut[1], (std::vector<std::string>{Date(kDay + 3), "Linden Hills", "White", "18",
                                                        "tee not rated for women"}));
+  // Numbers right-aligned: gross, adjusted, rating and slope, differential; the rounds
+  // and the indexes; the holes. Empty columns and texts left.
+  EXPECT_EQ(seen.recentAlignments, "LLLRRRRLL");
+  EXPECT_EQ(seen.revisionAlignments, "LRRLLR");
+  EXPECT_EQ(seen.leftOutAlignments, "LLLRL");
   EXPECT_NE(seen.notCarried.find("playing conditions"), std::string::npos);
   EXPECT_EQ(seen.notCarried.substr(seen.notCarried.size() - 38), "which the course records do not hold).");
   EXPECT_EQ(seen.copied.rfind("Handicap Record - Fay Finch\r\nHandicap index: 14.0\r\n", 0), 0u);

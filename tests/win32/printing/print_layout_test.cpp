@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
 #include <string>
 
 #include "card_fixture.h"
+#include "drawn_pixels.h"
 #include "lcwin.h"
 #include "print/list_lines.h"
 #include "print/print_job.h"
@@ -77,42 +79,36 @@ TEST(PrintArithmetic, ReportBarsStayInTheirBox) {
 // ---- jobs on a memory context ----------------------------------------------------------
 
 // A white page-sized memory bitmap; the job is laid out on it as on a printer.
-class MemoryPage {
+class MemoryPage : public Drawing {
  public:
-  MemoryPage(int width, int height) {
-    dc_ = CreateCompatibleDC(nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    old_ = SelectObject(dc_, bitmap_);
-    RECT all{0, 0, width, height};
-    FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  }
-  ~MemoryPage() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
+  using Drawing::Drawing;
   // Pixels that are not white in the rectangle.
   int Ink(const RECT& rect) const {
-    GdiFlush();
-    int n = 0;
-    for (int y = rect.top; y < rect.bottom; ++y)
-      for (int x = rect.left; x < rect.right; ++x) n += GetPixel(dc_, x, y) != RGB(255, 255, 255);
-    return n;
+    const int area = std::max<int>(rect.right - rect.left, 0) * std::max<int>(rect.bottom - rect.top, 0);
+    return area - Count(rect, RGB(255, 255, 255));
   }
-
- private:
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
 };
+
+// The lines of ink in the area, top to bottom: each the box around a run of pixel rows
+// that hold ink.
+std::vector<RECT> InkLines(const Drawing& page, const RECT& area) {
+  std::vector<RECT> lines;
+  bool inLine = false;
+  for (int y = area.top; y < area.bottom; ++y) {
+    const RECT row = page.Ink({area.left, y, area.right, y + 1}, RGB(255, 255, 255));
+    if (row.right == 0) {
+      inLine = false;
+      continue;
+    }
+    if (!inLine) lines.push_back(row);
+    RECT& line = lines.back();
+    line.left = std::min(line.left, row.left);
+    line.right = std::max(line.right, row.right);
+    line.bottom = row.bottom;
+    inLine = true;
+  }
+  return lines;
+}
 
 TEXTMETRICA MetricsOf(HDC dc, HFONT font) {
   const HGDIOBJ old = SelectObject(dc, font);
@@ -238,6 +234,39 @@ TEST_F(LayoutJob, HandicapRecordKeepsToTheMarginsAndRunsOntoNewPages) {
   PrintHandicapRecordPages(RecordViewOf(60));
   EXPECT_GE(PrintJob().printPage, 3);
   EXPECT_LT(PrintJob().printY, limit);
+}
+
+TEST_F(LayoutJob, HandicapRecordNumbersEndInOneLineUnderTheirHeading) {
+  const PageMetrics page{850, 1100, 100, 100};
+  Open(page, "Handicap Record - Golfer");
+  HandicapRecordView view;
+  view.title = "Handicap Record - Golfer";
+  view.summary = "S";  // short texts: only the table reaches the numbers' column
+  RecordTable table;
+  table.title = "T";
+  table.headers = {"Name", "Count"};
+  table.rows = {{"Ann", "7"}, {"Bob", "1234"}, {"Cy", ""}};
+  view.tables = {table};
+  view.notCarried = "N";
+  PrintHandicapRecordPages(view);
+  const PrintJobState& job = PrintJob();
+  const HGDIOBJ old = SelectObject(canvas.dc(), job.smallFont);
+  int names = 0;
+  for (const char* name : {"Name", "Ann", "Bob", "Cy"}) {
+    SIZE size{};
+    GetTextExtentPoint32A(canvas.dc(), name, static_cast<int>(std::strlen(name)), &size);
+    names = std::max<int>(names, size.cx);
+  }
+  SelectObject(canvas.dc(), old);
+  const int countLeft = page.dpiX / 2 + names + page.dpiX / 8;  // the names' column and its gap
+  const std::vector<RECT> lines = InkLines(canvas, {countLeft, page.dpiY, page.horzRes, page.vertRes - page.dpiY / 2});
+  ASSERT_EQ(lines.size(), 3u) << "the heading, 7 and 1234";
+  // Ink, not advance widths: the heading's last letter may end a few pixels off.
+  EXPECT_NEAR(lines[1].right, lines[2].right, 1);
+  EXPECT_NEAR(lines[1].right, lines[0].right, 4);
+  EXPECT_GT(lines[1].left, lines[2].left) << "7 is right of 1234's start";
+  EXPECT_GE(lines[2].left, countLeft);
+  EXPECT_LT(lines[0].right, countLeft + page.dpiX) << "the last column ends at its width, not the margin";
 }
 
 TEST_F(LayoutJob, AdvanceBreaksExactlyAtTheBottomLimit) {

@@ -1,6 +1,7 @@
 // Not a test: prints a scorecard page (two rounds of four players with their games, in
-// colour), a list of twelve courses, a player list and a statistics report from demo
-// data on the default printer, for scripts/print-pictures.sh to turn into pictures.
+// colour), a list of twelve courses, a player list, a statistics report and the owner's
+// handicap record from demo data on the default printer, for scripts/print-pictures.sh to
+// turn into pictures.
 #include <windows.h>
 
 #include <cstdio>
@@ -11,9 +12,12 @@
 #include "demo_generator.h"
 #include "lcreg.h"
 #include "lcwin.h"
+#include "kit/page_file.h"
 #include "print/print_job.h"
+#include "print/print_record.h"
 #include "resources/resource.h"
 #include "shell_test_support.h"
+#include "stats/handicap_record.h"
 #include "stats/stats_compute.h"
 #include "stats/stats_report.h"
 
@@ -126,6 +130,12 @@ int main(int argc, char** argv) {
     PrintStatsReport(OWNER_PLAYER_ID);
     printed = 1;
   });
-  std::printf("%zu rounds, %d report\n", rounds.size(), printed);
+
+  PlayerRecord owner{};
+  LcWinGetRecordByID(RECORD_PLAYER, &owner, OWNER_PLAYER_ID);
+  const HandicapRecordView record = HandicapRecordViewOf(
+      ReadHandicapRecord(OWNER_PLAYER_ID, owner.sex), FieldText(owner.fullName), ProgramPageTexts());
+  WithDialogs({{"Print", Ok}}, [&] { printed += PrintHandicapRecord(nullptr, record); });
+  std::printf("%zu rounds, %d reports\n", rounds.size(), printed);
   return 0;
 }

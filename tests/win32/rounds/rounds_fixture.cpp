@@ -5,6 +5,7 @@
 
 #include "bounded_text.h"
 #include "lcwin.h"
+#include "rounds/rounds_view.h"
 #include "scorecard/scorecard.h"
 
 RecordTime MakeTime(int year, int month, int day, int hour, int minute) {
@@ -61,13 +62,7 @@ std::string RoundsTest::Text(int item, int column) {
   return text;
 }
 
-int RoundsTest::IdAt(int item) {
-  LVITEMA row{};
-  row.mask = LVIF_PARAM;
-  row.iItem = item;
-  ListView_GetItem(List(), &row);
-  return static_cast<int>(row.lParam);
-}
+int RoundsTest::IdAt(int item) { return RoundsRowId(item); }
 
 int RoundsTest::ImageAt(int item) {
   LVITEMA row{};

@@ -234,29 +234,27 @@ TEST_F(RoundsTest, NextSelectedWalksTheSelectedRowsWithTheirIds) {
 }  // namespace
 
 namespace {
-TEST_F(RoundsTest, RowsPutInFromOutsideKeepTheirIdsAndTexts) {
+// The owner-data list holds no ids: the view gives each row's round id, and a row taken
+// out of the list leaves the view's rows with it.
+TEST_F(RoundsTest, RowsGiveTheirRoundIdsAndARowTakenOutLeavesTheView) {
+  const int course = AddCourse("Pine Hollow", "Pinvale");
+  std::vector<int> ids;
+  for (int day = 3; day >= 1; --day)  // newest first, as the list shows them
+    ids.push_back(AddRoundRecord({course, {OWNER_PLAYER_ID}, MakeTime(2000, 3, day, 9, 0), 0, day}));
+  Refill();
   HWND list = List();
-  ListView_DeleteAllItems(list);
-  const std::array<int, 3> ids = {41, 7, 19};
-  for (size_t i = 0; i < ids.size(); ++i) {
-    LVITEMA item{};
-    item.mask = LVIF_TEXT | LVIF_PARAM;
-    item.iItem = static_cast<int>(i);
-    item.pszText = const_cast<char*>("round");
-    item.lParam = ids[i];
-    EXPECT_EQ(ListView_InsertItem(list, &item), static_cast<int>(i));
-  }
   ASSERT_EQ(ListView_GetItemCount(list), 3);
-  EXPECT_EQ(Ids(), (std::vector<int>{41, 7, 19}));
-  EXPECT_EQ(Text(1, 0), "round");
+  EXPECT_EQ(Ids(), ids);
+  EXPECT_EQ(RoundsRowId(-1), 0);
+  EXPECT_EQ(RoundsRowId(3), 0);
   Select({0, 2});
   int id = 0;
   EXPECT_EQ(RoundsNextSelected(-1, &id), 0);
-  EXPECT_EQ(id, 41);
+  EXPECT_EQ(id, ids[0]);
   EXPECT_EQ(RoundsNextSelected(0, &id), 2);
-  EXPECT_EQ(id, 19);
+  EXPECT_EQ(id, ids[2]);
   ListView_DeleteItem(list, 1);
-  EXPECT_EQ(Ids(), (std::vector<int>{41, 19}));
+  EXPECT_EQ(Ids(), (std::vector<int>{ids[0], ids[2]}));
 }
 
 TEST_F(RoundsTest, ASortKeepsSeveralSelectedRoundsAndTheFocus) {

@@ -2,6 +2,11 @@
 
 #include "wide_text.h"
 
+#include <vector>
+
+#include "records.h"
+#include "shell/tab_view.h"
+
 void MainWindowTest::SetUp() {
   database_ = folder_.File("golf.gdb");
   ASSERT_TRUE(LcWinOpenGolfDatabase(database_.c_str()));
@@ -35,7 +40,25 @@ void MainWindowTest::ClickTab(int tab) {
 void MainWindowTest::FillRows(int rows, int selected) {
   HWND list = CurrentView()->list();
   ASSERT_NE(list, nullptr);
-  for (int i = 0; i < rows; ++i) {
+  if (CurrentTab() == TAB_ROUNDS) {
+    RoundRecord round{};
+    std::vector<int> old;
+    for (int more = LcWinGetFirstRecord(RECORD_ROUND, &round); more;
+         more = LcWinGetNextRecord(RECORD_ROUND, &round))
+      old.push_back(round.recordId);
+    for (int id : old) ASSERT_TRUE(LcWinMarkRecordDeleted(RECORD_ROUND, id));
+    const int course = AddCourse("Row Course", "Here");
+    for (int i = 0; i < rows; ++i) {
+      round = RoundRecord{};
+      round.courseId = course;
+      round.players[0].playerId = OWNER_PLAYER_ID;
+      round.startTime = 86400u * (i + 1);
+      ASSERT_TRUE(LcWinNewRecord(RECORD_ROUND, &round));
+    }
+    RoundsTabView.refresh();
+    ASSERT_EQ(ListView_GetItemCount(list), rows);
+  }
+  for (int i = 0; CurrentTab() != TAB_ROUNDS && i < rows; ++i) {
     LVITEMA item{};
     item.mask = LVIF_TEXT | LVIF_PARAM;
     item.iItem = i;

@@ -25,7 +25,9 @@ class MainWindowTest : public ::testing::Test {
 
   // Selects the tab as a click does: the tab control's selection and its notification.
   void ClickTab(int tab);
-  // Adds rows to the current tab's list and selects the first `selected` of them.
+  // Gives the current tab's list `rows` rows and selects the first `selected` of them:
+  // the Rounds list shows rounds of the database only (an owner-data list), so its rows
+  // are that many rounds, made anew; the other lists take plain rows.
   void FillRows(int rows, int selected);
   std::string StatusPart(int part);
   std::string MenuBarText(int position);
