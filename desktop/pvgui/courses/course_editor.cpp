@@ -10,6 +10,7 @@
 #include "shell/app_state.h"
 #include "bounded_text.h"
 #include "kit/center_window.h"
+#include "kit/dpi_scale.h"
 #include "kit/number_field.h"
 #include "core/course_tees.h"
 #include "core/course_usage.h"
@@ -35,7 +36,7 @@ constexpr TextField TEXT_FIELDS[] = {{IDC_COURSE_NAME, 39},    {IDC_COURSE_CITY,
                                      {IDC_COURSE_PHONE, 17}};
 constexpr UINT HOLE_COLUMNS[] = {IDS_HOLES_COL_HOLES, IDS_HOLES_COL_PAR, IDS_HOLES_COL_LENGTH,
                                  IDS_HOLES_COL_HANDICAP};
-constexpr int HOLE_COLUMN_WIDTH = 60;
+constexpr int HOLE_COLUMN_WIDTH = 60;  // pixels at 96 dpi
 
 int RoundsOnCourse(CourseEditor* editor) {
   if (editor->roundsOnCourse < 0)
@@ -88,7 +89,7 @@ void SetUpHoleList(HWND dialog) {
     LVCOLUMNA column{};
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
     column.fmt = LVCFMT_RIGHT;
-    column.cx = HOLE_COLUMN_WIDTH;
+    column.cx = ScaleForWindow(holes, HOLE_COLUMN_WIDTH);
     column.pszText = title.data();
     column.iSubItem = FIRST_HOLE_CELL + i;
     SendMessageA(holes, LVM_INSERTCOLUMNA, FIRST_HOLE_CELL + i, reinterpret_cast<LPARAM>(&column));

@@ -98,6 +98,11 @@ void Layout(int left, int top, int right, int bottom, int header) {
 
 void NewSplit(int perMille) { g_split = ClampSplitPerMille(perMille); }
 
+// The card measures itself in its font at the new dpi when it is laid out next.
+void DpiChanged(UINT fromDpi, UINT toDpi) {
+  RecordListDpiChanged(g_list, fromDpi, toDpi);
+}
+
 void Refresh() {
   if (g_card) ShowCourseOnCard(g_card, 0);
   FillCourseList(g_list, g_sort);
@@ -212,6 +217,7 @@ const TabView CoursesTabView = [] {
   view.list = List;
   view.nextSelected = NextSelected;
   view.newSplit = NewSplit;
+  view.dpiChanged = DpiChanged;
   return view;
 }();
 

@@ -34,9 +34,10 @@ extern "C" EXCEPTION_DISPOSITION __cdecl GuardHandler(EXCEPTION_RECORD* record, 
   longjmp(g_resume, 1);
 }
 
-int PumpMessages() {
+int PumpMessages(int (*keys)(MSG*)) {
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (keys && keys(&message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
@@ -44,7 +45,7 @@ int PumpMessages() {
 }
 }  // namespace
 
-LoopResult RunGuardedMessageLoop() {
+LoopResult RunGuardedMessageLoop(int (*keys)(MSG*)) {
   // The registration must live on this thread's stack: the dispatcher refuses others.
   ExceptionRegistration registration;
   g_outerChain = ChainHead();
@@ -56,7 +57,7 @@ LoopResult RunGuardedMessageLoop() {
   registration.next = g_outerChain;
   registration.handler = reinterpret_cast<void*>(&GuardHandler);
   SetChainHead(&registration);
-  const int code = PumpMessages();
+  const int code = PumpMessages(keys);
   SetChainHead(registration.next);
   return LoopResult{false, code, 0};
 }

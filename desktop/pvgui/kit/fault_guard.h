@@ -10,8 +10,9 @@ struct LoopResult {
   DWORD faultCode;  // the exception code when it faulted
 };
 
-// Get, translate, dispatch until the quit message or a fault.
-LoopResult RunGuardedMessageLoop();
+// Get, translate, dispatch until the quit message or a fault. keys, when given, sees each
+// message first and returns nonzero for one it has handled (and dispatched) itself.
+LoopResult RunGuardedMessageLoop(int (*keys)(MSG*) = nullptr);
 
 // Runs body(context) under a guard of its own (nested guards each catch their own
 // faults). Returns true when the body ran to its end, false after a fault inside it,

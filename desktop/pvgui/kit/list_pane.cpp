@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "dpi_scale.h"
+
 void ShowListPane(HWND list) {
   if (!list) return;
   ShowWindow(list, SW_SHOW);
@@ -15,6 +17,7 @@ void ShowListPane(HWND list) {
 
 void LayoutListPane(HWND list, int left, int top, int right, int bottom, int headerHeight) {
   if (!list) return;
-  MoveWindow(list, left + 4, top + headerHeight + 4, right - left - 8,
-             bottom - top - headerHeight - 8, TRUE);
+  const int margin = ScaleForWindow(list, 4);
+  MoveWindow(list, left + margin, top + headerHeight + margin, right - left - 2 * margin,
+             bottom - top - headerHeight - 2 * margin, TRUE);
 }

@@ -5,14 +5,18 @@
 #include <algorithm>
 #include <array>
 
+#include "art_images.h"
+#include "dpi_scale.h"
 #include "shell/app_state.h"
 #include "res_text.h"
 #include "resources/resource.h"
 #include "row_images.h"
 #include "trace.h"
+#include "ui_font.h"
 
 namespace {
 constexpr int MAX_COLUMNS = 8;
+constexpr int SYNC_IMAGE_WIDTH = 18;  // the sync picture at 16 pixels
 constexpr int HEADING_PADDING = 16;  // a heading's margins around its text and sort mark
 constexpr int SYNC_IMAGE_MARGIN = 3;  // between the sync picture and the row's text
 }
@@ -34,11 +38,8 @@ HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int
   }
   ListView_SetExtendedListViewStyle(
       list, ListView_GetExtendedListViewStyle(list) | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-  // The list owns its image list and destroys it with itself.
-  HIMAGELIST images = SyncRowImages(ImageList_LoadImageA(AppInstance(), MAKEINTRESOURCEA(IDB_SYNC), 18,
-                                                         0, RGB(0, 255, 0), IMAGE_BITMAP, 0),
-                                    SYNC_IMAGE_MARGIN);
-  if (images) ListView_SetImageList(list, images, LVSIL_SMALL);
+  const UINT dpi = WindowDpi(parent);
+  SetListDpi(list, dpi);
 
   for (int i = 0; i < count; ++i) {
     std::array<char, 64> title;
@@ -47,7 +48,8 @@ HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
     column.fmt = columns[i].format;
     // Never so narrow that the heading is cut, whatever width was stored.
-    column.cx = std::max<int>(widths[i], ListView_GetStringWidth(list, title.data()) + HEADING_PADDING);
+    column.cx = std::max<int>(ScaleToDpi(widths[i], dpi),
+                              ListView_GetStringWidth(list, title.data()) + ScaleToDpi(HEADING_PADDING, dpi));
     column.pszText = title.data();
     column.iSubItem = i;
     SendMessageA(list, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
@@ -58,8 +60,33 @@ HWND CreateRecordList(HWND parent, ListKind kind, const ListColumn* columns, int
 void StoreRecordListWidths(HWND list, ListKind kind, int count) {
   if (!list || count > MAX_COLUMNS) return;
   std::array<int32_t, MAX_COLUMNS> widths{};
-  for (int i = 0; i < count; ++i) widths[i] = ListView_GetColumnWidth(list, i);
+  // Stored in 96-dpi units, so the widths fit a screen of any dpi.
+  const UINT dpi = WindowDpi(list);
+  for (int i = 0; i < count; ++i) widths[i] = UnscaleFromDpi(ListView_GetColumnWidth(list, i), dpi);
   SettingsWriteColumnWidths(kind, widths.data(), count);
+}
+
+void SetListDpi(HWND list, UINT dpi) {
+  if (!list) return;
+  SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(MessageFontForDpi(dpi)), FALSE);
+  // The list owns its image list and destroys it with itself (or when it is replaced).
+  HIMAGELIST images = SyncRowImages(LoadArtImages(IDB_SYNC, SYNC_IMAGE_WIDTH, dpi, RGB(0, 255, 0)),
+                                    ScaleToDpi(SYNC_IMAGE_MARGIN, dpi));
+  if (HIMAGELIST old = ListView_SetImageList(list, images, LVSIL_SMALL)) ImageList_Destroy(old);
+}
+
+void RescaleListColumns(HWND list, UINT fromDpi, UINT toDpi) {
+  if (!list) return;
+  HWND header = ListView_GetHeader(list);
+  const int count = header ? Header_GetItemCount(header) : 0;
+  for (int i = 0; i < count; ++i)
+    ListView_SetColumnWidth(list, i, MulDiv(ListView_GetColumnWidth(list, i),
+                                            static_cast<int>(toDpi), static_cast<int>(fromDpi)));
+}
+
+void RecordListDpiChanged(HWND list, UINT fromDpi, UINT toDpi) {
+  SetListDpi(list, toDpi);
+  RescaleListColumns(list, fromDpi, toDpi);
 }
 
 int ListSelectedCount(HWND list) {

@@ -5,31 +5,12 @@
 #include <cstring>
 
 #include "shell/app_state.h"
+#include "dpi_scale.h"
 #include "pattern_text.h"
+#include "ui_font.h"
 
 namespace {
 std::array<char, 256> g_shared;
-int g_baseUnit;  // average character width of the message font + 1; 0 until measured
-
-int MeasureBaseUnit() {
-  NONCLIENTMETRICSA metrics{};
-  metrics.cbSize = sizeof metrics;
-  int base = 0;
-  if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-    if (HFONT font = CreateFontIndirectA(&metrics.lfMessageFont)) {
-      if (HDC dc = GetDC(nullptr)) {
-        HGDIOBJ old = SelectObject(dc, font);
-        TEXTMETRICA tm{};
-        if (GetTextMetricsA(dc, &tm)) base = tm.tmAveCharWidth + 1;
-        SelectObject(dc, old);
-        ReleaseDC(nullptr, dc);
-      }
-      DeleteObject(font);
-    }
-  }
-  if (base <= 0) base = LOWORD(GetDialogBaseUnits());
-  return base;
-}
 }  // namespace
 
 int LoadResText(UINT id, char* buffer, int size) {
@@ -63,7 +44,4 @@ int CopyResText(const std::string& text, char* buffer, int size) {
   return static_cast<int>(n);
 }
 
-int DialogXToPixels(int n) {
-  if (g_baseUnit == 0) g_baseUnit = MeasureBaseUnit();
-  return MulDiv(n, g_baseUnit, 4);
-}
+int DialogXToPixels(int n) { return DialogXToPixelsForDpi(n, SystemDpi()); }

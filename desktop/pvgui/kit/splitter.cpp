@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dpi_scale.h"
 #include "lcreg.h"
 #include "resources/resource.h"
 
@@ -60,14 +61,15 @@ int ReadSplitSetting(const char* name, int defaultValue) {
 }
 
 TwoPaneRects ComputeTwoPanes(int splitPerMille, int left, int top, int right, int bottom,
-                             int headerHeight) {
-  const int splittable = std::max(0, bottom - top - headerHeight - 2 * SPLIT_BAR_SIZE);
+                             int headerHeight, UINT dpi) {
+  const int gap = ScaleToDpi(SPLIT_BAR_SIZE, dpi);
+  const int splittable = std::max(0, bottom - top - headerHeight - 2 * gap);
   const int upper = MulDiv(splittable, ClampSplitPerMille(splitPerMille), SPLIT_PER_MILLE_MAX);
-  const int width = std::max(0, right - left - 2 * SPLIT_BAR_SIZE);
-  const int x = left + SPLIT_BAR_SIZE;
-  const int upperTop = top + headerHeight + SPLIT_BAR_SIZE;
-  const int lowerTop = upperTop + upper + SPLIT_BAR_SIZE;
-  const int lowerHeight = std::max(0, bottom - top - headerHeight - upper - 3 * SPLIT_BAR_SIZE);
+  const int width = std::max(0, right - left - 2 * gap);
+  const int x = left + gap;
+  const int upperTop = top + headerHeight + gap;
+  const int lowerTop = upperTop + upper + gap;
+  const int lowerHeight = std::max(0, bottom - top - headerHeight - upper - 3 * gap);
   TwoPaneRects panes{};
   panes.upper = RECT{x, upperTop, x + width, upperTop + upper};
   panes.lower = RECT{x, lowerTop, x + width, lowerTop + lowerHeight};
@@ -76,7 +78,8 @@ TwoPaneRects ComputeTwoPanes(int splitPerMille, int left, int top, int right, in
 
 void LayoutTwoPanes(HWND upper, HWND lower, int splitPerMille, int left, int top, int right,
                     int bottom, int headerHeight) {
-  const TwoPaneRects panes = ComputeTwoPanes(splitPerMille, left, top, right, bottom, headerHeight);
+  const TwoPaneRects panes = ComputeTwoPanes(splitPerMille, left, top, right, bottom, headerHeight,
+                                             WindowDpi(upper ? upper : lower));
   if (upper)
     MoveWindow(upper, panes.upper.left, panes.upper.top, Width(panes.upper), Height(panes.upper),
                TRUE);
@@ -93,7 +96,8 @@ void SetSplitterBarBelow(HWND upperPane) {
   RECT pane{};
   GetWindowRect(upperPane, &pane);
   MapWindowPoints(nullptr, GetParent(upperPane), reinterpret_cast<POINT*>(&pane), 2);
-  g_bar = RECT{pane.left, pane.bottom, pane.right, pane.bottom + SPLIT_BAR_SIZE};
+  g_bar = RECT{pane.left, pane.bottom, pane.right,
+               pane.bottom + ScaleForWindow(upperPane, SPLIT_BAR_SIZE)};
 }
 
 void SetSplitterBarRect(const RECT& bar) { g_bar = bar; }
@@ -145,7 +149,9 @@ int TrackSplitter(HWND window, const RECT& limits, int orientation, int* share, 
   const bool horizontal = orientation == SPLIT_HORIZONTAL_BAR;
   int x = bar.left, y = bar.top;
   const int begin = horizontal ? y : x;
-  const int margin = 3 * GetSystemMetrics(horizontal ? SM_CYVSCROLL : SM_CXVSCROLL);
+  const UINT dpi = WindowDpi(window);
+  const int margin = 3 * SystemMetricForDpi(horizontal ? SM_CYVSCROLL : SM_CXVSCROLL, dpi);
+  const int arrowStep = ScaleToDpi(4, dpi);
   const int low = static_cast<int>(horizontal ? limits.top : limits.left) + margin;
   // A window too small for any movement keeps the bar at the low end.
   const int high = std::max<int>(low, (horizontal ? limits.bottom : limits.right) - margin);
@@ -187,7 +193,7 @@ int TrackSplitter(HWND window, const RECT& limits, int orientation, int* share, 
           case VK_RIGHT: {
             const bool vertical = message.wParam == VK_UP || message.wParam == VK_DOWN;
             if (vertical != horizontal) break;  // the other direction's arrows are dropped
-            const int step = (message.wParam == VK_UP || message.wParam == VK_LEFT) ? -4 : 4;
+            const int step = (message.wParam == VK_UP || message.wParam == VK_LEFT) ? -arrowStep : arrowStep;
             POINT mouse{};
             GetCursorPos(&mouse);
             if (horizontal)

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-constexpr int SPLIT_BAR_SIZE = 4;     // pixels between the two panes
+constexpr int SPLIT_BAR_SIZE = 4;     // pixels at 96 dpi between the two panes
 constexpr int SPLIT_PER_MILLE_MAX = 1000;
 
 enum SplitOrientation {
@@ -23,9 +23,10 @@ struct TwoPaneRects {
   RECT lower;  // the detail pane
 };
 // Where the two panes go for the tab control's left, top, right, bottom and header
-// height, with the upper pane taking splitPerMille of the splittable height.
+// height, with the upper pane taking splitPerMille of the splittable height; the bars and
+// margins scaled for dpi.
 TwoPaneRects ComputeTwoPanes(int splitPerMille, int left, int top, int right, int bottom,
-                             int headerHeight);
+                             int headerHeight, UINT dpi = 96);
 // Places both panes (either may be null); when the upper pane is visible the splitter
 // bar is set below it.
 void LayoutTwoPanes(HWND upper, HWND lower, int splitPerMille, int left, int top, int right,
@@ -34,7 +35,7 @@ void LayoutTwoPanes(HWND upper, HWND lower, int splitPerMille, int left, int top
 // The bar of the visible two-pane view, in the main window's client coordinates; empty
 // when the visible view has none.
 RECT SplitterBarRect();
-// The bar: the pane's left and right, from its bottom edge down SPLIT_BAR_SIZE pixels.
+// The bar: the pane's left and right, from its bottom edge down SPLIT_BAR_SIZE (scaled).
 void SetSplitterBarBelow(HWND upperPane);
 void SetSplitterBarRect(const RECT& bar);
 void ClearSplitterBar();

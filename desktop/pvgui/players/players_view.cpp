@@ -277,6 +277,7 @@ const TabView PlayersTabView = [] {
   view.itemCount = ItemCount;
   view.doubleClick = Edit;
   view.list = List;
+  view.dpiChanged = [](UINT fromDpi, UINT toDpi) { RecordListDpiChanged(g_list, fromDpi, toDpi); };
   view.nextSelected = NextSelectedId;
   return view;
 }();

@@ -27,15 +27,28 @@ SCREEN = (90, 160, 220)
 
 
 class Canvas:
-    def __init__(self, w, h, fill):
-        self.w, self.h = w, h
-        self.px = [[fill] * w for _ in range(h)]
-        self.alpha = [[255] * w for _ in range(h)]
+    """A picture drawn on a 16-pixel grid; scale 1.5 and 2 draw the same picture at 24 and
+    32 pixels, each grid pixel a block, the lines drawn again at the finer size."""
 
-    def set(self, x, y, c, a=255):
+    def __init__(self, w, h, fill, scale=1.0):
+        self.scale = scale
+        self.w, self.h = self.at(w), self.at(h)
+        self.px = [[fill] * self.w for _ in range(self.h)]
+        self.alpha = [[255] * self.w for _ in range(self.h)]
+
+    def at(self, v):
+        """A grid coordinate's first device pixel."""
+        return int(v * self.scale + 0.5)
+
+    def put(self, x, y, c, a=255):
         if 0 <= x < self.w and 0 <= y < self.h:
             self.px[y][x] = c
             self.alpha[y][x] = a
+
+    def set(self, x, y, c, a=255):
+        for dy in range(self.at(y), max(self.at(y + 1), self.at(y) + 1)):
+            for dx in range(self.at(x), max(self.at(x + 1), self.at(x) + 1)):
+                self.put(dx, dy, c, a)
 
     def rect(self, x0, y0, x1, y1, c):
         for y in range(y0, y1 + 1):
@@ -51,6 +64,24 @@ class Canvas:
             self.set(x1, y, c)
 
     def line(self, x0, y0, x1, y1, c):
+        if self.scale == 1.0:
+            self.grid_line(x0, y0, x1, y1, c)
+            return
+        # At the larger sizes a line is a run of pen-sized squares between the grid
+        # pixels' centres, so a slant stays a slant and not a staircase of blocks.
+        pen = max(1, int(self.scale + 0.5))
+        ax, ay = (x0 + 0.5) * self.scale, (y0 + 0.5) * self.scale
+        bx, by = (x1 + 0.5) * self.scale, (y1 + 0.5) * self.scale
+        steps = max(1, int(max(abs(bx - ax), abs(by - ay)) * 2))
+        for i in range(steps + 1):
+            t = i / steps
+            cx, cy = ax + (bx - ax) * t, ay + (by - ay) * t
+            left, top = int(cx - pen / 2 + 0.5), int(cy - pen / 2 + 0.5)
+            for dy in range(pen):
+                for dx in range(pen):
+                    self.put(left + dx, top + dy, c)
+
+    def grid_line(self, x0, y0, x1, y1, c):
         dx, dy = abs(x1 - x0), -abs(y1 - y0)
         sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
         err = dx + dy
@@ -134,8 +165,8 @@ def icon_file(canvases, kind=1, hotspots=None):
 
 def transparent(w, h):
     c = Canvas(w, h, (0, 0, 0))
-    for y in range(h):
-        for x in range(w):
+    for y in range(c.h):
+        for x in range(c.w):
             c.alpha[y][x] = 0
     return c
 
@@ -202,16 +233,28 @@ def draw_delete(c, ox):
             c.set(ox + 12 - i + t, 2 + i, RED)
 
 
-def toolbar():
-    c = Canvas(80, 15, GREY)
-    for i, f in enumerate((draw_print, draw_sync, draw_add, draw_edit, draw_delete)):
-        f(c, i * 16)
+def strip(pictures):
+    """Pictures side by side; each keeps its own rounded width, so a strip of n images
+    n times that wide cuts into whole images at every size."""
+    c = Canvas(0, pictures[0].h, GREY)
+    c.w = sum(p.w for p in pictures)
+    c.px = [sum((p.px[y] for p in pictures), []) for y in range(c.h)]
+    c.alpha = [sum((p.alpha[y] for p in pictures), []) for y in range(c.h)]
     return c
 
 
+def toolbar(scale=1.0):
+    pictures = []
+    for f in (draw_print, draw_sync, draw_add, draw_edit, draw_delete):
+        c = Canvas(16, 15, GREY, scale)
+        f(c, 0)
+        pictures.append(c)
+    return strip(pictures)
+
+
 # ---- 122: the sync picture, a desktop computer linked to a handheld (18 wide)
-def sync_picture():
-    c = Canvas(18, 16, GREEN_KEY)
+def sync_picture(scale=1.0):
+    c = Canvas(18, 16, GREEN_KEY, scale)
     c.rect(0, 1, 9, 8, DARK)
     c.rect(1, 2, 8, 7, SCREEN)
     c.rect(3, 9, 6, 10, DARK)
@@ -229,16 +272,19 @@ def sync_picture():
 
 
 # ---- 204: check boxes, empty and ticked (15 x 15 each)
-def check_boxes():
-    c = Canvas(30, 15, GREEN_KEY)
-    for ox in (0, 15):
-        c.rect(ox + 1, 1, ox + 13, 13, WHITE)
-        c.frame(ox + 1, 1, ox + 13, 13, MID)
-        c.frame(ox + 2, 2, ox + 12, 12, DARK)
-    for (x, y) in ((4, 7), (5, 8), (6, 9), (7, 8), (8, 7), (9, 6), (10, 5)):
-        for t in range(3):
-            c.set(15 + x, y + t, BLACK)
-    return c
+def check_boxes(scale=1.0):
+    boxes = []
+    for ticked in (False, True):
+        c = Canvas(15, 15, GREEN_KEY, scale)
+        c.rect(1, 1, 13, 13, WHITE)
+        c.frame(1, 1, 13, 13, MID)
+        c.frame(2, 2, 12, 12, DARK)
+        if ticked:
+            for (x, y) in ((4, 7), (5, 8), (6, 9), (7, 8), (8, 7), (9, 6), (10, 5)):
+                for t in range(3):
+                    c.set(x, y + t, BLACK)
+        boxes.append(c)
+    return strip(boxes)
 
 
 # ---- cursors 132 (horizontal bar: move up and down) and 201 (vertical bar: left and right)
@@ -309,9 +355,11 @@ def main():
         with open(os.path.join(OUT, name), "wb") as f:
             f.write(data)
 
-    write("toolbar.bmp", bmp8(toolbar()))
-    write("sync.bmp", bmp8(sync_picture()))
-    write("checkbox.bmp", bmp8(check_boxes()))
+    # The list and toolbar pictures at 16, 24 and 32 pixels (96, 144 and 192 dpi).
+    for suffix, scale in (("", 1.0), ("24", 1.5), ("32", 2.0)):
+        write("toolbar%s.bmp" % suffix, bmp8(toolbar(scale)))
+        write("sync%s.bmp" % suffix, bmp8(sync_picture(scale)))
+        write("checkbox%s.bmp" % suffix, bmp8(check_boxes(scale)))
     write("split_horz.cur", icon_file([split_cursor(True)], kind=2, hotspots=[(16, 16)]))
     write("split_vert.cur", icon_file([split_cursor(False)], kind=2, hotspots=[(16, 16)]))
     write("pinvale.ico", icon_file([app_icon(32), app_icon(16), app_icon(48)]))

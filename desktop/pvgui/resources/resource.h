@@ -34,6 +34,11 @@
 #define IDC_STATS_NONE 508
 #define IDC_STATS_SAVE_WEB 509
 #define IDC_ROUNDS_SAVE_WEB 510
+// Keys without a menu item: the panes and the tabs of the main window.
+#define IDC_NEXT_PANE 144
+#define IDC_PREVIOUS_PANE 145
+#define IDC_NEXT_TAB 146
+#define IDC_PREVIOUS_TAB 147
 #define IDC_EXTENSION_FIRST 5000
 #define IDC_EXTENSION_LAST 5100
 
@@ -41,9 +46,18 @@
 #define IDB_TOOLBAR 118
 #define IDB_SYNC 122
 #define IDB_CHECKBOXES 204
+// The same pictures drawn at 24 pixels (id + 1000) and at 32 pixels (id + 2000).
+#define IDB_LARGER_STEP 1000
+#define IDB_TOOLBAR_24 1118
+#define IDB_TOOLBAR_32 2118
+#define IDB_SYNC_24 1122
+#define IDB_SYNC_32 2122
+#define IDB_CHECKBOXES_24 1204
+#define IDB_CHECKBOXES_32 2204
 #define IDR_CURSOR_SPLIT_HORZ 132  // bar wider than tall
 #define IDR_CURSOR_SPLIT_VERT 201  // bar taller than wide
 #define IDI_PINVALE 120
+#define IDR_MAIN_KEYS 213  // the main window's shortcut keys
 
 // Dialogs and their controls.
 #define IDD_IMPORT 124

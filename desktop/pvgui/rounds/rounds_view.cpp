@@ -17,6 +17,7 @@
 #include "lcreg.h"
 #include "lcwin.h"
 #include "core/column_sort.h"
+#include "kit/dialog_dpi.h"
 #include "kit/list_pane.h"
 #include "pvdata_batch.h"
 #include "pvdata_query.h"
@@ -403,6 +404,11 @@ void Refresh() {
 
 void NewSplit(int perMille) { g_split = ClampSplitPerMille(perMille); }
 
+void DpiChanged(UINT fromDpi, UINT toDpi) {
+  RecordListDpiChanged(g_list, fromDpi, toDpi);
+  RescaleChildDialog(g_panel, fromDpi, toDpi);
+}
+
 // Runs the editor until the round is stored or the user cancels. When the library
 // refuses it, the user is told and the editor opens again on what he entered.
 int EditAndStore(bool adding) {
@@ -548,6 +554,7 @@ TabView Operations() {
   view.commandWindow = CommandWindow;
   view.newSplit = NewSplit;
   view.ownNotify = OwnNotify;
+  view.dpiChanged = DpiChanged;
   return view;
 }
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/decimal_text.h"
 #include "lcwin.h"
 #include "record_readings.h"
+#include "kit/dpi_scale.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "core/round_group.h"
@@ -229,7 +230,7 @@ RECT MarkRect(HWND dialog, HWND box) {
   RECT rect{};
   GetWindowRect(box, &rect);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
-  InflateRect(&rect, 2, 1);
+  InflateRect(&rect, ScaleForWindow(dialog, 2), ScaleForWindow(dialog, 1));
   return rect;
 }
 

@@ -7,6 +7,7 @@
 
 #include "kit/center_window.h"
 #include "kit/clipboard_text.h"
+#include "kit/dpi_scale.h"
 #include "kit/page_file.h"
 #include "resources/resource.h"
 #include "rounds/settle_up.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int COLUMN_PAD = 14;  // pixels beside the widest text of a column
+constexpr int COLUMN_PAD = 14;  // 96-dpi pixels beside the widest text of a column
 constexpr int TOTALS_SHARE = 60;  // per cent of the lists' height for the totals
 
 struct SettleUpState {
@@ -54,7 +55,7 @@ void FillTotals(HWND list, const SettleUpText& text) {
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM | LVCF_FMT;
     column.fmt = c == 1 || c == 3 ? LVCFMT_RIGHT : LVCFMT_LEFT;
     column.pszText = const_cast<char*>(text.headers[c].c_str());
-    column.cx = widths[c] + COLUMN_PAD;
+    column.cx = widths[c] + ScaleForWindow(list, COLUMN_PAD);
     column.iSubItem = static_cast<int>(c);
     ListView_InsertColumn(list, static_cast<int>(c), &column);
   }

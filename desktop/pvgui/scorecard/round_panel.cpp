@@ -5,7 +5,10 @@
 #include "card_text.h"
 #include "lcwin.h"
 #include "records.h"
+#include "kit/dialog_dpi.h"
+#include "kit/dpi_scale.h"
 #include "kit/res_text.h"
+#include "kit/ui_font.h"
 #include "resources/resource.h"
 #include "scorecard.h"
 #include "scorecard_page.h"
@@ -36,9 +39,10 @@ void RelayoutCard(HWND card) {
 void PlaceCard(HWND panel, int width, int height) {
   HWND card = Card(panel);
   if (!card) return;
-  RECT area{0, DialogXToPixels(24), width, height};
-  AdjustWindowRectEx(&area, static_cast<DWORD>(GetWindowLongA(card, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongA(card, GWL_EXSTYLE)));
+  const UINT dpi = WindowDpi(panel);
+  RECT area{0, DialogXToPixelsForDpi(24, dpi), width, height};
+  AdjustWindowRectForDpi(&area, static_cast<DWORD>(GetWindowLongA(card, GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(GetWindowLongA(card, GWL_EXSTYLE)), dpi);
   SetWindowPos(card, nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -97,6 +101,7 @@ void ShowRoundInPanel(HWND panel, int roundId, int courseId) {
 INT_PTR CALLBACK RoundPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: return FALSE;
+    case WM_DESTROY: ReleaseDialogDpiFont(panel); return FALSE;
     case WM_SIZE:
       PlaceCard(panel, LOWORD(lParam), HIWORD(lParam));
       return TRUE;

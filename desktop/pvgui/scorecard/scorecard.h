@@ -29,11 +29,11 @@ int ScoreCardExtent(int roundId, int courseId, int seat, int cw, int ch, int wit
                     int* width, int* height);
 int GamesPanelExtent(int roundId, int cw, int ch, int* width, int* height);
 
-// The card font from the system's message font; nullptr when it cannot be made.
+// The card font from the system's message font at dpi; nullptr when it cannot be made.
 // The caller deletes it.
-HFONT CreateCardFont();
-// Width and height of "0" in the card font on the context; 0 when there is no font.
-int MeasureCardFont(HDC dc, SIZE* zero);
+HFONT CreateCardFont(UINT dpi = 0);  // 0: the system's dpi
+// Width and height of "0" in the card font at dpi on the context; 0 when there is no font.
+int MeasureCardFont(HDC dc, SIZE* zero, UINT dpi = 0);
 
 // --- The window --------------------------------------------------------------------
 int RegisterScoreCardClass(HINSTANCE instance);

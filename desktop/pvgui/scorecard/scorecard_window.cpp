@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "card_gdi.h"
+#include "kit/dpi_scale.h"
 #include "scorecard.h"
 #include "trace.h"
 
@@ -11,10 +12,10 @@ int selectedSeat = 0;
 bool classRegistered = false;
 bool layoutRunning = false;
 
-// Pixels that one line of scrolling moves, whatever the font.
+// Pixels (at 96 dpi) that one line of scrolling moves, whatever the font.
 constexpr int SCROLL_LINE = 4;
 
-int HalfCaption() { return GetSystemMetrics(SM_CYCAPTION) / 2; }
+int HalfCaption(HWND window) { return SystemMetricForDpi(SM_CYCAPTION, WindowDpi(window)) / 2; }
 
 void SetBar(HWND window, int bar, int range, int page) {
   SCROLLINFO info{};
@@ -31,14 +32,14 @@ void LayoutOnce(HWND window, int clientWidth, int clientHeight) {
   WindowDc dc(window);
   if (!dc.Get()) return;
   SIZE zero{};
-  if (!MeasureCardFont(dc.Get(), &zero)) return;
+  if (!MeasureCardFont(dc.Get(), &zero, WindowDpi(window))) return;
   const int roundId = static_cast<int>(GetWindowLongA(window, CARD_ROUND_ID));
   const int courseId = static_cast<int>(GetWindowLongA(window, CARD_COURSE_ID));
   int width = 0, height = 0, panelWidth = 0, panel = 0;
   ScoreCardExtent(roundId, courseId, selectedSeat, zero.cx, zero.cy, 1, &width, &height);
   GamesPanelExtent(roundId, zero.cx, zero.cy, &panelWidth, &panel);
-  height += HalfCaption();
-  if (panel != 0) height += HalfCaption() + panel;
+  height += HalfCaption(window);
+  if (panel != 0) height += HalfCaption(window) + panel;
   SetBar(window, SB_HORZ, width, clientWidth);
   SetBar(window, SB_VERT, height, clientHeight);
 }
@@ -53,7 +54,7 @@ void Paint(HWND window) {
   PAINTSTRUCT paint{};
   const HDC dc = BeginPaint(window, &paint);
   if (dc) {
-    FontHandle font(CreateCardFont());
+    FontHandle font(CreateCardFont(WindowDpi(window)));
     if (font) {
       SelectedObject selected(dc, font.Get());
       SIZE zero{};
@@ -63,14 +64,14 @@ void Paint(HWND window) {
         const int margin = (client.right - client.left - cardWidth) / 2;
         client.left += margin;
         client.right -= margin;
-        client.top += HalfCaption();
+        client.top += HalfCaption(window);
       }
       const int roundId = static_cast<int>(GetWindowLongA(window, CARD_ROUND_ID));
       const int courseId = static_cast<int>(GetWindowLongA(window, CARD_COURSE_ID));
       const int height = DrawScoreCard(dc, client.left, client.top, client.right, client.bottom,
                                        0, roundId, courseId, selectedSeat, 1);
       if (height != 0)
-        DrawGamesPanel(dc, client.left, client.top + height + HalfCaption(), client.right,
+        DrawGamesPanel(dc, client.left, client.top + height + HalfCaption(window), client.right,
                        client.bottom, 0, roundId);
     }
   }
@@ -87,8 +88,8 @@ void Scroll(HWND window, int bar, int request, int thumb) {
   const int high = std::max(low, info.nMax - static_cast<int>(info.nPage) + 1);
   int wanted = info.nPos;
   switch (request) {
-    case SB_LINEUP: wanted = info.nPos - SCROLL_LINE; break;
-    case SB_LINEDOWN: wanted = info.nPos + SCROLL_LINE; break;
+    case SB_LINEUP: wanted = info.nPos - ScaleForWindow(window, SCROLL_LINE); break;
+    case SB_LINEDOWN: wanted = info.nPos + ScaleForWindow(window, SCROLL_LINE); break;
     case SB_PAGEUP: wanted = info.nPos - static_cast<int>(info.nPage); break;
     case SB_PAGEDOWN: wanted = info.nPos + static_cast<int>(info.nPage); break;
     case SB_THUMBPOSITION:
@@ -120,8 +121,8 @@ void Scroll(HWND window, int bar, int request, int thumb) {
 
 }  // namespace
 
-int MeasureCardFont(HDC dc, SIZE* zero) {
-  FontHandle font(CreateCardFont());
+int MeasureCardFont(HDC dc, SIZE* zero, UINT dpi) {
+  FontHandle font(CreateCardFont(dpi));
   if (!font) return 0;
   SelectedObject selected(dc, font.Get());
   return GetTextExtentPoint32A(dc, "0", 1, zero) != 0;

@@ -10,6 +10,7 @@
 
 #include "app_state.h"
 #include "bounded_text.h"
+#include "kit/dpi_scale.h"
 #include "extensions/extension_list.h"
 #include "lcwin.h"
 #include "record_readings.h"
@@ -93,7 +94,7 @@ void FillModuleList(HWND list) {
     LVCOLUMNA column{};
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
     column.fmt = c == SIZE_COLUMN ? LVCFMT_RIGHT : LVCFMT_LEFT;  // sizes are numbers
-    column.cx = COLUMN_WIDTHS[c];
+    column.cx = ScaleForWindow(list, COLUMN_WIDTHS[c]);
     column.pszText = title.data();
     SendMessageA(list, LVM_INSERTCOLUMNA, c, reinterpret_cast<LPARAM>(&column));
   }

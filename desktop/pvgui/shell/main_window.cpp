@@ -10,9 +10,9 @@
 #include "database_open.h"
 #include "extensions/extension_hooks.h"
 #include "file_commands.h"
-#include "first_window_rect.h"
 #include "handheld_install.h"
 #include "help.h"
+#include "keyboard.h"
 #include "lcreg.h"
 #include "lcwin.h"
 #include "menus.h"
@@ -24,25 +24,41 @@
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "shutdown.h"
+#include "kit/dpi_scale.h"
 #include "kit/splitter.h"
+#include "kit/ui_font.h"
 #include "main_window_split.h"
 #include "status_bar.h"
 #include "toolbar.h"
+#include "window_place.h"
 
 namespace {
 HWND g_main;
 HWND g_lastFocus;
-HFONT g_tabFont;  // made once, kept for the life of the process
 
 constexpr std::array<UINT, TAB_COUNT> TAB_TITLES = {IDS_TAB_ROUNDS, IDS_TAB_STATISTICS,
                                                     IDS_TAB_COURSES, IDS_TAB_PLAYERS};
 
-HFONT TabFont() {
-  if (!g_tabFont)
-    g_tabFont =
-        CreateFontA(-8, 0, 0, 0, 300, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | VARIABLE_PITCH, "Helv");
-  return g_tabFont;
+// The tabs read like the menus: the system's message font at the window's dpi, made
+// once per dpi and kept for the life of the process.
+HFONT TabFont() { return WindowMessageFont(g_main); }
+
+// A new screen dpi: every font, picture and pixel size follows, then the window takes
+// the size the system suggests, which lays it out again.
+void OnDpiChanged(HWND window, UINT dpi, const RECT* suggested) {
+  const UINT before = WindowDpi(window);
+  SetWindowDpi(window, dpi);
+  if (HWND tabs = TabControl()) SendMessageA(tabs, WM_SETFONT, reinterpret_cast<WPARAM>(TabFont()), FALSE);
+  SetToolbarDpi(dpi);
+  SetStatusBarDpi(dpi);
+  for (const TabView* view : {&RoundsTabView, &StatisticsTabView, &CoursesTabView, &PlayersTabView})
+    if (view->dpiChanged) view->dpiChanged(before, dpi);
+  if (suggested)
+    SetWindowPos(window, nullptr, suggested->left, suggested->top,
+                 suggested->right - suggested->left, suggested->bottom - suggested->top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  LayoutMainWindow();
+  InvalidateRect(window, nullptr, TRUE);
 }
 
 int CreateTabArea(HINSTANCE instance) {
@@ -66,6 +82,14 @@ int CreateTabArea(HINSTANCE instance) {
   return 1;
 }
 
+// After the tab control's selection changed: its view, menu, count and buttons.
+void ShowSelectedTab() {
+  ShowCurrentView();
+  MergeTabMenu(g_main);
+  UpdateStatusText();
+  UpdateToolbarButtons();
+}
+
 void RouteCommand(void (*operation)()) {
   if (operation) operation();
 }
@@ -79,6 +103,21 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
   switch (id) {
     case IDC_FILE_OPEN: OpenDatabaseCommand(window); break;
+    case IDOK:  // Enter, as the keyboard handling of the main window passes it on
+      if (view && view->list && view->list() && GetFocus() == view->list() && view->doubleClick)
+        view->doubleClick();
+      break;
+    case IDCANCEL: break;
+    case IDC_NEXT_PANE:
+    case IDC_PREVIOUS_PANE: FocusNextPane(window, id == IDC_PREVIOUS_PANE); break;
+    case IDC_NEXT_TAB:
+    case IDC_PREVIOUS_TAB:
+      if (const int tab = CurrentTab(); tab >= 0 && TabControl()) {
+        SendMessageA(TabControl(), TCM_SETCURSEL, (tab + (id == IDC_NEXT_TAB ? 1 : TAB_COUNT - 1)) % TAB_COUNT, 0);
+        ShowSelectedTab();
+        SetFocus(TabControl());
+      }
+      break;
     case IDC_FILE_EXIT: SendMessageA(window, WM_CLOSE, 0, 0); break;
     case IDC_HELP_ABOUT: AboutDialog(window); break;
     case IDC_ADD:
@@ -155,12 +194,7 @@ LRESULT OnNotify(HWND window, WPARAM wParam, LPARAM lParam) {
   }
   const TabView* view = CurrentView();
   switch (header->code) {
-    case TCN_SELCHANGE:
-      ShowCurrentView();
-      MergeTabMenu(window);
-      UpdateStatusText();
-      UpdateToolbarButtons();
-      break;
+    case TCN_SELCHANGE: ShowSelectedTab(); break;
     case TTN_NEEDTEXTA: ToolbarNeedText(reinterpret_cast<NMTTDISPINFOA*>(lParam)); break;
     case LVN_KEYDOWN: HandleViewKey(reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey); break;
     case LVN_COLUMNCLICK:
@@ -207,11 +241,11 @@ void LayoutMainWindow() {
   RECT client{};
   GetClientRect(g_main, &client);
   const int width = client.right, height = client.bottom;
-  const int toolbarHeight = ToolbarHeight();
+  const int toolbarHeight = ToolbarHeight() + ScaleForWindow(g_main, 2);
   int top = 0, bottom = height;
   if (toolbar) {
-    MoveWindow(toolbar, 0, 0, width, toolbarHeight + 2, TRUE);
-    if (ToolbarShown()) top = toolbarHeight + 2;
+    MoveWindow(toolbar, 0, 0, width, toolbarHeight, TRUE);
+    if (ToolbarShown()) top = toolbarHeight;
     ShowWindow(toolbar, ToolbarShown() ? SW_SHOW : SW_HIDE);
   }
   if (status) {
@@ -240,8 +274,7 @@ void SaveWindowState() {
   WINDOWPLACEMENT placement{};
   placement.length = sizeof placement;
   if (GetWindowPlacement(g_main, &placement)) {
-    const RECT& normal = placement.rcNormalPosition;
-    SettingsWriteWindowRect(WindowRect{normal.left, normal.top, normal.right, normal.bottom});
+    SettingsWriteWindowRect(StoredWindowRect(placement.rcNormalPosition, WindowDpi(g_main)));
   }
   SettingsWriteTabIndex(CurrentTab());
   SettingsWriteShowToolbar(ToolbarShown());
@@ -285,8 +318,7 @@ int RegisterMainWindowClass(HINSTANCE instance) {
 }
 
 int CreateMainWindow(HINSTANCE instance, int showCommand) {
-  const WindowRect rect =
-      SettingsWindowRectStored() ? SettingsReadWindowRect() : FirstStartWindowRect();
+  const RECT rect = MainWindowStartRect(SettingsReadWindowRect(), SettingsWindowRectStored() != 0);
   const int32_t tabIndex = SettingsReadTabIndex();
   const int showToolbar = SettingsReadShowToolbar();
   const int showStatus = SettingsReadShowStatus();
@@ -329,11 +361,15 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       DestroyMainStatusBar();
       return 0;
     case WM_NCDESTROY:
+      ForgetWindowDpi(window);
       g_main = nullptr;
       SetMainWindow(nullptr);
       g_lastFocus = nullptr;
       break;
     case WM_SIZE: LayoutMainWindow(); return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(window, HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
         g_lastFocus = GetFocus();

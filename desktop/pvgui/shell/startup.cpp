@@ -6,6 +6,7 @@
 #include "extensions/extension_hooks.h"
 #include "kit/fault_guard.h"
 #include "file_commands.h"
+#include "keyboard.h"
 #include "lcreg.h"
 #include "lcwin.h"
 #include "main_window.h"
@@ -87,7 +88,8 @@ int PinvaleMain(HINSTANCE instance, const wchar_t* commandLine, int showCommand)
   InitPrinterDefaults();
   LoadExtensions();
 
-  const LoopResult loop = RunGuardedMessageLoop();
+  LoadMainWindowKeys(instance);
+  const LoopResult loop = RunGuardedMessageLoop(HandleMainWindowKey);
   if (loop.faulted) {
     LcWinCloseGolfDatabase();
     ShowResMessage(nullptr, IDS_MSG_ABNORMAL_END, MB_OK | MB_ICONERROR);

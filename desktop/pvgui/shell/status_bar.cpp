@@ -6,14 +6,16 @@
 
 #include "app_state.h"
 #include "extensions/extension_hooks.h"
+#include "kit/dpi_scale.h"
 #include "kit/res_text.h"
+#include "kit/ui_font.h"
 #include "resources/resource.h"
 #include "tab_view.h"
 
 namespace {
 HWND g_status;
 int g_shown = 1;
-constexpr int COUNT_PART_RIGHT = 200;
+constexpr int COUNT_PART_RIGHT = 200;  // at 96 dpi
 
 struct CountTexts {
   UINT one;
@@ -47,10 +49,16 @@ HWND CreateMainStatusBar(HWND mainWindow, int shown) {
   g_status = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0,
                              0, 0, mainWindow, nullptr, AppInstance(), nullptr);
   if (!g_status) return nullptr;
-  const int parts[2] = {COUNT_PART_RIGHT, -1};
-  SendMessageA(g_status, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+  SetStatusBarDpi(WindowDpi(mainWindow));
   ShowWindow(g_status, g_shown ? SW_SHOW : SW_HIDE);
   return g_status;
+}
+
+void SetStatusBarDpi(UINT dpi) {
+  if (!g_status) return;
+  SendMessageA(g_status, WM_SETFONT, reinterpret_cast<WPARAM>(MessageFontForDpi(dpi)), FALSE);
+  const int parts[2] = {ScaleToDpi(COUNT_PART_RIGHT, dpi), -1};
+  SendMessageA(g_status, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
 }
 
 void DestroyMainStatusBar() {

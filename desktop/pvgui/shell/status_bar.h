@@ -6,6 +6,8 @@
 
 HWND CreateMainStatusBar(HWND mainWindow, int shown);
 void DestroyMainStatusBar();
+// The message font and the count part's width for dpi.
+void SetStatusBarDpi(UINT dpi);
 HWND MainStatusBar();
 
 int StatusBarShown();

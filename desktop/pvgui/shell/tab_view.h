@@ -49,6 +49,9 @@ struct TabView {
   // owner-data list), seen before the shell's routing; nonzero when handled, with the
   // message result in *result.
   int (*ownNotify)(const NMHDR* header, LRESULT* result);
+  // The screen's dpi changed from one to the other: the view's fonts, pictures and column
+  // widths follow; the layout that comes next places its panes.
+  void (*dpiChanged)(UINT fromDpi, UINT toDpi);
 };
 
 extern const TabView RoundsTabView;

@@ -4,13 +4,17 @@
 
 #include "app_state.h"
 #include "bounded_text.h"
+#include "kit/art_images.h"
+#include "kit/dpi_scale.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "tab_view.h"
 
 namespace {
 HWND g_toolbar;
+HIMAGELIST g_images;  // the buttons' pictures at the toolbar's dpi; the toolbar does not own them
 int g_shown = 1;
+constexpr COLORREF BUTTON_FACE_KEY = RGB(192, 192, 192);  // drawn as the button face
 
 constexpr std::array<TBBUTTON, 8> BUTTONS = {{
     {-1, 0, 0, BTNS_SEP, {}, 0, 0},
@@ -26,20 +30,41 @@ constexpr std::array<TBBUTTON, 8> BUTTONS = {{
 
 HWND CreateMainToolbar(HWND mainWindow, int shown) {
   g_shown = shown ? 1 : 0;
-  auto buttons = BUTTONS;  // the control takes a writable array
   // The flat style is what toolbars of current programs look like.
-  g_toolbar = CreateToolbarEx(
-      mainWindow,
-      WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS | TBSTYLE_FLAT | CCS_NORESIZE | CCS_NOPARENTALIGN, 0,
-      5, AppInstance(), IDB_TOOLBAR, buttons.data(), static_cast<int>(buttons.size()), 16, 16, 16,
-      16, sizeof(TBBUTTON));
-  if (g_toolbar) ShowWindow(g_toolbar, g_shown ? SW_SHOW : SW_HIDE);
+  g_toolbar = CreateWindowExA(
+      0, TOOLBARCLASSNAMEA, "",
+      WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS | TBSTYLE_FLAT | CCS_NORESIZE | CCS_NOPARENTALIGN,
+      0, 0, 0, 0, mainWindow, nullptr, AppInstance(), nullptr);
+  if (!g_toolbar) return nullptr;
+  SendMessageA(g_toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+  SetToolbarDpi(WindowDpi(mainWindow));
+  auto buttons = BUTTONS;  // the control takes a writable array
+  SendMessageA(g_toolbar, TB_ADDBUTTONSA, buttons.size(), reinterpret_cast<LPARAM>(buttons.data()));
+  ShowWindow(g_toolbar, g_shown ? SW_SHOW : SW_HIDE);
   return g_toolbar;
+}
+
+void SetToolbarDpi(UINT dpi) {
+  if (!g_toolbar) return;
+  // The strip's pictures are 16 pixels wide (15 high) at 96 dpi.
+  HIMAGELIST images = LoadArtImages(IDB_TOOLBAR, 16, dpi, BUTTON_FACE_KEY);
+  if (!images) return;
+  SendMessageA(g_toolbar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+  if (g_images) ImageList_Destroy(g_images);
+  g_images = images;
+  int width = 0, height = 0;
+  ImageList_GetIconSize(images, &width, &height);
+  // The button: the picture and the frame the control draws around it.
+  SendMessageA(g_toolbar, TB_SETBUTTONSIZE, 0,
+               MAKELONG(width + ScaleToDpi(7, dpi), height + ScaleToDpi(7, dpi)));
+  SendMessageA(g_toolbar, TB_AUTOSIZE, 0, 0);
 }
 
 void DestroyMainToolbar() {
   if (g_toolbar) DestroyWindow(g_toolbar);
   g_toolbar = nullptr;
+  if (g_images) ImageList_Destroy(g_images);
+  g_images = nullptr;
 }
 
 HWND MainToolbar() { return g_toolbar; }

@@ -7,6 +7,8 @@
 // Creates the toolbar and shows or hides it by the flag; null on failure.
 HWND CreateMainToolbar(HWND mainWindow, int shown);
 void DestroyMainToolbar();
+// The buttons' pictures (16, 24 or 32 pixels) and sizes for dpi.
+void SetToolbarDpi(UINT dpi);
 HWND MainToolbar();
 
 int ToolbarShown();

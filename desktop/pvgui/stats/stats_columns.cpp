@@ -4,7 +4,9 @@
 
 #include <array>
 
+#include "kit/dpi_scale.h"
 #include "kit/res_text.h"
+#include "kit/ui_font.h"
 #include "resources/resource.h"
 
 const StatsColumn RoundsColumns[STATS_ROUNDS_COLUMNS] = {
@@ -21,13 +23,14 @@ const StatsColumn PerfColumns[STATS_TABLE_COLUMNS] = {
     {IDS_ALL, 30, LVCFMT_RIGHT},                   {IDS_ALL_GRAPH, 80, LVCFMT_LEFT}};
 
 void InsertStatsColumns(HWND list, const StatsColumn* columns, int count) {
+  const UINT dpi = WindowDpi(list);
   for (int i = 0; i < count; ++i) {
     std::array<char, 64> title;
     LoadResText(columns[i].titleId, title.data(), static_cast<int>(title.size()));
     LVCOLUMNA column{};
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
     column.fmt = columns[i].format;
-    column.cx = DialogXToPixels(columns[i].widthDu);
+    column.cx = DialogXToPixelsForDpi(columns[i].widthDu, dpi);
     column.pszText = title.data();
     column.iSubItem = i;
     SendMessageA(list, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));

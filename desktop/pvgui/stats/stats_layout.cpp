@@ -1,13 +1,34 @@
 #include "stats_layout.h"
 
+#include <commctrl.h>
+
+#include "kit/dpi_scale.h"
 #include "lcreg.h"
 #include "resources/resource.h"
+#include "stats/stats_compute.h"
+#include "stats/stats_tables.h"
 
 namespace {
 
-constexpr int TABLE_GAP = 4;
+constexpr int TABLE_GAP = 4;  // pixels at 96 dpi, between the sides and between the tables
 
 int ScrollBarsRoom() { return 3 * GetSystemMetrics(SM_CXVSCROLL); }
+
+// The score table's height for a width: its header, every row, and the horizontal
+// scroll bar when its columns are wider than the table, so the bar never covers a row.
+int ScoreTableHeight(HWND dialog, HWND table, int width) {
+  const UINT dpi = WindowDpi(dialog);
+  const int border = 2 * SystemMetricForDpi(SM_CYBORDER, dpi);
+  RECT header{};
+  if (HWND control = ListView_GetHeader(table)) GetWindowRect(control, &header);
+  int columns = 0;
+  if (HWND control = ListView_GetHeader(table))
+    for (int i = Header_GetItemCount(control) - 1; i >= 0; --i)
+      columns += ListView_GetColumnWidth(table, i);
+  const int scrollBar = columns > width - border ? SystemMetricForDpi(SM_CYHSCROLL, dpi) : 0;
+  return border + (header.bottom - header.top) +
+         SCORE_ROW_COUNT * static_cast<int>(StatsTableRowHeight(dialog)) + scrollBar;
+}
 
 int AtLeastZero(int value) { return value > 0 ? value : 0; }
 
@@ -54,19 +75,31 @@ void LayoutStatsDialog(HWND dialog, int splitX, int maxBoxWidth, int width, int 
                AtLeastZero(x - rounds.left), AtLeastZero(height - rounds.top),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-  const int right = x + TABLE_GAP;
+  const int gap = ScaleForWindow(dialog, TABLE_GAP);
+  const int right = x + gap;
+  HWND scoreTable = GetDlgItem(dialog, IDC_STATS_SCORES);
   const RECT scores = StatsChildRect(dialog, IDC_STATS_SCORES);
-  SetWindowPos(GetDlgItem(dialog, IDC_STATS_SCORES), nullptr, right, scores.top,
-               AtLeastZero(width - right), scores.bottom - scores.top,
+  const int tableWidth = AtLeastZero(width - right);
+  int scoresHeight = ScoreTableHeight(dialog, scoreTable, tableWidth);
+  SetWindowPos(scoreTable, nullptr, right, scores.top, tableWidth, scoresHeight,
                SWP_NOZORDER | SWP_NOACTIVATE);
-  const RECT perf = StatsChildRect(dialog, IDC_STATS_PERF);
-  SetWindowPos(GetDlgItem(dialog, IDC_STATS_PERF), nullptr, right, perf.top,
-               AtLeastZero(width - right), AtLeastZero(height - perf.top),
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  // The list's own measure of its last row decides: grow the table until it shows whole.
+  RECT client{}, last{};
+  last.left = LVIR_BOUNDS;
+  if (GetClientRect(scoreTable, &client) &&
+      SendMessageA(scoreTable, LVM_GETITEMRECT, SCORE_ROW_COUNT - 1, reinterpret_cast<LPARAM>(&last)) &&
+      last.bottom > client.bottom) {
+    scoresHeight += last.bottom - client.bottom;
+    SetWindowPos(scoreTable, nullptr, 0, 0, tableWidth, scoresHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  const int perfTop = scores.top + scoresHeight + gap / 2;
+  SetWindowPos(GetDlgItem(dialog, IDC_STATS_PERF), nullptr, right, perfTop, tableWidth,
+               AtLeastZero(height - perfTop), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 RECT StatsDividerRect(HWND dialog) {
   const RECT scores = StatsChildRect(dialog, IDC_STATS_SCORES);
   const RECT perf = StatsChildRect(dialog, IDC_STATS_PERF);
-  return RECT{scores.left - TABLE_GAP, scores.top, scores.left, perf.bottom};
+  return RECT{scores.left - ScaleForWindow(dialog, TABLE_GAP), scores.top, scores.left, perf.bottom};
 }

@@ -13,7 +13,10 @@
 #include "lcwin.h"
 #include "core/player_rounds.h"
 #include "core/round_group.h"
+#include "kit/art_images.h"
+#include "kit/dpi_scale.h"
 #include "kit/res_text.h"
+#include "kit/ui_font.h"
 #include "resources/resource.h"
 #include "stats/stats_columns.h"
 #include "stats/stats_compute.h"
@@ -22,7 +25,7 @@
 
 namespace {
 
-constexpr int CHECK_IMAGE_SIZE = 15;
+constexpr int CHECK_IMAGE_SIZE = 15;  // at 16 pixels
 constexpr COLORREF CHECK_TRANSPARENT = RGB(0, 255, 0);
 constexpr int UNCHECKED = 0;
 constexpr int CHECKED = 1;
@@ -117,10 +120,15 @@ void InitRoundsList(HWND list) {
   g_sort = ColumnSort{};  // each new view starts on the date, newest first
   g_rows.clear();
   ListView_SetExtendedListViewStyle(list, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-  HIMAGELIST checks = ImageList_LoadBitmap(AppInstance(), MAKEINTRESOURCEA(IDB_CHECKBOXES),
-                                           CHECK_IMAGE_SIZE, 0, CHECK_TRANSPARENT);
-  if (checks) ListView_SetImageList(list, checks, LVSIL_SMALL);  // the list destroys it
+  SetRoundsListDpi(list, WindowDpi(list));
   InsertStatsColumns(list, RoundsColumns, STATS_ROUNDS_COLUMNS);
+}
+
+void SetRoundsListDpi(HWND list, UINT dpi) {
+  SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(MessageFontForDpi(dpi)), FALSE);
+  // The list destroys the image list it holds; one it gives up is destroyed here.
+  HIMAGELIST checks = LoadArtImages(IDB_CHECKBOXES, CHECK_IMAGE_SIZE, dpi, CHECK_TRANSPARENT);
+  if (HIMAGELIST old = ListView_SetImageList(list, checks, LVSIL_SMALL)) ImageList_Destroy(old);
 }
 
 void FillRoundsList(HWND list, int playerId) {
@@ -207,4 +215,13 @@ void RoundsListItem(NMLVDISPINFOA* info) {
 
 int RoundsListRoundId(int row) { return Valid(row) ? g_rows[static_cast<size_t>(row)].id : 0; }
 
-bool OnCheckBox(POINT point) { return point.x <= CHECK_IMAGE_SIZE; }
+int RoundsListFullWidth(HWND list) {
+  const UINT dpi = WindowDpi(list);
+  int width = 2 * SystemMetricForDpi(SM_CXEDGE, dpi) + SystemMetricForDpi(SM_CXVSCROLL, dpi);
+  for (int i = 0; i < STATS_ROUNDS_COLUMNS; ++i) width += ListView_GetColumnWidth(list, i);
+  return width;
+}
+
+bool OnCheckBox(HWND list, POINT point) {
+  return point.x <= ArtExtentForDpi(CHECK_IMAGE_SIZE, WindowDpi(list));
+}

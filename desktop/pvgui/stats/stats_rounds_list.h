@@ -11,6 +11,8 @@
 
 // Attaches the check-box images and inserts the three columns.
 void InitRoundsList(HWND list);
+// The list's font and check-box pictures for dpi.
+void SetRoundsListDpi(HWND list, UINT dpi);
 
 // Empties the list and lists every round that has the player in a slot, all checked,
 // counting each into the statistics as it goes (the caller resets them first).
@@ -41,5 +43,8 @@ void RoundsListItem(NMLVDISPINFOA* info);
 // outside the rows.
 int RoundsListRoundId(int row);
 
+// The list's width that shows its columns whole beside its vertical scroll bar.
+int RoundsListFullWidth(HWND list);
+
 // Whether a point in the list's client coordinates lies on the check-box image.
-bool OnCheckBox(POINT point);
+bool OnCheckBox(HWND list, POINT point);

@@ -6,17 +6,20 @@
 #include <cstdint>
 
 #include "bounded_text.h"
+#include "kit/dpi_scale.h"
 #include "kit/res_text.h"
+#include "kit/ui_font.h"
 #include "resources/resource.h"
 #include "stats/stats_columns.h"
 #include "stats/stats_compute.h"
 
 namespace {
 
+// Pixel sizes at 96 dpi, scaled for the table's screen.
 constexpr int ROW_IMAGE_WIDTH = 4;
 constexpr int ROW_HEIGHT = 15;
 constexpr int TEXT_SIZE = 256;
-constexpr int LEFT_TEXT_INSET = 8;  // pixels, left-aligned cells after column 0
+constexpr int LEFT_TEXT_INSET = 8;  // left-aligned cells after column 0
 
 constexpr int CELL_SIZE = 40;
 using CellText = std::array<char, CELL_SIZE>;
@@ -115,11 +118,13 @@ int TextWidth(HDC dc, const char* text) {
   return extent.cx;
 }
 
-void DrawBar(HDC dc, const RECT& cell, int row) {
+void DrawBar(HDC dc, const RECT& cell, int row, UINT dpi) {
   FillBack(dc, cell);
   int numerator = 0, denominator = 0;
   if (!PerfBarFraction(row, &numerator, &denominator)) return;
-  RECT bar{cell.left + 4, cell.top + 1, cell.right - 4, cell.bottom - 2};
+  const int side = ScaleToDpi(4, dpi);
+  RECT bar{cell.left + side, cell.top + ScaleToDpi(1, dpi), cell.right - side,
+           cell.bottom - ScaleToDpi(2, dpi)};
   if (bar.right <= bar.left || bar.bottom <= bar.top) return;
   bar.right = BarRight(bar.left, bar.right, numerator, denominator);
   if (bar.right <= bar.left) return;
@@ -133,10 +138,16 @@ void DrawBar(HDC dc, const RECT& cell, int row) {
 
 void InitStatsTable(HWND list, bool performance) {
   ListView_SetExtendedListViewStyle(list, LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-  // An empty image list only to make the rows 15 pixels high; the list destroys it.
-  HIMAGELIST rows = ImageList_Create(ROW_IMAGE_WIDTH, ROW_HEIGHT, ILC_COLOR, 0, 1);
+  SetStatsTableDpi(list, WindowDpi(list));
   InsertStatsColumns(list, performance ? PerfColumns : ScoreColumns, STATS_TABLE_COLUMNS);
-  if (rows) ListView_SetImageList(list, rows, LVSIL_SMALL);
+}
+
+void SetStatsTableDpi(HWND list, UINT dpi) {
+  SendMessageA(list, WM_SETFONT, reinterpret_cast<WPARAM>(MessageFontForDpi(dpi)), FALSE);
+  // An empty image list only to make the rows 15 pixels high; the list destroys it.
+  HIMAGELIST rows =
+      ImageList_Create(ScaleToDpi(ROW_IMAGE_WIDTH, dpi), ScaleToDpi(ROW_HEIGHT, dpi), ILC_COLOR, 0, 1);
+  if (HIMAGELIST old = ListView_SetImageList(list, rows, LVSIL_SMALL)) ImageList_Destroy(old);
 }
 
 void RefreshScoreTable(HWND list, bool insertRows) {
@@ -173,15 +184,17 @@ void StatsTableItem(HWND list, NMLVDISPINFOA* info) {
 }
 
 UINT StatsTableRowHeight(HWND dialog) {
+  // The tables' own font may not be set yet: the list asks while it is being made.
+  const int images = ScaleForWindow(dialog, ROW_HEIGHT);
   HDC dc = GetDC(dialog);
-  if (!dc) return ROW_HEIGHT;
-  HFONT font = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
+  if (!dc) return static_cast<UINT>(images);
+  HFONT font = WindowMessageFont(dialog);
   HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
   TEXTMETRICA metrics{};
   const bool measured = GetTextMetricsA(dc, &metrics) != 0;
   if (old) SelectObject(dc, old);
   ReleaseDC(dialog, dc);
-  return measured && metrics.tmHeight > ROW_HEIGHT ? static_cast<UINT>(metrics.tmHeight) : ROW_HEIGHT;
+  return static_cast<UINT>(measured && metrics.tmHeight > images ? metrics.tmHeight : images);
 }
 
 int BarRight(int left, int right, int numerator, int denominator) {
@@ -209,7 +222,9 @@ void DrawStatsTableRow(HWND dialog, const DRAWITEMSTRUCT& request) {
   const bool highlight = (request.itemState & ODS_SELECTED) && focused;
   const COLORREF text = highlight ? GetSysColor(COLOR_HIGHLIGHTTEXT) : ListView_GetTextColor(list);
   const COLORREF back = highlight ? GetSysColor(COLOR_HIGHLIGHT) : ListView_GetBkColor(list);
-  HFONT font = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
+  const UINT dpi = WindowDpi(list);
+  HFONT font = reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0));
+  if (!font) font = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
   RowColours state(dc.get(), font, text, back);
 
   const StatsColumn* columns = ColumnsOf(list);
@@ -221,16 +236,17 @@ void DrawStatsTableRow(HWND dialog, const DRAWITEMSTRUCT& request) {
     const RECT cell{x, item.top, x + width, item.bottom};
     x += width;
     if (perf && columns[c].titleId == IDS_ALL_GRAPH) {
-      DrawBar(dc.get(), cell, row);
+      DrawBar(dc.get(), cell, row, dpi);
       continue;
     }
     std::array<char, TEXT_SIZE> cellText{};
     ListView_GetItemText(list, row, c, cellText.data(), static_cast<int>(cellText.size()));
-    int textX = cell.left + LEFT_TEXT_INSET;
+    const int inset = DialogXToPixelsForDpi(4, dpi);
+    int textX = cell.left + ScaleToDpi(LEFT_TEXT_INSET, dpi);
     if (c == 0)
-      textX = cell.left + DialogXToPixels(4);
+      textX = cell.left + inset;
     else if (columns[c].format == LVCFMT_RIGHT)
-      textX = cell.right - TextWidth(dc.get(), cellText.data()) - DialogXToPixels(4);
+      textX = cell.right - TextWidth(dc.get(), cellText.data()) - inset;
     DrawCellText(dc.get(), cell, textX, cellText.data());
   }
   if (x < item.right) FillBack(dc.get(), RECT{x, item.top, item.right, item.bottom});

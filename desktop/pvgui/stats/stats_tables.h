@@ -6,8 +6,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
-// Grid lines, full-row selection, 15-pixel rows and the six columns.
+// Grid lines, full-row selection, 15-pixel rows (at 96 dpi) and the six columns.
 void InitStatsTable(HWND list, bool performance);
+// The table's font and row images for dpi.
+void SetStatsTableDpi(HWND list, UINT dpi);
 
 // Writes the cells from the statistics as they stand, inserting the rows first when
 // asked. The score table computes the averages first.
@@ -17,8 +19,8 @@ void RefreshPerfTable(HWND list, bool insertRows);
 // The text of a cell, asked for by the list.
 void StatsTableItem(HWND list, NMLVDISPINFOA* info);
 
-// The rows' height for the list's measure request: the 15 pixels of the row images, or
-// the font's height when that is more.
+// The rows' height for the list's measure request: the 15 pixels (at 96 dpi) of the row
+// images, or the message font's height when that is more.
 UINT StatsTableRowHeight(HWND dialog);
 
 // Draws one row of either table (the dialog's owner-draw request).

@@ -14,6 +14,9 @@
 #include "lcreg.h"
 #include "lcwin.h"
 #include "resources/resource.h"
+#include "kit/dialog_dpi.h"
+#include "kit/record_list.h"
+#include "kit/dpi_scale.h"
 #include "kit/splitter.h"
 #include "stats/stats_compute.h"
 #include "stats/stats_layout.h"
@@ -27,7 +30,7 @@
 namespace {
 
 HWND g_dialog;
-int g_splitX;       // the divider's x, as stored or dragged
+int g_splitX;       // the divider's x in pixels, as stored (in 96-dpi units) or dragged
 int g_maxBoxWidth;  // the player box's width as created
 RECT g_divider;
 bool g_stale;  // the records changed while the tab was hidden
@@ -147,7 +150,7 @@ void DragDivider(POINT start) {
   int share = 0, x = 0;
   if (!TrackSplitter(g_dialog, limits, SPLIT_VERTICAL_BAR, &share, &x, g_divider, start)) return;
   g_splitX = x;
-  SettingsWriteInt(SETTING_STATS_SPLIT, x);
+  SettingsWriteInt(SETTING_STATS_SPLIT, UnscaleFromDpi(x, WindowDpi(g_dialog)));
   LayoutToClient();
   g_divider = StatsDividerRect(g_dialog);
 }
@@ -180,10 +183,15 @@ void ReloadIfStale() {
 
 void OnInit(HWND dialog) {
   g_dialog = dialog;
-  g_splitX = ReadStatsSplit(StatsChildRect(dialog, IDC_STATS_SCORES).left);
   const RECT box = StatsChildRect(dialog, IDC_STATS_PLAYER);
   g_maxBoxWidth = box.right - box.left;
   InitRoundsList(Item(IDC_STATS_ROUNDS));
+  // By default the divider leaves the rounds list room for its columns: the course
+  // names show whole.
+  const UINT dpi = WindowDpi(dialog);
+  const int divider = RoundsListFullWidth(Item(IDC_STATS_ROUNDS)) +
+                      StatsChildRect(dialog, IDC_STATS_ROUNDS).left;
+  g_splitX = ScaleToDpi(ReadStatsSplit(UnscaleFromDpi(divider, dpi)), dpi);
   InitStatsTable(Item(IDC_STATS_SCORES), false);
   InitStatsTable(Item(IDC_STATS_PERF), true);
   // The tables get their rows now and their figures when the tab is first shown or read.
@@ -219,7 +227,7 @@ LRESULT OnRoundsNotify(const NMHDR& header) {
   switch (header.code) {
     case NM_CLICK:
     case NM_DBLCLK:
-      if (OnCheckBox(reinterpret_cast<const NMITEMACTIVATE&>(header).ptAction))
+      if (OnCheckBox(header.hwndFrom, reinterpret_cast<const NMITEMACTIVATE&>(header).ptAction))
         ChangeChecksAndRecompute(FLIP_SELECTED);
       return 0;
     case NM_RCLICK: ShowPopupMenu(); return 1;
@@ -284,7 +292,10 @@ INT_PTR CALLBACK StatsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       for (int id : {IDC_STATS_ROUNDS, IDC_STATS_SCORES, IDC_STATS_PERF})
         SendMessageA(Item(id), WM_SYSCOLORCHANGE, wParam, lParam);
       return TRUE;
-    case WM_DESTROY: g_dialog = nullptr; return FALSE;
+    case WM_DESTROY:
+      ReleaseDialogDpiFont(dialog);
+      g_dialog = nullptr;
+      return FALSE;
     default: return FALSE;
   }
 }
@@ -318,6 +329,19 @@ void Layout(int left, int top, int right, int bottom, int header) {
   if (IsWindowVisible(g_dialog)) g_divider = StatsDividerRect(g_dialog);
 }
 
+void DpiChanged(UINT fromDpi, UINT toDpi) {
+  if (!g_dialog) return;
+  RescaleChildDialog(g_dialog, fromDpi, toDpi);
+  g_splitX = MulDiv(g_splitX, static_cast<int>(toDpi), static_cast<int>(fromDpi));
+  g_maxBoxWidth = MulDiv(g_maxBoxWidth, static_cast<int>(toDpi), static_cast<int>(fromDpi));
+  SetRoundsListDpi(Item(IDC_STATS_ROUNDS), toDpi);
+  SetStatsTableDpi(Item(IDC_STATS_SCORES), toDpi);
+  SetStatsTableDpi(Item(IDC_STATS_PERF), toDpi);
+  for (int id : {IDC_STATS_ROUNDS, IDC_STATS_SCORES, IDC_STATS_PERF})
+    RescaleListColumns(Item(id), fromDpi, toDpi);
+  LayoutToClient();
+}
+
 int NoCount() { return 0; }
 HWND Dialog() { return g_dialog; }
 
@@ -335,6 +359,7 @@ const TabView StatisticsTabView = [] {
   view.selectedCount = NoCount;
   view.itemCount = NoCount;
   view.commandWindow = Dialog;
+  view.dpiChanged = DpiChanged;
   return view;
 }();
 

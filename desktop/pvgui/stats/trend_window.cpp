@@ -8,6 +8,7 @@
 #include "bounded_text.h"
 #include "kit/center_window.h"
 #include "lcwin.h"
+#include "kit/dpi_scale.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
 #include "scorecard/card_gdi.h"
@@ -139,9 +140,20 @@ LRESULT CALLBACK TrendWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         InvalidateRect(window, nullptr, FALSE);
       }
       return 0;
+    case WM_DPICHANGED: {
+      // Another screen: the font at its dpi, the size the system suggests.
+      SetWindowDpi(window, HIWORD(wParam));
+      g_trend.font.Reset(CreateCardFont(HIWORD(wParam)));
+      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      Render();
+      InvalidateRect(window, nullptr, FALSE);
+      return 0;
+    }
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-      limits->ptMinTrackSize = POINT{MIN_WIDTH, MIN_HEIGHT};
+      limits->ptMinTrackSize = POINT{ScaleForWindow(window, MIN_WIDTH), ScaleForWindow(window, MIN_HEIGHT)};
       return 0;
     }
     case WM_KEYDOWN:
@@ -168,6 +180,7 @@ LRESULT CALLBACK TrendWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       g_trend.byMouse = false;
       return 0;
     case WM_DESTROY:
+      ForgetWindowDpi(window);
       g_trend.window = nullptr;
       g_trend.bitmap.Reset();
       g_trend.font.Reset();
@@ -206,12 +219,14 @@ HWND ShowTrendWindow(HWND owner, int playerId, const std::vector<int32_t>& check
     return g_trend.window;
   }
   if (!RegisterTrendClass()) return nullptr;
+  // Sizes at 96 dpi, for the screen of the window it opens over.
+  const UINT dpi = WindowDpi(owner);
   HWND window = CreateWindowExA(0, CLASS_NAME, GetResString(IDS_TREND_TITLE), WS_OVERLAPPEDWINDOW,
-                                CW_USEDEFAULT, CW_USEDEFAULT, START_WIDTH, START_HEIGHT, owner, nullptr,
-                                AppInstance(), nullptr);
+                                CW_USEDEFAULT, CW_USEDEFAULT, ScaleToDpi(START_WIDTH, dpi),
+                                ScaleToDpi(START_HEIGHT, dpi), owner, nullptr, AppInstance(), nullptr);
   if (!window) return nullptr;
   g_trend.window = window;
-  g_trend.font.Reset(CreateCardFont());
+  g_trend.font.Reset(CreateCardFont(WindowDpi(window)));
   CenterOverOwner(window);
   LoadPoints(playerId, checkedRounds);
   Render();

@@ -4,6 +4,7 @@
 #include "resources/resource.h"
 #include "kit/splitter.h"
 #include "stats/stats_layout.h"
+#include "stats/stats_rounds_list.h"
 #include "stats_view_fixture.h"
 
 namespace {
@@ -30,11 +31,16 @@ class StatsDivider : public StatsViewTest {
   }
 };
 
-TEST_F(StatsDivider, StartsAtTheScoreTablesPlaceAndStoresNothingWithoutADrag) {
-  // The dialog's own placement of the score table, in pixels of its font.
-  RECT resource{150, 0, 1, 1};
-  MapDialogRect(Dialog(), &resource);
-  EXPECT_EQ(SplitShown(), resource.left);
+TEST_F(StatsDivider, StartsWhereTheRoundsShowTheirColumnsWholeAndStoresNothingWithoutADrag) {
+  // The rounds list is as wide as its three columns and its scroll bar, so no course
+  // name is cut.
+  HWND rounds = GetDlgItem(Dialog(), IDC_STATS_ROUNDS);
+  int columns = 0;
+  for (int i = 0; i < 3; ++i) columns += ListView_GetColumnWidth(rounds, i);
+  RECT client{};
+  GetClientRect(rounds, &client);
+  EXPECT_GE(client.right, columns);
+  EXPECT_EQ(SplitShown(), Child(IDC_STATS_ROUNDS).left + RoundsListFullWidth(rounds));
   EXPECT_EQ(Child(IDC_STATS_ROUNDS).right, SplitShown());
   StatsViewRefresh();
   DestroyMain();
