@@ -232,22 +232,43 @@ void RecheckRoundRows(std::vector<RoundRow>& rows) {
   }
 }
 
+namespace {
+// A row's place in a column's order: rows without a key last, then the column's key
+// (inverted for direction -1); 33 bits.
+uint64_t SortKey(const RoundRow& row, int column, int direction) {
+  const bool hasKey = row.readable && (column != ROUND_COL_COURSE || row.courseKnown);
+  uint32_t key = 0;
+  if (hasKey) key = direction > 0 ? ColumnKey(row, column) : ~ColumnKey(row, column);
+  return (static_cast<uint64_t>(hasKey ? 0 : 1) << 32) | key;
+}
+}  // namespace
+
 void SortRoundRows(const std::vector<RoundRow>& rows, std::vector<int>& order, int column,
                    int direction) {
   if (column < 0 || column >= ROUND_COL_COUNT) return;
   if (column == ROUND_COL_COURSE || column == ROUND_COL_PLAYERS) EnsureRanks();
-  // One integer per row: rows without a key last, then the column's key (inverted for
-  // direction -1), then the present position, which keeps the sort stable.
+  // One integer per row: its sort key, then the present position, which keeps the sort
+  // stable.
   std::vector<uint64_t> keyed(order.size());
-  for (size_t i = 0; i < order.size(); ++i) {
-    const RoundRow& row = rows[static_cast<size_t>(order[i])];
-    const bool hasKey = row.readable && (column != ROUND_COL_COURSE || row.courseKnown);
-    uint32_t key = 0;
-    if (hasKey) key = direction > 0 ? ColumnKey(row, column) : ~ColumnKey(row, column);
-    keyed[i] = (static_cast<uint64_t>(hasKey ? 0 : 1) << 63) | (static_cast<uint64_t>(key) << 31) | i;
-  }
+  for (size_t i = 0; i < order.size(); ++i)
+    keyed[i] = (SortKey(rows[static_cast<size_t>(order[i])], column, direction) << 31) | i;
   std::sort(keyed.begin(), keyed.end());
   std::vector<int> sorted(order.size());
   for (size_t i = 0; i < keyed.size(); ++i) sorted[i] = order[static_cast<size_t>(keyed[i] & 0x7FFFFFFFu)];
   order.swap(sorted);
+}
+
+void InsertRoundRow(const std::vector<RoundRow>& rows, std::vector<int>& order, int row, int column,
+                    int direction) {
+  const bool sorts = column >= 0 && column < ROUND_COL_COUNT;
+  if (sorts && (column == ROUND_COL_COURSE || column == ROUND_COL_PLAYERS)) EnsureRanks();
+  const auto key = [&](int index) {
+    return sorts ? SortKey(rows[static_cast<size_t>(index)], column, direction) : 0;
+  };
+  const uint64_t placed = key(row);
+  const auto at = std::lower_bound(order.begin(), order.end(), row, [&](int index, int) {
+    const uint64_t k = key(index);
+    return k < placed || (k == placed && index < row);
+  });
+  order.insert(at, row);
 }

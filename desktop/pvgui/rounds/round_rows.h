@@ -82,3 +82,8 @@ void RecheckRoundRows(std::vector<RoundRow>& rows);
 // column rows of an unknown course, come after all others in either direction.
 void SortRoundRows(const std::vector<RoundRow>& rows, std::vector<int>& order, int column,
                    int direction);
+
+// Puts a row (an index into rows) into an order that SortRoundRows made from the rows in
+// their own order, where that sort would have put it.
+void InsertRoundRow(const std::vector<RoundRow>& rows, std::vector<int>& order, int row, int column,
+                    int direction);

@@ -52,6 +52,7 @@ std::vector<int> g_order;  // list position -> index into g_rows
 RoundRecord g_buffer;      // the editors' round
 bool g_quiet;              // selection changes the view makes itself reach no one
 bool g_redrawOff;          // the list's drawing is off
+bool g_fillOrder;          // g_order is the one a fill makes (ties in the rows' order)
 unsigned g_rowsRead;       // the library's change count when the rows were read
 int g_panelRound = -1;     // round the panel shows (0 none, -1 not known)
 RoundEditorFunction g_editor = RoundEditorDialog;
@@ -112,6 +113,7 @@ void ShowRows() {
   CallWindowProcA(g_listProc, g_list, LVM_DELETEALLITEMS, 0, 0);
   IdentityOrder();
   SortRoundRows(g_rows, g_order, g_sort.column, g_sort.direction);
+  g_fillOrder = true;
   ListView_SetItemCountEx(g_list, RowCount(), 0);
   InvalidateRect(g_list, nullptr, TRUE);
 }
@@ -119,30 +121,31 @@ void ShowRows() {
 // The same after a few rows changed, without the cost of a whole new list: under Wine a
 // repaint of every row in view is most of an edit's time. The few selected rows are
 // unselected one by one, the focus and the anchor dropped, and only the rows in view
-// that now show another round, or a changed one, are repainted. The list keeps its
-// scroll position.
-void ShowChangedRows(const std::vector<int>& changedIds) {
+// that now show another round (shownBefore: the ids shown from the top row before), or
+// a changed one, are repainted. The list keeps its scroll position. ordered: the order
+// is already the one a fill would make.
+void ShowChangedRows(const std::vector<int>& changedIds, int top, const std::vector<int>& shownBefore,
+                     bool ordered) {
   const std::vector<int> selected = SelectedItems();
   if (selected.size() > MANY_ROWS) {
     ShowRows();
     return;
   }
   QuietSelection quiet;
-  const int top = ListView_GetTopIndex(g_list);
-  const int inView = ListView_GetCountPerPage(g_list) + 1;
-  std::vector<int> shownBefore;
-  for (int item = top; item < top + inView; ++item) shownBefore.push_back(IdAt(item));
   for (int item : selected) ListView_SetItemState(g_list, item, 0, LVIS_SELECTED);
   const int focused = ListView_GetNextItem(g_list, -1, LVNI_FOCUSED);
   if (focused >= 0) ListView_SetItemState(g_list, focused, 0, LVIS_FOCUSED);
   ListView_SetSelectionMark(g_list, -1);
   const int before = ListView_GetItemCount(g_list);
-  IdentityOrder();
-  SortRoundRows(g_rows, g_order, g_sort.column, g_sort.direction);
+  if (!ordered) {
+    IdentityOrder();
+    SortRoundRows(g_rows, g_order, g_sort.column, g_sort.direction);
+  }
+  g_fillOrder = true;
   // Rows beyond the shorter of the two counts are repainted by the list itself.
   if (RowCount() != before)
     ListView_SetItemCountEx(g_list, RowCount(), LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
-  for (int item = top; item < top + inView && item < RowCount(); ++item) {
+  for (int item = top; item < top + static_cast<int>(shownBefore.size()) && item < RowCount(); ++item) {
     const int id = IdAt(item);
     if (id != shownBefore[static_cast<size_t>(item - top)] ||
         std::find(changedIds.begin(), changedIds.end(), id) != changedIds.end())
@@ -160,9 +163,16 @@ void Fill() {
 }
 
 // After the view stored or deleted rounds: only their rows are read again, added (in the
-// library's order, by id) or dropped, and the list is shown as a fill would show it.
+// library's order, by id) or dropped, and the list is shown as a fill would show it. A
+// few rows are taken out of the order and put back in their places, when the order is
+// the one a fill makes; otherwise the order is made again.
 void FillChanged(const std::vector<int>& ids) {
   if (!g_list) return;
+  const int top = ListView_GetTopIndex(g_list);
+  std::vector<int> shownBefore;
+  for (int item = top; item <= top + ListView_GetCountPerPage(g_list) && item < RowCount(); ++item)
+    shownBefore.push_back(IdAt(item));
+  const bool inPlace = g_fillOrder && ids.size() <= MANY_ROWS;
   // Rows read from the library are in ascending id; a row put in from outside is not,
   // and is looked for from one end to the other.
   const auto find = [](int id) {
@@ -171,7 +181,7 @@ void FillChanged(const std::vector<int>& ids) {
     if (at != g_rows.end() && at->recordId == id) return at;
     return std::find_if(g_rows.begin(), g_rows.end(), [id](const RoundRow& row) { return row.recordId == id; });
   };
-  std::vector<char> gone(g_rows.size(), 0);
+  std::vector<char> gone(g_rows.size(), 0), out(g_rows.size(), 0);
   std::vector<RoundRow> added;
   RoundRowReader reader;
   RoundRecord round{};
@@ -180,22 +190,45 @@ void FillChanged(const std::vector<int>& ids) {
     const auto at = find(id);
     if (at == g_rows.end()) {
       if (readable) added.push_back(reader.Read(round));
-    } else if (readable) {
+      continue;
+    }
+    const auto index = static_cast<size_t>(at - g_rows.begin());
+    out[index] = 1;
+    if (readable) {
       *at = reader.Read(round);
     } else {
-      gone[static_cast<size_t>(at - g_rows.begin())] = 1;
+      gone[index] = 1;
     }
   }
+  // Each row's index after the drops and the additions, for the order kept in place.
+  std::vector<int> moved(g_rows.size(), -1);
   size_t kept = 0;
-  for (size_t i = 0; i < g_rows.size(); ++i)
-    if (!gone[i]) g_rows[kept++] = g_rows[i];
+  for (size_t i = 0; i < g_rows.size(); ++i) {
+    if (gone[i]) continue;
+    moved[i] = static_cast<int>(kept);
+    g_rows[kept++] = g_rows[i];
+  }
   g_rows.resize(kept);
   for (RoundRow& row : added) {
     const int id = row.recordId;
-    g_rows.insert(std::find_if(g_rows.begin(), g_rows.end(), [id](const RoundRow& r) { return r.recordId > id; }),
-                  std::move(row));
+    const auto at = std::find_if(g_rows.begin(), g_rows.end(), [id](const RoundRow& r) { return r.recordId > id; });
+    const int index = static_cast<int>(at - g_rows.begin());
+    for (int& m : moved)
+      if (m >= index) ++m;
+    g_rows.insert(at, std::move(row));
   }
-  ShowChangedRows(ids);
+  if (inPlace) {
+    size_t left = 0;
+    for (int row : g_order)
+      if (!out[static_cast<size_t>(row)]) g_order[left++] = moved[static_cast<size_t>(row)];
+    g_order.resize(left);
+    for (int id : ids) {
+      const auto at = find(id);
+      if (at != g_rows.end())
+        InsertRoundRow(g_rows, g_order, static_cast<int>(at - g_rows.begin()), g_sort.column, g_sort.direction);
+    }
+  }
+  ShowChangedRows(ids, top, shownBefore, inPlace);
 }
 
 void SelectItem(int item) {
@@ -302,6 +335,7 @@ LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
     case LVM_DELETEITEM:
       if (static_cast<int>(wParam) >= 0 && static_cast<int>(wParam) < RowCount())
         g_order.erase(g_order.begin() + static_cast<int>(wParam));
+      g_fillOrder = false;
       break;
     case LVM_DELETEALLITEMS:
       g_rows.clear();
@@ -478,6 +512,7 @@ void Sort(int column) {
     RecheckRoundRows(g_rows);
   }
   SortRoundRows(g_rows, g_order, g_sort.column, g_sort.direction);
+  g_fillOrder = false;  // ties keep the order of the last sort
   if (!all) {
     for (int item = 0; item < RowCount(); ++item)
       if (selected[static_cast<size_t>(g_order[static_cast<size_t>(item)])])

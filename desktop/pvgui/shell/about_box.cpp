@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -89,7 +90,8 @@ void AddModuleRow(HWND list, const wchar_t* path) {
 }
 
 void FillModuleList(HWND list) {
-  ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
+  // A path cut to fit its column shows whole in a tip under the pointer.
+  ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP);
   for (int c = 0; c < static_cast<int>(COLUMN_WIDTHS.size()); ++c) {
     std::string title = ResText(COLUMN_TITLES[c]);
     LVCOLUMNA column{};
@@ -125,6 +127,13 @@ void FillModuleList(HWND list) {
   const int headingWidth = ListView_GetStringWidth(list, heading.c_str()) + HEADING_PADDING;
   if (ListView_GetColumnWidth(list, SIZE_COLUMN) < headingWidth)
     ListView_SetColumnWidth(list, SIZE_COLUMN, headingWidth);
+  // The versions and sizes stay in view: a long path gives way (down to the module
+  // column's own width), cut with an ellipsis.
+  RECT client{};
+  GetClientRect(list, &client);
+  const int room = client.right - ListView_GetColumnWidth(list, 1) - ListView_GetColumnWidth(list, SIZE_COLUMN);
+  if (ListView_GetColumnWidth(list, 0) > room)
+    ListView_SetColumnWidth(list, 0, std::max(room, COLUMN_WIDTHS[0]));
 }
 
 // Over the middle of the owner: left = owner left + owner width / 2 - own width / 2.

@@ -58,7 +58,8 @@ struct AboutView {
   std::string product, version, legal, user, web, licence;
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> titles;
-  bool fullRow = false;
+  bool fullRow = false, labelTips = false;
+  int columnsWidth = 0, listWidth = 0;
 };
 
 class AboutBox : public ExtensionsWindowTest {
@@ -90,6 +91,11 @@ class AboutBox : public ExtensionsWindowTest {
             view.licence = text.c_str();
             HWND list = GetDlgItem(box, IDC_ABOUT_MODULES);
             view.fullRow = (ListView_GetExtendedListViewStyle(list) & LVS_EX_FULLROWSELECT) != 0;
+            view.labelTips = (ListView_GetExtendedListViewStyle(list) & LVS_EX_LABELTIP) != 0;
+            for (int c = 0; c < 3; ++c) view.columnsWidth += ListView_GetColumnWidth(list, c);
+            RECT client{};
+            GetClientRect(list, &client);
+            view.listWidth = client.right;
             for (int c = 0; c < 3; ++c) view.titles.push_back(ColumnTitle(list, c));
             for (int r = 0; r < ListView_GetItemCount(list); ++r)
               view.rows.push_back({Cell(list, r, 0), Cell(list, r, 1), Cell(list, r, 2)});
@@ -132,6 +138,10 @@ TEST_F(AboutBox, ShowsTheProductTheModulesAndTheLicence) {
   EXPECT_EQ(view.rows[1][1], "1.0.0.1");  // the library's
   EXPECT_EQ(view.rows[2][1], "");         // an extension without a version resource
   EXPECT_NE(view.rows[0][2].find_first_of(",. "), std::string::npos) << "sizes are grouped";
+  // The suite's long paths give way: the versions and sizes are in view, a path whole in
+  // its tip.
+  EXPECT_LE(view.columnsWidth, view.listWidth);
+  EXPECT_TRUE(view.labelTips);
 }
 
 TEST_F(AboutBox, TheCompanionLibraryHasItsRowAndAMissingLicenceLeavesTheTextEmpty) {

@@ -22,7 +22,12 @@ def unescape(text):
             continue
         out.append(c)
         i += 1
-    return "".join(out)
+    # Wine writes UTF-16 units: a letter beyond the first plane comes as two escapes.
+    return "".join(out).encode("utf-16-le", "surrogatepass").decode("utf-16-le")
+
+
+def say(text):
+    sys.stdout.buffer.write(text.encode("utf-8") + b"\n")
 
 
 def main():
@@ -43,9 +48,9 @@ def main():
         if inside and line.lower().startswith(name.lower()):
             data = line[len(name):]
             if data.startswith('"'):
-                print(unescape(data[1:-1]))
+                say(unescape(data[1:-1]))
             elif data.startswith("dword:"):
-                print(int(data[6:], 16))
+                say(str(int(data[6:], 16)))
             return
 
 

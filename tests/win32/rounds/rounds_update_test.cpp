@@ -117,20 +117,25 @@ TEST_F(RoundsUpdateTest, AfterEachCommandTheListReadsAsAFullRefillInEverySort) {
       SCOPED_TRACE(testing::Message() << step.name << ", sorted by " << testing::PrintToString(clicks));
       Refill();
       for (int column : clicks) ClickColumn(column);
-      Select({step.row});
-      const int chosen = IdAt(step.row);
-      g_change = step.change;
-      Command(step.command);
-      const std::vector<Row> updated = Rows();
-      const std::vector<int> selected = SelectedItems();
-      Refill();
-      EXPECT_EQ(updated, Rows());
-      ASSERT_EQ(selected.size(), 1u);
-      if (step.command == IDC_EDIT) {
-        EXPECT_EQ(updated[static_cast<size_t>(selected[0])].id, chosen);
-      }
-      if (step.command == IDC_DELETE) {
-        for (const Row& row : updated) EXPECT_NE(row.id, chosen);
+      // The first command meets the order the clicks left; the second, after the refill
+      // that checks the first, the order of a fill, where only its rows move.
+      for (const char* time : {"first", "second"}) {
+        SCOPED_TRACE(time);
+        Select({step.row});
+        const int chosen = IdAt(step.row);
+        g_change = step.change;
+        Command(step.command);
+        const std::vector<Row> updated = Rows();
+        const std::vector<int> selected = SelectedItems();
+        Refill();
+        EXPECT_EQ(updated, Rows());
+        ASSERT_EQ(selected.size(), 1u);
+        if (step.command == IDC_EDIT) {
+          EXPECT_EQ(updated[static_cast<size_t>(selected[0])].id, chosen);
+        }
+        if (step.command == IDC_DELETE) {
+          for (const Row& row : updated) EXPECT_NE(row.id, chosen);
+        }
       }
     }
   }
