@@ -35,7 +35,7 @@ constexpr char LICENSE_FILE[] = "license.txt";
 constexpr size_t LICENSE_LIMIT = 10000;
 constexpr std::array<int, 3> COLUMN_WIDTHS = {150, 60, 60};
 constexpr int SIZE_COLUMN = 2;
-constexpr int HEADING_PADDING = 16;  // a heading's margins around its text
+constexpr int HEADING_PADDING = 16;  // a heading's margins around its text (96 dpi)
 constexpr std::array<UINT, 3> COLUMN_TITLES = {IDS_ABOUT_COL_MODULE, IDS_ABOUT_COL_VERSION,
                                                IDS_ABOUT_COL_SIZE};
 constexpr std::array<const wchar_t*, 2> COMPANION_FILES = {L"pvdata.dll", L"pvcond.dll"};
@@ -124,7 +124,7 @@ void FillModuleList(HWND list) {
   // Sized to the widest size, but never narrower than its heading.
   ListView_SetColumnWidth(list, SIZE_COLUMN, LVSCW_AUTOSIZE);
   const std::string heading = ResText(IDS_ABOUT_COL_SIZE);
-  const int headingWidth = ListView_GetStringWidth(list, heading.c_str()) + HEADING_PADDING;
+  const int headingWidth = ListView_GetStringWidth(list, heading.c_str()) + ScaleForWindow(list, HEADING_PADDING);
   if (ListView_GetColumnWidth(list, SIZE_COLUMN) < headingWidth)
     ListView_SetColumnWidth(list, SIZE_COLUMN, headingWidth);
   // The versions and sizes stay in view: a long path gives way (down to the module
@@ -133,7 +133,7 @@ void FillModuleList(HWND list) {
   GetClientRect(list, &client);
   const int room = client.right - ListView_GetColumnWidth(list, 1) - ListView_GetColumnWidth(list, SIZE_COLUMN);
   if (ListView_GetColumnWidth(list, 0) > room)
-    ListView_SetColumnWidth(list, 0, std::max(room, COLUMN_WIDTHS[0]));
+    ListView_SetColumnWidth(list, 0, std::max(room, ScaleForWindow(list, COLUMN_WIDTHS[0])));
 }
 
 // Over the middle of the owner: left = owner left + owner width / 2 - own width / 2.
