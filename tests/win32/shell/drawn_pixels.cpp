@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-Drawing::Drawing(int width, int height) : width_(width), height_(height) {
+Drawing::Drawing(int width, int height, COLORREF fill) : width_(width), height_(height) {
   dc_ = CreateCompatibleDC(nullptr);
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -14,7 +14,14 @@ Drawing::Drawing(int width, int height) : width_(width), height_(height) {
   bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   old_ = SelectObject(dc_, bitmap_);
   RECT all{0, 0, width, height};
-  FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  HBRUSH brush = CreateSolidBrush(fill);
+  FillRect(dc_, &all, brush);
+  DeleteObject(brush);
+}
+
+COLORREF Drawing::Pixel(int x, int y) const {
+  GdiFlush();
+  return GetPixel(dc_, x, y);
 }
 
 Drawing::~Drawing() {

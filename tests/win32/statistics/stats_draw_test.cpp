@@ -2,6 +2,7 @@
 // the cell, and the requests the drawing serves.
 #include <climits>
 
+#include "drawn_pixels.h"
 #include "resources/resource.h"
 #include "stats/stats_tables.h"
 #include "stats/stats_view.h"
@@ -24,43 +25,13 @@ TEST(StatsBar, FractionIsHeldToTheCell) {
   EXPECT_EQ(BarRight(10, 10, 1, 1), 10);
 }
 
-// A 32-bit bitmap the size of a list's client area, filled with a colour no drawing uses.
-class Canvas {
- public:
-  Canvas(int width, int height) : dc_(CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    old_ = SelectObject(dc_, bitmap_);
-    RECT all{0, 0, width, height};
-    HBRUSH fill = CreateSolidBrush(kUnpainted);
-    FillRect(dc_, &all, fill);
-    DeleteObject(fill);
-  }
-  ~Canvas() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-  COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
-  static constexpr COLORREF kUnpainted = RGB(255, 0, 255);
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_;
-};
+// The canvas is filled with a colour no drawing uses.
+constexpr COLORREF UNPAINTED = RGB(255, 0, 255);
 
 class StatsDraw : public StatsViewTest {
  protected:
   // Draws the performance row into the canvas as the list asks the dialog to.
-  void DrawRow(const Canvas& canvas, int row, UINT action) {
+  void DrawRow(const Drawing& canvas, int row, UINT action) {
     DRAWITEMSTRUCT request{};
     request.CtlType = ODT_LISTVIEW;
     request.CtlID = IDC_STATS_PERF;
@@ -109,37 +80,37 @@ TEST_F(StatsDraw, BarsFillTheirShareAndNeverPassTheCell) {
                {"eagles: none", 13, 0}, {"not a percentage row", 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Canvas canvas(client.right, client.bottom);
+    Drawing canvas(client.right, client.bottom, UNPAINTED);
     DrawRow(canvas, c.row, ODA_DRAWENTIRE);
     const RECT cell = GraphCell(c.row);
     const int y = (cell.top + cell.bottom) / 2;
     const int left = cell.left + 4, right = cell.right - 4;
     const int end = left + (right - left) * c.per100 / 100;
-    EXPECT_EQ(canvas.At(cell.left + 1, y), back);  // the cell's margin
+    EXPECT_EQ(canvas.Pixel(cell.left + 1, y), back);  // the cell's margin
     if (c.per100 > 0) {
-      EXPECT_EQ(canvas.At(left + 1, y), face);
-      EXPECT_EQ(canvas.At(end - 2, y), face);
+      EXPECT_EQ(canvas.Pixel(left + 1, y), face);
+      EXPECT_EQ(canvas.Pixel(end - 2, y), face);
     } else {
-      EXPECT_EQ(canvas.At(left + 1, y), back);
+      EXPECT_EQ(canvas.Pixel(left + 1, y), back);
     }
     if (end + 2 < cell.right) {
-      EXPECT_EQ(canvas.At(end + 2, y), back);
+      EXPECT_EQ(canvas.Pixel(end + 2, y), back);
     }
-    EXPECT_EQ(canvas.At(left + 1, cell.bottom - 2), back);  // below the bar
-    EXPECT_EQ(canvas.At(cell.right - 2, y), back);          // the right margin
+    EXPECT_EQ(canvas.Pixel(left + 1, cell.bottom - 2), back);  // below the bar
+    EXPECT_EQ(canvas.Pixel(cell.right - 2, y), back);          // the right margin
   }
 }
 
 TEST_F(StatsDraw, AFocusRequestAloneDrawsNothing) {
   RECT client{};
   GetClientRect(Perf(), &client);
-  Canvas canvas(client.right, client.bottom);
+  Drawing canvas(client.right, client.bottom, UNPAINTED);
   DrawRow(canvas, 0, ODA_FOCUS);
   RECT item{};
   ListView_GetItemRect(Perf(), 0, &item, LVIR_BOUNDS);
-  EXPECT_EQ(canvas.At(item.left + 2, (item.top + item.bottom) / 2), Canvas::kUnpainted);
+  EXPECT_EQ(canvas.Pixel(item.left + 2, (item.top + item.bottom) / 2), UNPAINTED);
   DrawRow(canvas, 0, ODA_SELECT);
-  EXPECT_NE(canvas.At(item.left + 2, (item.top + item.bottom) / 2), Canvas::kUnpainted);
+  EXPECT_NE(canvas.Pixel(item.left + 2, (item.top + item.bottom) / 2), UNPAINTED);
 }
 
 TEST_F(StatsDraw, RowsAreFifteenPixelsHigh) {
