@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kModule = "desktop\\common\\lcreg";
+constexpr const char* MODULE = "desktop\\common\\lcreg";
 
 // The settings key, opened for one access and closed again.
 class SettingsKey {
@@ -21,7 +21,7 @@ class SettingsKey {
     HKEY key = nullptr;
     const LONG rc = RegOpenKeyExA(HKEY_CURRENT_USER, SETTINGS_KEY, 0, KEY_READ, &key);
     if (rc != ERROR_SUCCESS) {
-      TraceError(kModule, __LINE__, static_cast<unsigned long>(rc));
+      TraceError(MODULE, __LINE__, static_cast<unsigned long>(rc));
       key = nullptr;
     }
     return SettingsKey(key);
@@ -34,7 +34,7 @@ class SettingsKey {
                                     REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key,
                                     &disposition);
     if (rc != ERROR_SUCCESS) {
-      TraceError(kModule, __LINE__, static_cast<unsigned long>(rc));
+      TraceError(MODULE, __LINE__, static_cast<unsigned long>(rc));
       key = nullptr;
     }
     return SettingsKey(key);
@@ -70,7 +70,7 @@ int WriteValue(const char* name, DWORD type, const void* data, DWORD size) {
   if (!key) return 0;
   if (RegSetValueExA(key.get(), name, 0, type, static_cast<const BYTE*>(data), size) !=
       ERROR_SUCCESS) {
-    TraceError(kModule, __LINE__, 0);
+    TraceError(MODULE, __LINE__, 0);
     return 0;
   }
   return 1;
@@ -138,7 +138,7 @@ int SettingsWriteLastOpenFile(const wchar_t* path) {
   if (!key) return 0;
   if (RegSetValueExW(key.get(), L"Last Open File", 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
                      static_cast<DWORD>((length + 1) * sizeof(wchar_t))) != ERROR_SUCCESS) {
-    TraceError(kModule, __LINE__, 0);
+    TraceError(MODULE, __LINE__, 0);
     return 0;
   }
   return 1;

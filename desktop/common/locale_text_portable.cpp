@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr uint64_t kTicksPerSecond = 10000000ULL;
+constexpr uint64_t TICKS_PER_SECOND = 10000000ULL;
 
 // Days from 1601-01-01 to the civil date (proleptic Gregorian).
 int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
@@ -57,20 +57,20 @@ bool CivilToFileTime(const CivilTime& c, uint64_t* fileTime) {
   const int64_t days = DaysFromCivil(c.year, static_cast<unsigned>(c.month),
                                      static_cast<unsigned>(c.day));
   const int64_t seconds = days * 86400 + c.hour * 3600 + c.minute * 60 + c.second;
-  *fileTime = static_cast<uint64_t>(seconds) * kTicksPerSecond +
+  *fileTime = static_cast<uint64_t>(seconds) * TICKS_PER_SECOND +
               static_cast<uint64_t>(c.milliseconds) * 10000ULL;
   return true;
 }
 
 bool FileTimeToCivil(uint64_t fileTime, CivilTime* c) {
   if (fileTime >= 0x8000000000000000ULL) return false;
-  const uint64_t seconds = fileTime / kTicksPerSecond;
+  const uint64_t seconds = fileTime / TICKS_PER_SECOND;
   CivilFromDays(static_cast<int64_t>(seconds / 86400), c);
   const auto rest = static_cast<int>(seconds % 86400);
   c->hour = rest / 3600;
   c->minute = rest / 60 % 60;
   c->second = rest % 60;
-  c->milliseconds = static_cast<int>(fileTime % kTicksPerSecond / 10000);
+  c->milliseconds = static_cast<int>(fileTime % TICKS_PER_SECOND / 10000);
   return true;
 }
 

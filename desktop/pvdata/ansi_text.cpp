@@ -11,9 +11,9 @@ namespace pvdata {
 
 namespace {
 
-constexpr char32_t kInvalid = 0xFFFFFFFF;
+constexpr char32_t INVALID = 0xFFFFFFFF;
 
-// Decodes one character at *at and moves past it; kInvalid (one byte consumed) when the
+// Decodes one character at *at and moves past it; INVALID (one byte consumed) when the
 // bytes there are not well-formed UTF-8.
 char32_t NextChar(std::string_view s, size_t* at) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
@@ -32,38 +32,38 @@ char32_t NextChar(std::string_view s, size_t* at) {
     length = 4, c = lead & 0x07, least = 0x10000;
   } else {
     ++*at;
-    return kInvalid;
+    return INVALID;
   }
   if (*at + length > s.size()) {
     ++*at;
-    return kInvalid;
+    return INVALID;
   }
   for (size_t i = 1; i < length; ++i) {
     const unsigned char next = byte(*at + i);
     if ((next & 0xC0) != 0x80) {
       ++*at;
-      return kInvalid;
+      return INVALID;
     }
     c = (c << 6) | (next & 0x3F);
   }
   if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
     ++*at;
-    return kInvalid;
+    return INVALID;
   }
   *at += length;
   return c;
 }
 
 // Closest letters of the Latin letters with marks, U+00C0 to U+017F ('?' where none).
-constexpr std::string_view kLatinBase =
+constexpr std::string_view LATIN_BASE =
     "AAAAAAACEEEEIIIIDNOOOOO?OUUUUY?s"
     "aaaaaaaceeeeiiiidnooooo?ouuuuy?y"
     "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOo"
     "RrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
-static_assert(kLatinBase.size() == 0x180 - 0xC0, "one letter per character");
+static_assert(LATIN_BASE.size() == 0x180 - 0xC0, "one letter per character");
 
 char ClosestChar(char32_t c) {
-  if (c >= 0xC0 && c < 0x180) return kLatinBase[c - 0xC0];
+  if (c >= 0xC0 && c < 0x180) return LATIN_BASE[c - 0xC0];
   if (c >= 0x2010 && c <= 0x2015) return '-';   // hyphens and dashes
   if (c >= 0x2018 && c <= 0x201B) return '\'';  // single quotes
   if (c >= 0x201C && c <= 0x201F) return '"';   // double quotes
@@ -93,7 +93,7 @@ void AppendUtf8(char32_t c, std::string* out) {
 
 bool IsUtf8(std::string_view bytes) {
   for (size_t at = 0; at < bytes.size();)
-    if (NextChar(bytes, &at) == kInvalid) return false;
+    if (NextChar(bytes, &at) == INVALID) return false;
   return true;
 }
 
@@ -105,8 +105,8 @@ std::string AnsiFromUtf8(std::string_view utf8, bool* changed) {
     const char32_t c = NextChar(utf8, &at);
     if (c < 0x80) {
       out += static_cast<char>(c);
-    } else if (c == kInvalid || !AppendAnsiChar(c, &out)) {
-      out += c == kInvalid ? '?' : ClosestChar(c);
+    } else if (c == INVALID || !AppendAnsiChar(c, &out)) {
+      out += c == INVALID ? '?' : ClosestChar(c);
       lost = true;
     }
   }
@@ -148,7 +148,7 @@ bool AppendAnsiChar(char32_t c, std::string* out) {
 namespace {
 // Windows-1252 bytes 0x80 to 0x9F; the five it leaves undefined map to the C1 controls of
 // the same value, as Windows maps them.
-constexpr std::array<uint16_t, 32> kHighControls = {
+constexpr std::array<uint16_t, 32> HIGH_CONTROLS = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
@@ -159,7 +159,7 @@ std::string AnsiToUtf8(std::string_view text) {
   out.reserve(text.size());
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    AppendUtf8(byte < 0x80 ? byte : byte < 0xA0 ? kHighControls[byte - 0x80] : byte, &out);
+    AppendUtf8(byte < 0x80 ? byte : byte < 0xA0 ? HIGH_CONTROLS[byte - 0x80] : byte, &out);
   }
   return out;
 }
@@ -169,8 +169,8 @@ bool AppendAnsiChar(char32_t c, std::string* out) {
     *out += static_cast<char>(c);
     return true;
   }
-  for (size_t i = 0; i < kHighControls.size(); ++i) {
-    if (kHighControls[i] == c) {
+  for (size_t i = 0; i < HIGH_CONTROLS.size(); ++i) {
+    if (HIGH_CONTROLS[i] == c) {
       *out += static_cast<char>(0x80 + i);
       return true;
     }

@@ -9,7 +9,7 @@ namespace {
 
 // A run of zeros shorter than this stays inside the bytes around it: a segment's
 // header costs four bytes, and more segments make a slower read.
-constexpr size_t kShortestSkip = 8;
+constexpr size_t SHORTEST_SKIP = 8;
 
 void PutU16(std::vector<unsigned char>* out, size_t value) {
   out->push_back(static_cast<unsigned char>(value & 0xFF));
@@ -29,14 +29,14 @@ void CompactRecord(const void* record, size_t size, std::vector<unsigned char>* 
     size_t start = pos;
     while (start < size && bytes[start] == 0) ++start;
     if (start == size) break;  // only zeros left: implied
-    // The stretch ends at a run of kShortestSkip zeros or at the record's end.
+    // The stretch ends at a run of SHORTEST_SKIP zeros or at the record's end.
     size_t end = start;
     size_t zeros = 0;
-    while (end < size && zeros < kShortestSkip) {
+    while (end < size && zeros < SHORTEST_SKIP) {
       zeros = bytes[end] == 0 ? zeros + 1 : 0;
       ++end;
     }
-    if (zeros >= kShortestSkip) end -= zeros;
+    if (zeros >= SHORTEST_SKIP) end -= zeros;
     while (end > start && bytes[end - 1] == 0) --end;  // trailing zeros of the record
     PutU16(out, start - pos);
     PutU16(out, end - start);

@@ -13,9 +13,9 @@
 namespace pvdata {
 
 // Records up to this size have a compact form.
-constexpr size_t kMaxCompactRecord = 65535;
+constexpr size_t MAX_COMPACT_RECORD = 65535;
 
-// The compact form of the record (size <= kMaxCompactRecord), replacing out's content.
+// The compact form of the record (size <= MAX_COMPACT_RECORD), replacing out's content.
 void CompactRecord(const void* record, size_t size, std::vector<unsigned char>* out);
 
 // Size of the compact form of the record, at most MaxCompactSize(size).

@@ -13,20 +13,20 @@ namespace pvdata {
 
 // PRAGMA application_id ("PVDB") and user_version of the format written here; files of
 // an older version are read and upgraded (format_upgrade.h).
-constexpr int32_t kApplicationId = 0x50564442;
-constexpr int32_t kFormatVersion = 2;
-constexpr int32_t kOldestFormatVersion = 1;
+constexpr int32_t APPLICATION_ID = 0x50564442;
+constexpr int32_t FORMAT_VERSION = 2;
+constexpr int32_t OLDEST_FORMAT_VERSION = 1;
 // From this version on a round's data column holds its compact form (compact_record.h).
-constexpr int32_t kCompactRoundsVersion = 2;
-constexpr size_t kHeaderSize = 100;
+constexpr int32_t COMPACT_ROUNDS_VERSION = 2;
+constexpr size_t HEADER_SIZE = 100;
 
 // The database header's fields that the checks below use.
 struct DatabaseHeader {
   uint32_t pageSize = 0;
-  int32_t version = 0;  // the format version, kOldestFormatVersion to kFormatVersion
+  int32_t version = 0;  // the format version, OLDEST_FORMAT_VERSION to FORMAT_VERSION
 };
 
-// header: the first bytes of the file (at least kHeaderSize to pass); fileSize: its size.
+// header: the first bytes of the file (at least HEADER_SIZE to pass); fileSize: its size.
 // hotJournal: a rollback journal lies beside it, so the file may be mid-transaction and
 // its size is checked against the journal (IsSaneJournal) instead of its own header.
 bool IsPinvaleDatabaseHeader(std::string_view header, uint64_t fileSize, bool hotJournal,
@@ -41,7 +41,7 @@ bool IsHotJournal(std::string_view journalStart, uint64_t journalSize);
 // Whether it would play anything of it back: a hot journal that begins with the journal
 // magic. (One whose header is torn or not yet written holds nothing synced: SQLite only
 // deletes it, and the file is checked as it lies.)
-constexpr size_t kJournalMagicSize = 8;
+constexpr size_t JOURNAL_MAGIC_SIZE = 8;
 bool IsPlayableJournal(std::string_view journalStart);
 
 // A hot journal may be played back into the file when its page size is the file's, the

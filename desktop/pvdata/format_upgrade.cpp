@@ -26,9 +26,9 @@ bool TextColumnsToUtf8(sqlite3* db) {
     int type;
     const char* select;
   };
-  static constexpr Source kSources[] = {{RECORD_COURSE, "SELECT id, data FROM courses"},
+  static constexpr Source SOURCES[] = {{RECORD_COURSE, "SELECT id, data FROM courses"},
                                         {RECORD_PLAYER, "SELECT id, data FROM players"}};
-  for (const Source& source : kSources) {
+  for (const Source& source : SOURCES) {
     const size_t size = RecordSize(source.type);
     // Read first, then write: the scan never meets its own changes.
     std::vector<std::pair<int64_t, std::vector<unsigned char>>> rows;
@@ -94,9 +94,9 @@ bool CompactRoundRecords(sqlite3* db) {
     if (!ok || slice.empty()) break;
     for (const auto& [id, bytes] : slice) {
       CompactRecord(bytes.data(), bytes.size(), &compact);
-      static const unsigned char kEmpty = 0;
+      static const unsigned char EMPTY_BYTE = 0;
       sqlite3_bind_int64(update, 1, id);
-      sqlite3_bind_blob(update, 2, compact.empty() ? &kEmpty : compact.data(),
+      sqlite3_bind_blob(update, 2, compact.empty() ? &EMPTY_BYTE : compact.data(),
                         static_cast<int>(compact.size()), SQLITE_STATIC);
       ok = sqlite3_step(update) == SQLITE_DONE;
       sqlite3_reset(update);
@@ -114,11 +114,11 @@ struct Upgrade {
   int toVersion;
   UpgradeStep run;
 };
-constexpr Upgrade kUpgrades[] = {
+constexpr Upgrade UPGRADES[] = {
     {2, TextColumnsToUtf8},
-    {kCompactRoundsVersion, CompactRoundRecords},
+    {COMPACT_ROUNDS_VERSION, CompactRoundRecords},
 };
-static_assert(kFormatVersion == 2, "every version up to kFormatVersion has its changes above");
+static_assert(FORMAT_VERSION == 2, "every version up to FORMAT_VERSION has its changes above");
 
 bool Exec(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -131,7 +131,7 @@ std::string KeptVersionPath(const std::string& path, int version) {
 }
 
 void DropKeptVersions(const std::string& path) {
-  for (int version = kOldestFormatVersion; version < kFormatVersion; ++version) {
+  for (int version = OLDEST_FORMAT_VERSION; version < FORMAT_VERSION; ++version) {
     RemoveFile(KeptVersionPath(path, version));
   }
 }
@@ -140,10 +140,10 @@ bool UpgradeFormat(sqlite3* db, const std::string& path, int fromVersion) {
   const std::string kept = KeptVersionPath(path, fromVersion);
   if (!WriteDatabaseCopy(db, kept)) return false;
   bool ok = Exec(db, "BEGIN IMMEDIATE");
-  for (const Upgrade& upgrade : kUpgrades) {
+  for (const Upgrade& upgrade : UPGRADES) {
     if (ok && upgrade.toVersion > fromVersion) ok = upgrade.run(db);
   }
-  const std::string setVersion = "PRAGMA user_version=" + std::to_string(kFormatVersion);
+  const std::string setVersion = "PRAGMA user_version=" + std::to_string(FORMAT_VERSION);
   ok = ok && Exec(db, setVersion.c_str()) && Exec(db, "COMMIT");
   if (!ok) {
     Exec(db, "ROLLBACK");

@@ -1,5 +1,5 @@
 // Files of an older format version are upgraded once, when they are opened: every change
-// from their version to kFormatVersion runs inside one transaction that also sets the new
+// from their version to FORMAT_VERSION runs inside one transaction that also sets the new
 // version. A copy of the old file is kept beside it until that transaction is committed;
 // a failed upgrade leaves the file as it was.
 #pragma once
@@ -18,7 +18,7 @@ std::string KeptVersionPath(const std::string& path, int version);
 void DropKeptVersions(const std::string& path);
 
 // db: a read-write connection to the file at path, no transaction open, of format
-// version fromVersion (older than kFormatVersion).
+// version fromVersion (older than FORMAT_VERSION).
 bool UpgradeFormat(sqlite3* db, const std::string& path, int fromVersion);
 
 }  // namespace pvdata

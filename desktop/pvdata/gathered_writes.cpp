@@ -12,17 +12,17 @@ namespace {
 
 // Below what every file system layer writes in one call (SQLite's own for Unix writes at
 // most 128 KB at once).
-constexpr size_t kGatherBytes = size_t{64} << 10;
+constexpr size_t GATHER_BYTES = size_t{64} << 10;
 
 struct File {
-  sqlite3_file base;  // kMethods
+  sqlite3_file base;  // IO_METHODS
   sqlite3_file* real;
   bool gathers = false;  // the database or its journal
   sqlite3_int64 start = 0;  // where the gathered bytes go
   std::vector<unsigned char> gathered;
 };
 // The file of the layer below lies after ours, in the same allocation.
-constexpr size_t kRealOffset = (sizeof(File) + 15) / 16 * 16;
+constexpr size_t REAL_OFFSET = (sizeof(File) + 15) / 16 * 16;
 
 sqlite3_vfs g_vfs;
 sqlite3_vfs* Below() { return static_cast<sqlite3_vfs*>(g_vfs.pAppData); }
@@ -64,15 +64,15 @@ int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset)
   const auto* bytes = static_cast<const unsigned char*>(buffer);
   const bool follows = !file->gathered.empty() &&
                        offset == file->start + static_cast<sqlite3_int64>(file->gathered.size()) &&
-                       file->gathered.size() + size <= kGatherBytes;
+                       file->gathered.size() + size <= GATHER_BYTES;
   if (follows) {
     file->gathered.insert(file->gathered.end(), bytes, bytes + size);
     return SQLITE_OK;
   }
   if (const int rc = Flush(f)) return rc;
-  if (size >= kGatherBytes) return RealMethods(f).xWrite(file->real, buffer, amount, offset);
+  if (size >= GATHER_BYTES) return RealMethods(f).xWrite(file->real, buffer, amount, offset);
   try {
-    file->gathered.reserve(kGatherBytes);
+    file->gathered.reserve(GATHER_BYTES);
     file->gathered.assign(bytes, bytes + size);
   } catch (const std::bad_alloc&) {
     file->gathered.clear();
@@ -141,7 +141,7 @@ int Unfetch(sqlite3_file* f, sqlite3_int64 offset, void* page) {
   return RealMethods(f).xUnfetch(Real(f), offset, page);
 }
 
-const sqlite3_io_methods kMethods = {
+const sqlite3_io_methods IO_METHODS = {
     3,           Close,        Read,       Write,       Truncate, Sync, FileSize, Lock, Unlock,
     CheckReservedLock,         FileControl, SectorSize, DeviceCharacteristics,   ShmMap,  ShmLock,
     ShmBarrier,  ShmUnmap,     Fetch,      Unfetch,
@@ -149,7 +149,7 @@ const sqlite3_io_methods kMethods = {
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
   f->pMethods = nullptr;
-  auto* real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<unsigned char*>(f) + kRealOffset);
+  auto* real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<unsigned char*>(f) + REAL_OFFSET);
   std::memset(real, 0, static_cast<size_t>(Below()->szOsFile));
   const int rc = Below()->xOpen(Below(), name, real, flags, outFlags);
   if (rc != SQLITE_OK) {
@@ -159,7 +159,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
   File* file = new (f) File{};
   file->real = real;
   file->gathers = (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL)) != 0;
-  f->pMethods = &kMethods;
+  f->pMethods = &IO_METHODS;
   return SQLITE_OK;
 }
 
@@ -193,7 +193,7 @@ const char* GatheredWritesVfs() {
   if (g_vfs.pAppData) sqlite3_vfs_unregister(&g_vfs);
   g_vfs = sqlite3_vfs{};
   g_vfs.iVersion = 2;
-  g_vfs.szOsFile = static_cast<int>(kRealOffset) + below->szOsFile;
+  g_vfs.szOsFile = static_cast<int>(REAL_OFFSET) + below->szOsFile;
   g_vfs.mxPathname = below->mxPathname;
   g_vfs.zName = "pvjournal";
   g_vfs.pAppData = below;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr size_t kMaxImportFileBytes = 64u << 20;
+constexpr size_t MAX_IMPORT_FILE_BYTES = 64u << 20;
 
 bool KnownType(int type) { return RecordSize(type) != 0; }
 
@@ -91,7 +91,7 @@ int ImportProblem(pvdata::FileRead read) {
 // Reads the import file; false with the report's problem set when it cannot be read.
 bool ReadImportFile(const std::string& path, std::string* text, LcWinImportReport* report) {
   *report = LcWinImportReport{0, 0, 0, LCWIN_IMPORT_DONE};
-  report->problem = ImportProblem(pvdata::ReadWholeFile(std::string(UnquotedPath(std::string_view(path))), kMaxImportFileBytes, text));
+  report->problem = ImportProblem(pvdata::ReadWholeFile(std::string(UnquotedPath(std::string_view(path))), MAX_IMPORT_FILE_BYTES, text));
   return report->problem == LCWIN_IMPORT_DONE;
 }
 

@@ -11,11 +11,11 @@ namespace pvdata {
 
 namespace {
 // The most bytes one table may take: half the address space, whatever the file claims.
-constexpr uint64_t kMaxTableBytes = std::numeric_limits<size_t>::max() / 2;
+constexpr uint64_t MAX_TABLE_BYTES = std::numeric_limits<size_t>::max() / 2;
 }  // namespace
 
 bool RecordTable::Reserve(uint64_t count) {
-  if (size_ == 0 || count > kMaxTableBytes / size_) return false;
+  if (size_ == 0 || count > MAX_TABLE_BYTES / size_) return false;
   ids_.reserve(static_cast<size_t>(count));
   state_.reserve(static_cast<size_t>(count));
   places_.reserve(static_cast<size_t>(count));
@@ -28,7 +28,7 @@ size_t RecordTable::Find(int32_t id) const {
   const auto guess = static_cast<size_t>(id) - 1;
   if (id >= 1 && guess < ids_.size() && ids_[guess] == id) return guess;
   const auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
-  return it != ids_.end() && *it == id ? static_cast<size_t>(it - ids_.begin()) : kNone;
+  return it != ids_.end() && *it == id ? static_cast<size_t>(it - ids_.begin()) : NONE;
 }
 
 size_t RecordTable::After(int32_t id) const {
@@ -42,8 +42,8 @@ void RecordTable::Read(size_t slot, void* out) const {
 
 size_t RecordTable::SlotFor(int32_t id, unsigned char state) {
   size_t slot = Find(id);
-  if (slot == kNone) {
-    if (uint64_t{ids_.size() + 1} > kMaxTableBytes / size_) throw std::bad_alloc();
+  if (slot == NONE) {
+    if (uint64_t{ids_.size() + 1} > MAX_TABLE_BYTES / size_) throw std::bad_alloc();
     slot = ids_.empty() || ids_.back() < id ? ids_.size() : After(id);
     const auto at = static_cast<std::ptrdiff_t>(slot);
     ids_.insert(ids_.begin() + at, id);
@@ -59,9 +59,9 @@ size_t RecordTable::SlotFor(int32_t id, unsigned char state) {
 // Put that runs out of memory changes nothing.
 void RecordTable::Place(int32_t id, const unsigned char* compact, size_t length, unsigned char state) {
   const size_t existing = Find(id);
-  const bool moves = existing == kNone || length > places_[existing].room;
-  if (moves && length > kChunkBytes - chunkUsed_) {
-    chunks_.push_back(std::make_unique<unsigned char[]>(kChunkBytes));
+  const bool moves = existing == NONE || length > places_[existing].room;
+  if (moves && length > CHUNK_BYTES - chunkUsed_) {
+    chunks_.push_back(std::make_unique<unsigned char[]>(CHUNK_BYTES));
     chunkUsed_ = 0;
   }
   const size_t slot = SlotFor(id, state);

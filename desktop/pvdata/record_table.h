@@ -18,7 +18,7 @@ enum : unsigned char { kLive = 1, kDeleted = 2 };
 
 class RecordTable {
  public:
-  static constexpr size_t kNone = static_cast<size_t>(-1);
+  static constexpr size_t NONE = static_cast<size_t>(-1);
 
   RecordTable() = default;
   explicit RecordTable(size_t recordSize) : size_(recordSize) {}
@@ -28,7 +28,7 @@ class RecordTable {
   // Room for this many records; false when their bytes would not fit the address space.
   bool Reserve(uint64_t count);
 
-  // The slot of an id, kNone when it holds no record (live or deleted).
+  // The slot of an id, NONE when it holds no record (live or deleted).
   size_t Find(int32_t id) const;
   // The first slot whose id is above `id`; Count() when there is none.
   size_t After(int32_t id) const;
@@ -46,7 +46,7 @@ class RecordTable {
   void Remove(size_t slot);
 
  private:
-  static constexpr size_t kChunkBytes = size_t{1} << 20;
+  static constexpr size_t CHUNK_BYTES = size_t{1} << 20;
   // Where a slot's compact form lies: chunk, offset in it, its length and the room there.
   struct Where {
     uint32_t chunk;
@@ -62,7 +62,7 @@ class RecordTable {
   std::vector<unsigned char> state_;
   std::vector<Where> places_;
   std::vector<std::unique_ptr<unsigned char[]>> chunks_;
-  size_t chunkUsed_ = kChunkBytes;  // bytes used in the last chunk (none yet: full)
+  size_t chunkUsed_ = CHUNK_BYTES;  // bytes used in the last chunk (none yet: full)
   std::vector<unsigned char> scratch_;
 };
 

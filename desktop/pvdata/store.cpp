@@ -22,22 +22,22 @@ namespace pvdata {
 
 namespace {
 
-constexpr int kTypeCount = 3;
-constexpr size_t kRecordIdOffset = 8;  // recordId, common to the three records
-constexpr int32_t kMaxRecordId = INT32_MAX / 2;
+constexpr int TYPE_COUNT = 3;
+constexpr size_t RECORD_ID_OFFSET = 8;  // recordId, common to the three records
+constexpr int32_t MAX_RECORD_ID = INT32_MAX / 2;
 
 // SQLite settings: memory-mapped reads and a page cache that holds a large file, so that
 // the load at open costs few system calls (under Wine each one is expensive). Connect
 // maps the whole of a larger file.
-constexpr const char* kConnectionSetup =
+constexpr const char* CONNECTION_SETUP =
     "PRAGMA synchronous=FULL;"
     "PRAGMA mmap_size=268435456;"
     "PRAGMA cache_size=-65536;"
     "PRAGMA temp_store=MEMORY;";
-constexpr uint64_t kLeastMap = uint64_t{256} << 20;
-constexpr uint64_t kMostMap = uint64_t{1536} << 20;  // within SQLite's own limit
+constexpr uint64_t LEAST_MAP = uint64_t{256} << 20;
+constexpr uint64_t MOST_MAP = uint64_t{1536} << 20;  // within SQLite's own limit
 
-constexpr const char* kSchema =
+constexpr const char* SCHEMA =
     "CREATE TABLE courses(id INTEGER PRIMARY KEY, deleted INTEGER NOT NULL,"
     " name TEXT NOT NULL, city TEXT NOT NULL, state TEXT NOT NULL, data BLOB NOT NULL);"
     "CREATE TABLE players(id INTEGER PRIMARY KEY, deleted INTEGER NOT NULL,"
@@ -67,7 +67,7 @@ struct TableSql {
   const char* load;
   const char* largestId;
 };
-constexpr std::array<TableSql, kTypeCount> kTableSql = {{
+constexpr std::array<TableSql, TYPE_COUNT> TABLE_SQL = {{
     {"INSERT INTO courses(id, deleted, name, city, state, data) VALUES(?1, 0, ?2, ?3, ?4, ?5)",
      "UPDATE courses SET deleted=0, name=?2, city=?3, state=?4, data=?5 WHERE id=?1",
      "UPDATE courses SET deleted=1 WHERE id=?1", "SELECT id, deleted, data FROM courses",
@@ -94,7 +94,7 @@ struct MemoryUndo {
 // Module state: the one open database.
 struct Database {
   sqlite3* db = nullptr;
-  std::array<Table, kTypeCount> tables;
+  std::array<Table, TYPE_COUNT> tables;
   sqlite3_stmt* findPlayer = nullptr;
   sqlite3_stmt* findCourse = nullptr;
   sqlite3_stmt* courseInUse = nullptr;
@@ -125,7 +125,7 @@ OpenReport g_lastOpen;
 uint32_t g_changes;
 
 Table* TableFor(int type) {
-  if (!g.db || type < 0 || type >= kTypeCount) return nullptr;
+  if (!g.db || type < 0 || type >= TYPE_COUNT) return nullptr;
   return &g.tables[static_cast<size_t>(type)];
 }
 
@@ -149,7 +149,7 @@ int64_t QueryInt(sqlite3_stmt* stmt) {
   return value;
 }
 
-// Binds the id, the type's own columns and the record bytes, in the order of kTableSql.
+// Binds the id, the type's own columns and the record bytes, in the order of TABLE_SQL.
 // A round is stored in its compact form (kept in g.blob until the statement has run).
 void BindRecord(int type, sqlite3_stmt* stmt, int id, const void* record, size_t size) {
   sqlite3_bind_int(stmt, 1, id);
@@ -157,8 +157,8 @@ void BindRecord(int type, sqlite3_stmt* stmt, int id, const void* record, size_t
   if (type == RECORD_ROUND) {
     CompactRecord(record, size, &g.blob);
     // An empty form (a round of zeros) is still a blob, not a null.
-    static const unsigned char kEmpty = 0;
-    sqlite3_bind_blob(stmt, next, g.blob.empty() ? &kEmpty : g.blob.data(),
+    static const unsigned char EMPTY_BYTE = 0;
+    sqlite3_bind_blob(stmt, next, g.blob.empty() ? &EMPTY_BYTE : g.blob.data(),
                       static_cast<int>(g.blob.size()), SQLITE_STATIC);
     return;
   }
@@ -168,20 +168,20 @@ void BindRecord(int type, sqlite3_stmt* stmt, int id, const void* record, size_t
 // The round in a slot that holds a live one; false when it holds none.
 bool ReadLiveRound(const Table& t, int32_t id, RoundRecord* round) {
   const size_t slot = t.records.Find(id);
-  if (slot == RecordTable::kNone || t.records.StateAt(slot) != kLive) return false;
+  if (slot == RecordTable::NONE || t.records.StateAt(slot) != kLive) return false;
   t.records.Read(slot, round);
   return true;
 }
 
 void SetRecordId(void* record, int32_t id) {
-  std::memcpy(static_cast<unsigned char*>(record) + kRecordIdOffset, &id, sizeof id);
+  std::memcpy(static_cast<unsigned char*>(record) + RECORD_ID_OFFSET, &id, sizeof id);
 }
 
-// The slot of a live record, RecordTable::kNone when the id holds none.
+// The slot of a live record, RecordTable::NONE when the id holds none.
 size_t LiveSlot(const Table& t, int32_t id) {
   const size_t slot = t.records.Find(id);
-  return slot != RecordTable::kNone && t.records.StateAt(slot) == kLive ? slot
-                                                                        : RecordTable::kNone;
+  return slot != RecordTable::NONE && t.records.StateAt(slot) == kLive ? slot
+                                                                        : RecordTable::NONE;
 }
 
 // Notes the slot's present content before a transaction changes it.
@@ -189,7 +189,7 @@ void SaveForUndo(int type, int32_t id) {
   const Table& t = g.tables[static_cast<size_t>(type)];
   MemoryUndo entry{type, id, t.maxId, false, 0, {}};
   const size_t slot = t.records.Find(id);
-  if (slot != RecordTable::kNone) {
+  if (slot != RecordTable::NONE) {
     entry.existed = true;
     entry.state = t.records.StateAt(slot);
     entry.bytes.resize(t.records.RecordBytes());
@@ -210,7 +210,7 @@ void UndoMemory() {
                             wasLive ? reinterpret_cast<const RoundRecord*>(it->bytes.data()) : nullptr);
     }
     const size_t slot = t.records.Find(it->id);
-    if (slot != RecordTable::kNone) {
+    if (slot != RecordTable::NONE) {
       if (it->existed) {
         t.records.Put(it->id, it->bytes.data(), it->state);  // its slot exists: no allocation
       } else {
@@ -268,7 +268,7 @@ bool ReadableRow(sqlite3_stmt* load, int type, bool compactRounds, const Table& 
                  unsigned char* record) {
   if (sqlite3_column_type(load, 0) != SQLITE_INTEGER) return false;
   const int64_t id = sqlite3_column_int64(load, 0);
-  if (id < 1 || id > kMaxRecordId || id <= lastId) return false;
+  if (id < 1 || id > MAX_RECORD_ID || id <= lastId) return false;
   if (sqlite3_column_type(load, 1) != SQLITE_INTEGER) return false;
   const int64_t deleted = sqlite3_column_int64(load, 1);
   if (deleted != 0 && deleted != 1) return false;
@@ -290,9 +290,9 @@ bool ReadableRow(sqlite3_stmt* load, int type, bool compactRounds, const Table& 
 LoadResult LoadAll(uint64_t fileSize, int version, int* unreadable) {
   *unreadable = 0;
   if (!Run(g.beginRead)) return LoadResult::Failed;
-  std::array<Table, kTypeCount> loaded;
+  std::array<Table, TYPE_COUNT> loaded;
   PlayerRounds playerRounds;
-  const bool compactRounds = version >= kCompactRoundsVersion;
+  const bool compactRounds = version >= COMPACT_ROUNDS_VERSION;
   std::vector<unsigned char> record;
   int rc = SQLITE_DONE;
   for (size_t type = 0; type < g.tables.size() && rc == SQLITE_DONE; ++type) {
@@ -317,7 +317,7 @@ LoadResult LoadAll(uint64_t fileSize, int version, int* unreadable) {
       const auto id = static_cast<int32_t>(sqlite3_column_int64(load, 0));
       const unsigned char state = sqlite3_column_int64(load, 1) ? kDeleted : kLive;
       int32_t storedId;
-      std::memcpy(&storedId, record.data() + kRecordIdOffset, sizeof storedId);
+      std::memcpy(&storedId, record.data() + RECORD_ID_OFFSET, sizeof storedId);
       if (type == RECORD_ROUND && compactRounds && storedId == id) {
         // The form read is whole and carries its id: kept as it is, not made again.
         t.records.PutCompact(id, static_cast<const unsigned char*>(sqlite3_column_blob(load, 2)),
@@ -365,12 +365,12 @@ void FinalizeStatements() {
 }
 
 bool PrepareAll() {
-  static constexpr std::array<size_t, kTypeCount> kSizes = {
+  static constexpr std::array<size_t, TYPE_COUNT> SIZES = {
       sizeof(CourseRecord), sizeof(PlayerRecord), sizeof(RoundRecord)};
   for (size_t type = 0; type < g.tables.size(); ++type) {
     Table& t = g.tables[type];
-    if (t.records.RecordBytes() != kSizes[type]) t.records = RecordTable(kSizes[type]);
-    const TableSql& sql = kTableSql[type];
+    if (t.records.RecordBytes() != SIZES[type]) t.records = RecordTable(SIZES[type]);
+    const TableSql& sql = TABLE_SQL[type];
     if (!Prepare(sql.insert, &t.insert) || !Prepare(sql.update, &t.update) ||
         !Prepare(sql.markDeleted, &t.markDeleted) || !Prepare(sql.load, &t.load) ||
         !Prepare(sql.largestId, &t.largestId)) {
@@ -408,15 +408,15 @@ std::string UnchangingUri(const std::string& path) {
     if (c == '\\') c = '/';
   }
   if (name.compare(0, 2, "//") == 0) uri += "//";  // a share: keep the authority empty
-  static constexpr char kHex[] = "0123456789ABCDEF";
+  static constexpr char HEX[] = "0123456789ABCDEF";
   for (const char c : name) {
     const auto byte = static_cast<unsigned char>(c);
     if (std::isalnum(byte) || std::strchr("-._~/:", c)) {
       uri += c;
     } else {
       uri += '%';
-      uri += kHex[byte >> 4];
-      uri += kHex[byte & 15];
+      uri += HEX[byte >> 4];
+      uri += HEX[byte & 15];
     }
   }
   return uri + "?immutable=1";
@@ -432,14 +432,14 @@ bool Connect(const std::string& path, Access access) {
                     : access == Access::ReadOnly ? SQLITE_OPEN_READONLY
                                                  : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
   if (sqlite3_open_v2(name.c_str(), &g.db, flags, GatheredWritesVfs()) != SQLITE_OK ||
-      sqlite3_exec(g.db, kConnectionSetup, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      sqlite3_exec(g.db, CONNECTION_SETUP, nullptr, nullptr, nullptr) != SQLITE_OK) {
     return false;
   }
   // Pages beyond the map are read one system call each: map the whole file (SQLite
   // reads through plain calls when the address space has no room for it).
   uint64_t size = 0;
-  if (StatFile(path, &size) == FileState::Present && size + (size >> 3) > kLeastMap) {
-    const uint64_t map = std::min(size + (size >> 3), kMostMap);
+  if (StatFile(path, &size) == FileState::Present && size + (size >> 3) > LEAST_MAP) {
+    const uint64_t map = std::min(size + (size >> 3), MOST_MAP);
     const std::string pragma = "PRAGMA mmap_size=" + std::to_string(map);
     sqlite3_exec(g.db, pragma.c_str(), nullptr, nullptr, nullptr);
   }
@@ -452,16 +452,16 @@ bool Connect(const std::string& path, Access access) {
 bool CreateSchemaFile(const std::string& path, sqlite3** made) {
   RemoveFile(path);
   RemoveFile(path + "-journal");
-  static const std::string kCreate = std::string("PRAGMA page_size=4096;") + kConnectionSetup +
+  static const std::string CREATE_SQL = std::string("PRAGMA page_size=4096;") + CONNECTION_SETUP +
                                      "BEGIN IMMEDIATE;"
                                      "PRAGMA application_id=1347830850;"
                                      "PRAGMA user_version=2;" +
-                                     kSchema + "COMMIT;";
-  static_assert(kApplicationId == 1347830850 && kFormatVersion == 2, "literals above");
+                                     SCHEMA + "COMMIT;";
+  static_assert(APPLICATION_ID == 1347830850 && FORMAT_VERSION == 2, "literals above");
   *made = nullptr;
   return sqlite3_open_v2(path.c_str(), made,
                          SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-         sqlite3_exec(*made, kCreate.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+         sqlite3_exec(*made, CREATE_SQL.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 // Makes the empty database beside the path and moves it into place once it is whole, so
@@ -492,8 +492,8 @@ bool WriteRecordsAs(const std::string& path) {
     const RecordTable& records = g.tables[type].records;
     sqlite3_stmt* insert = nullptr;
     sqlite3_stmt* markDeleted = nullptr;
-    ok = sqlite3_prepare_v2(copy, kTableSql[type].insert, -1, &insert, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(copy, kTableSql[type].markDeleted, -1, &markDeleted, nullptr) ==
+    ok = sqlite3_prepare_v2(copy, TABLE_SQL[type].insert, -1, &insert, nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v2(copy, TABLE_SQL[type].markDeleted, -1, &markDeleted, nullptr) ==
              SQLITE_OK;
     std::vector<unsigned char> record(records.RecordBytes());
     for (size_t slot = 0; slot < records.Count() && ok; ++slot) {
@@ -527,12 +527,12 @@ bool WriteRecordsAs(const std::string& path) {
 OpenOutcome InspectFile(const std::string& path, uint64_t size, DatabaseHeader* header,
                         bool* hotJournal, bool* playable) {
   std::string bytes;
-  if (!ReadFilePrefix(path, kHeaderSize, &bytes)) return OpenOutcome::Unreadable;
+  if (!ReadFilePrefix(path, HEADER_SIZE, &bytes)) return OpenOutcome::Unreadable;
   const std::string journalPath = path + "-journal";
   uint64_t journalSize = 0;
   std::string journalStart;
   *hotJournal = StatFile(journalPath, &journalSize) == FileState::Present &&
-                ReadFilePrefix(journalPath, kJournalMagicSize, &journalStart) &&
+                ReadFilePrefix(journalPath, JOURNAL_MAGIC_SIZE, &journalStart) &&
                 IsHotJournal(journalStart, journalSize);
   *playable = *hotJournal && IsPlayableJournal(journalStart);
   if (!IsPinvaleDatabaseHeader(bytes, size, *playable, header)) return OpenOutcome::NotADatabase;
@@ -596,11 +596,11 @@ OpenReport OpenExisting(const std::string& path) {
   }
   CloseDb();
   if (!Connect(path, Access::ReadWrite)) return {OpenOutcome::Unreadable, 0};
-  if (header.version < kFormatVersion) {
+  if (header.version < FORMAT_VERSION) {
     if (!WritableStructure()) return {OpenOutcome::OpenedDamaged, 0};  // not upgraded
     if (!UpgradeFormat(g.db, path, header.version)) return {OpenOutcome::Unreadable, 0};
     // The upgrade may have changed how records are stored: read them as they are now.
-    if (LoadAll(size, kFormatVersion, &unreadable) != LoadResult::Whole) {
+    if (LoadAll(size, FORMAT_VERSION, &unreadable) != LoadResult::Whole) {
       return {OpenOutcome::Unreadable, 0};
     }
   } else {
@@ -621,7 +621,7 @@ OpenReport OpenPath(const std::string& path) {
     return {OpenOutcome::Unreadable, 0};
   }
   int unreadable = 0;
-  return {LoadAll(0, kFormatVersion, &unreadable) == LoadResult::Whole ? OpenOutcome::Opened
+  return {LoadAll(0, FORMAT_VERSION, &unreadable) == LoadResult::Whole ? OpenOutcome::Opened
                                                        : OpenOutcome::Unreadable,
           0};
 }
@@ -669,7 +669,7 @@ bool StoreGet(int type, int id, void* out) {
   const Table* t = TableFor(type);
   if (!t) return false;
   const size_t slot = LiveSlot(*t, id);
-  if (slot == RecordTable::kNone) return false;
+  if (slot == RecordTable::NONE) return false;
   t->records.Read(slot, out);
   return true;
 }
@@ -755,7 +755,7 @@ bool Write(int type, sqlite3_stmt* stmt, int32_t id, const void* record) {
 
 bool StoreAdd(int type, void* record) {
   Table* t = TableFor(type);
-  if (!t || t->maxId >= kMaxRecordId) return false;
+  if (!t || t->maxId >= MAX_RECORD_ID) return false;
   int32_t id = t->maxId + 1;
   if (type == RECORD_PLAYER && id == OWNER_PLAYER_ID) id = OWNER_PLAYER_ID + 1;
   if (!Write(type, t->insert, id, record)) return false;
@@ -767,15 +767,15 @@ bool StoreUpdate(int type, const void* record) {
   Table* t = TableFor(type);
   if (!t) return false;
   int32_t id;
-  std::memcpy(&id, static_cast<const unsigned char*>(record) + kRecordIdOffset, sizeof id);
-  if (LiveSlot(*t, id) == RecordTable::kNone) return false;
+  std::memcpy(&id, static_cast<const unsigned char*>(record) + RECORD_ID_OFFSET, sizeof id);
+  if (LiveSlot(*t, id) == RecordTable::NONE) return false;
   return Write(type, t->update, id, record);
 }
 
 bool StorePutOwner(const void* player) {
   Table* t = TableFor(RECORD_PLAYER);
   if (!t) return false;
-  const bool stored = t->records.Find(OWNER_PLAYER_ID) != RecordTable::kNone;
+  const bool stored = t->records.Find(OWNER_PLAYER_ID) != RecordTable::NONE;
   return Write(RECORD_PLAYER, stored ? t->update : t->insert, OWNER_PLAYER_ID, player);
 }
 
@@ -783,7 +783,7 @@ bool StoreMarkDeleted(int type, int id) {
   Table* t = TableFor(type);
   if (!t) return false;
   const size_t slot = LiveSlot(*t, id);
-  if (slot == RecordTable::kNone) return false;
+  if (slot == RecordTable::NONE) return false;
   WriteScope scope;
   if (!scope.ok()) return false;
   sqlite3_bind_int(t->markDeleted, 1, id);

@@ -1,7 +1,7 @@
 #include "decimal_text.h"
 
 namespace {
-constexpr long long kSaturated = 1000000000000LL;
+constexpr long long SATURATED = 1000000000000LL;
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -15,9 +15,9 @@ long long ReadDecimalText(std::string_view text) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   long long value = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    if (value < kSaturated) value = value * 10 + (text[i] - '0');
+    if (value < SATURATED) value = value * 10 + (text[i] - '0');
   }
-  if (value > kSaturated) value = kSaturated;
+  if (value > SATURATED) value = SATURATED;
   return negative ? -value : value;
 }
 

@@ -5,13 +5,13 @@
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kWideBlank = "&nbsp;";
+constexpr std::string_view LINE_END = "\r\n";
+constexpr std::string_view WIDE_BLANK = "&nbsp;";
 
 void AppendLines(std::string& out, std::string_view text) {
   for (char c : text) {
     if (c == '\n')
-      out += kLineEnd;
+      out += LINE_END;
     else
       out += c;
   }
@@ -20,7 +20,7 @@ void AppendLines(std::string& out, std::string_view text) {
 // The pages keep their table attributes for any reader without styles; the sheet
 // restyles them: the green heading cells and the black bars by their colour, and a wide
 // table's first column stays in view while the rest scrolls past.
-constexpr std::string_view kStyle =
+constexpr std::string_view STYLE =
     "<style>\n"
     "body{margin:16px;font:15px/1.4 system-ui,-apple-system,\"Segoe UI\",Roboto,\"Helvetica Neue\",Arial,sans-serif;"
     "color:#1e2a24;background:#fff}\n"
@@ -44,7 +44,7 @@ void PutPageHead(HtmlPage& page, std::string_view title) {
   page.Put("<html>\n<head>\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>");
   page.Put(title);
   page.Put("</title>\n");
-  page.Put(kStyle);
+  page.Put(STYLE);
   page.Put("</head>\n<body>\n");
 }
 
@@ -85,7 +85,7 @@ std::string HtmlEscape(std::string_view text) {
 std::string HtmlSpaces(std::string_view text) {
   std::string out;
   for (char c : text) {
-    const std::string_view piece = c == ' ' ? kWideBlank : std::string_view(&c, 1);
+    const std::string_view piece = c == ' ' ? WIDE_BLANK : std::string_view(&c, 1);
     if (out.size() + piece.size() > HTML_SPACES_MAX) break;
     out += piece;
   }

@@ -8,7 +8,7 @@ void ShiftSeats(T (&seats)[ROUND_MAX_PLAYERS], int slot) {
   seats[ROUND_MAX_PLAYERS - 1] = T{};
 }
 
-constexpr int32_t kSeatBits = (1 << ROUND_MAX_PLAYERS) - 1;
+constexpr int32_t SEAT_BITS = (1 << ROUND_MAX_PLAYERS) - 1;
 }  // namespace
 
 int PlayerSlot(const RoundRecord& round, int playerId) {
@@ -30,9 +30,9 @@ void RemoveGroupSlot(RoundRecord* round, int slot) {
   // four seats are not ours to change.
   const uint32_t bits = static_cast<uint32_t>(round->puttsTracked);
   const uint32_t below = bits & ((1u << slot) - 1u);
-  const uint32_t above = ((bits & kSeatBits) >> (slot + 1)) << slot;
+  const uint32_t above = ((bits & SEAT_BITS) >> (slot + 1)) << slot;
   round->puttsTracked =
-      static_cast<int32_t>((bits & ~static_cast<uint32_t>(kSeatBits)) | below | above);
+      static_cast<int32_t>((bits & ~static_cast<uint32_t>(SEAT_BITS)) | below | above);
 
   for (int g = 0; g < UsableGameCount(*round); ++g) {
     ShiftSeats(round->games[g].seatFlags, slot);

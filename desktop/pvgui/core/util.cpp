@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr uint64_t kTicksPerSecond = 10000000ULL;
+constexpr uint64_t TICKS_PER_SECOND = 10000000ULL;
 
 bool RecordTimeToCivil(RecordTime t, CivilTime* civil) {
   return FileTimeToCivil(RecordTimeToFileTime(t), civil);
@@ -28,7 +28,7 @@ uint64_t RecordEpochFileTime() {
 }
 
 uint64_t RecordTimeToFileTime(RecordTime t) {
-  return RecordEpochFileTime() + static_cast<uint64_t>(t) * kTicksPerSecond;
+  return RecordEpochFileTime() + static_cast<uint64_t>(t) * TICKS_PER_SECOND;
 }
 
 int FormatRecordDate(char* buffer, int size, RecordTime t) {
@@ -54,7 +54,7 @@ RecordTime RecordTimeToday() {
   now.hour = now.minute = now.second = now.milliseconds = 0;
   uint64_t fileTime = 0;
   if (!CivilToFileTime(now, &fileTime)) return 0;
-  return static_cast<RecordTime>((fileTime - RecordEpochFileTime()) / kTicksPerSecond);
+  return static_cast<RecordTime>((fileTime - RecordEpochFileTime()) / TICKS_PER_SECOND);
 }
 
 int RoundScore(const RoundRecord& round) { return SumStrokes(round.players[0]); }

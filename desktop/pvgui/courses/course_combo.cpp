@@ -10,7 +10,7 @@
 #include "core/round_group.h"
 
 namespace {
-constexpr int kNameSize = sizeof(CourseRecord{}.name) + 1;
+constexpr int NAME_SIZE = sizeof(CourseRecord{}.name) + 1;
 
 std::string ItemText(HWND combo, int item) {
   const LRESULT length = SendMessageA(combo, CB_GETLBTEXTLEN, item, 0);
@@ -27,7 +27,7 @@ void FillCourseCombo(HWND combo) {
   CourseRecord course{};
   for (int more = LcWinGetFirstRecord(RECORD_COURSE, &course); more;
        more = LcWinGetNextRecord(RECORD_COURSE, &course)) {
-    std::array<char, kNameSize> name{};
+    std::array<char, NAME_SIZE> name{};
     CopyText(name.data(), name.size(), FieldText(course.name));
     const LRESULT item =
         SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.data()));

@@ -2,6 +2,7 @@
 // own folder, and every call into it (its DllMain included) runs under the fault guard.
 #include "extension_list.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <cwchar>
@@ -17,7 +18,8 @@ namespace {
 constexpr std::array<uint16_t, 2> OFFERED_VERSIONS = {200, 100};
 constexpr wchar_t EXTENSION_SUFFIX[] = L".pvx";
 
-std::vector<std::unique_ptr<ExtensionEntry>> g_entries;  // owns the list ExtensionList links
+// In load order; each entry stays in place until the extensions are unloaded.
+std::vector<std::unique_ptr<ExtensionEntry>> g_entries;
 bool g_callInProgress;
 bool g_unloadPending;
 
@@ -96,7 +98,6 @@ void LoadOne(const wchar_t* path) {
   }
   entry->module = module;
   entry->exportRound = exportRound;
-  if (!g_entries.empty()) g_entries.back()->next = entry.get();
   g_entries.push_back(std::move(entry));
 }
 }  // namespace
@@ -140,8 +141,13 @@ void UnloadExtensions() {
 }
 
 const ExtensionEntry* NextExtensionModule(const ExtensionEntry* previous, wchar_t* path, int size) {
-  const ExtensionEntry* entry =
-      previous ? previous->next : (g_entries.empty() ? nullptr : g_entries.front().get());
+  size_t next = 0;
+  if (previous) {
+    const auto at = std::find_if(g_entries.begin(), g_entries.end(),
+                                 [&](const auto& entry) { return entry.get() == previous; });
+    next = at == g_entries.end() ? g_entries.size() : static_cast<size_t>(at - g_entries.begin()) + 1;
+  }
+  const ExtensionEntry* entry = next < g_entries.size() ? g_entries[next].get() : nullptr;
   if (entry && path && size > 0) {
     const DWORD length = GetModuleFileNameW(entry->module, path, static_cast<DWORD>(size));
     if (length == 0 || length >= static_cast<DWORD>(size)) path[0] = 0;

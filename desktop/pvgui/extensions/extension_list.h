@@ -7,7 +7,6 @@
 #include <cstdint>
 
 struct ExtensionEntry {
-  ExtensionEntry* next;
   HMODULE module;
   uint16_t version;  // 200 or 100
   const void* exportRound;

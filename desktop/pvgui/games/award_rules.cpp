@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::array<int, 6> kStablefordPoints = {8, 5, 2, 0, -1, -3};
-constexpr std::array<int, 5> kBritishStablefordPoints = {4, 3, 2, 1, 0};
+constexpr std::array<int, 6> STABLEFORD_POINTS = {8, 5, 2, 0, -1, -3};
+constexpr std::array<int, 5> BRITISH_STABLEFORD_POINTS = {4, 3, 2, 1, 0};
 
 bool HasMark(const RoundRecord& round, int seat, int hole, int32_t mask) {
   return (round.players[seat].holeFlags[hole] & mask) != 0;
@@ -86,7 +86,7 @@ void SandieHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues
 void StablefordHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& /*carry*/) {
   EachScoredSeat(holes, hole, [&](int seat) {
     const int64_t toPar = int64_t{holes.Net(seat, hole)} - holes.Par(seat, hole);
-    values[seat] = WrapAdd(values[seat], TablePoints(kStablefordPoints, toPar, 3));
+    values[seat] = WrapAdd(values[seat], TablePoints(STABLEFORD_POINTS, toPar, 3));
   });
 }
 
@@ -94,7 +94,7 @@ void BritishStablefordHole(const GameHoles& holes, int hole, SeatValues& values,
                            SeatValues& /*carry*/) {
   EachScoredSeat(holes, hole, [&](int seat) {
     const int64_t toPar = int64_t{holes.Net(seat, hole)} - holes.Par(seat, hole);
-    values[seat] = WrapAdd(values[seat], TablePoints(kBritishStablefordPoints, toPar, 2));
+    values[seat] = WrapAdd(values[seat], TablePoints(BRITISH_STABLEFORD_POINTS, toPar, 2));
   });
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 // A score worse than any net score: the team score of a side with a missing ball.
-constexpr int64_t kNoScore = INT64_MAX;
+constexpr int64_t NO_SCORE = INT64_MAX;
 
 int64_t TeamScoreOf(const GameHoles& holes, int first, int hole, TeamScore kind) {
   const bool aScored = holes.Scored(first, hole);
@@ -16,9 +16,9 @@ int64_t TeamScoreOf(const GameHoles& holes, int first, int hole, TeamScore kind)
   const int64_t b = holes.Net(first + 1, hole);
   if (kind == TeamScore::kLowBall) {
     if (aScored && bScored) return a < b ? a : b;
-    return aScored ? a : bScored ? b : kNoScore;
+    return aScored ? a : bScored ? b : NO_SCORE;
   }
-  if (!aScored || !bScored) return kNoScore;
+  if (!aScored || !bScored) return NO_SCORE;
   if (kind == TeamScore::kTotal) return a + b;
   return a > b ? a : b;
 }
@@ -33,7 +33,7 @@ int SideSize(const GameHoles& holes, int seat) {
 
 namespace {
 
-constexpr int32_t kNoScores[HOLE_COUNT] = {};
+constexpr int32_t NO_SCORES[HOLE_COUNT] = {};
 
 // The net scores of the strokes off a handicap: q strokes on every hole with a stroke
 // index, one more where the index is at most r (HandicapStrokesOn, its lookups made once);
@@ -96,10 +96,10 @@ void MakeGameHoles(const GameEntry& game, RoundHoles* shared, GameHoles* holes) 
   const CourseRecord* course = shared->Course();
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
     const int tee = round.players[seat].teeIndex;
-    holes->pars[seat] = course && tee >= 0 && tee < COURSE_MAX_TEES ? course->holePar[tee] : kNoScores;
+    holes->pars[seat] = course && tee >= 0 && tee < COURSE_MAX_TEES ? course->holePar[tee] : NO_SCORES;
     holes->scored[seat] = 0;
     holes->counted[seat] = 0;
-    holes->nets[seat] = kNoScores;
+    holes->nets[seat] = NO_SCORES;
     if (!everyBall && !TakesPart(game, seat)) continue;
     const uint32_t scored = shared->Scored(seat);
     holes->scored[seat] = scored;
@@ -119,7 +119,7 @@ void MakeGameHoles(const RoundRecord& round, const GameEntry& game, const Course
   MakeGameHoles(game, &shared, holes);
   // The nets live in the round's table, which ends here: keep them in the game's own.
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-    if (holes->nets[seat] == round.players[seat].strokes || holes->nets[seat] == kNoScores)
+    if (holes->nets[seat] == round.players[seat].strokes || holes->nets[seat] == NO_SCORES)
       continue;
     std::copy(holes->nets[seat], holes->nets[seat] + HOLE_COUNT, holes->netBuffer[seat].begin());
     holes->nets[seat] = holes->netBuffer[seat].data();

@@ -14,7 +14,7 @@
 namespace {
 
 // Currency texts are built in a text of this size, as the locale call allows.
-constexpr int kCurrencyTextSize = 32;
+constexpr int CURRENCY_TEXT_SIZE = 32;
 
 // The cents of one game seat by seat: each seat's share of the stake rounded down, and
 // the cents that the rounding leaves over (fewer than the seats with a fraction) given
@@ -111,11 +111,11 @@ int FormatMoney(char* text, size_t textSize, int whole, int cents) {
   // number the locale call accepts.
   const int64_t amount = int64_t{whole} * 100 + cents;
   const uint64_t magnitude = amount < 0 ? 0 - static_cast<uint64_t>(amount) : amount;
-  char number[kCurrencyTextSize];
+  char number[CURRENCY_TEXT_SIZE];
   std::snprintf(number, sizeof number, "%s%" PRIu64 ".%02u", amount < 0 ? "-" : "",
                 magnitude / 100, static_cast<unsigned>(magnitude % 100));
-  char currency[kCurrencyTextSize];
-  const int length = LocaleCurrency(currency, kCurrencyTextSize, number);
+  char currency[CURRENCY_TEXT_SIZE];
+  const int length = LocaleCurrency(currency, CURRENCY_TEXT_SIZE, number);
   // An amount cut short would read as another amount: one that does not fit is empty.
   if (length <= 0 || static_cast<size_t>(length) >= textSize) {
     text[0] = 0;

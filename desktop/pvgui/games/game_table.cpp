@@ -6,35 +6,35 @@
 
 namespace {
 
-constexpr uint32_t kPoints = GAMETYPE_HOLE_POINTS;
-constexpr uint32_t kStroke = GAMETYPE_HOLE_POINTS | GAMETYPE_LOW_WINS;
-constexpr uint32_t kTeams = GAMETYPE_TEAMS;
+constexpr uint32_t POINTS = GAMETYPE_HOLE_POINTS;
+constexpr uint32_t STROKE = GAMETYPE_HOLE_POINTS | GAMETYPE_LOW_WINS;
+constexpr uint32_t TEAMS = GAMETYPE_TEAMS;
 
-constexpr std::array<GameType, GAME_TYPE_COUNT> kGameTable = {{
+constexpr std::array<GameType, GAME_TYPE_COUNT> GAME_TABLE = {{
     {"skins", 0, SkinsHole, SettleRunningTotal, SumHolesWith<SkinsHole>},
-    {"skins low total", kTeams, TeamSkinsTotalHole, SettleRunningTotal, SumHolesWith<TeamSkinsTotalHole>},
-    {"skins low ball", kTeams, TeamSkinsLowBallHole, SettleRunningTotal, SumHolesWith<TeamSkinsLowBallHole>},
-    {"stroke", kStroke, StrokeHole, SettleBestTotal, SumHolesWith<StrokeHole>},
-    {"stroke diff.", kStroke, StrokeHole, SettleDifference, SumHolesWith<StrokeHole>},
+    {"skins low total", TEAMS, TeamSkinsTotalHole, SettleRunningTotal, SumHolesWith<TeamSkinsTotalHole>},
+    {"skins low ball", TEAMS, TeamSkinsLowBallHole, SettleRunningTotal, SumHolesWith<TeamSkinsLowBallHole>},
+    {"stroke", STROKE, StrokeHole, SettleBestTotal, SumHolesWith<StrokeHole>},
+    {"stroke diff.", STROKE, StrokeHole, SettleDifference, SumHolesWith<StrokeHole>},
     {"nassau", 0, NassauHole, SettleNassau, SumHolesWith<NassauHole>},
-    {"nassau low total", kTeams, NassauTeamTotalHole, SettleNassau, SumHolesWith<NassauTeamTotalHole>},
-    {"nassau low ball", kTeams, NassauLowBallHole, SettleNassau, SumHolesWith<NassauLowBallHole>},
-    {"nassau high ball", kTeams, NassauHighBallHole, SettleNassau, SumHolesWith<NassauHighBallHole>},
-    {"nassau low/total", kTeams, NassauLowTotalHole, SettleNassau, SumHolesWith<NassauLowTotalHole>},
-    {"nassau low/high", kTeams, NassauLowHighHole, SettleNassau, SumHolesWith<NassauLowHighHole>},
-    {"greenies", kPoints, GreenieHole, SettlePoints, SumHolesWith<GreenieHole>},
-    {"nicklauses", kPoints, NicklausHole, SettlePoints, SumHolesWith<NicklausHole>},
-    {"bingobangobongo", kPoints, BingoBangoBongoHole, SettlePoints, SumHolesWith<BingoBangoBongoHole>},
-    {"stableford", kPoints, StablefordHole, SettleDifference, SumHolesWith<StablefordHole>},
-    {"british stableford", kPoints, BritishStablefordHole, SettleBestTotal, SumHolesWith<BritishStablefordHole>},
-    {"sandies", kPoints, SandieHole, SettlePoints, SumHolesWith<SandieHole>},
+    {"nassau low total", TEAMS, NassauTeamTotalHole, SettleNassau, SumHolesWith<NassauTeamTotalHole>},
+    {"nassau low ball", TEAMS, NassauLowBallHole, SettleNassau, SumHolesWith<NassauLowBallHole>},
+    {"nassau high ball", TEAMS, NassauHighBallHole, SettleNassau, SumHolesWith<NassauHighBallHole>},
+    {"nassau low/total", TEAMS, NassauLowTotalHole, SettleNassau, SumHolesWith<NassauLowTotalHole>},
+    {"nassau low/high", TEAMS, NassauLowHighHole, SettleNassau, SumHolesWith<NassauLowHighHole>},
+    {"greenies", POINTS, GreenieHole, SettlePoints, SumHolesWith<GreenieHole>},
+    {"nicklauses", POINTS, NicklausHole, SettlePoints, SumHolesWith<NicklausHole>},
+    {"bingobangobongo", POINTS, BingoBangoBongoHole, SettlePoints, SumHolesWith<BingoBangoBongoHole>},
+    {"stableford", POINTS, StablefordHole, SettleDifference, SumHolesWith<StablefordHole>},
+    {"british stableford", POINTS, BritishStablefordHole, SettleBestTotal, SumHolesWith<BritishStablefordHole>},
+    {"sandies", POINTS, SandieHole, SettlePoints, SumHolesWith<SandieHole>},
 }};
 
 }  // namespace
 
 const GameType* FindGameType(int index) {
   if (index < 0 || index >= GAME_TYPE_COUNT) return nullptr;
-  return &kGameTable[static_cast<size_t>(index)];
+  return &GAME_TABLE[static_cast<size_t>(index)];
 }
 
 const char* GameTypeName(int index) {

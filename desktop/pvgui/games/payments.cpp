@@ -9,7 +9,7 @@ namespace {
 
 // Players with money to move whose fewest payments are searched for exactly: 2^16
 // subsets at most.
-constexpr int kExactParties = 16;
+constexpr int EXACT_PARTIES = 16;
 
 struct Party {
   int index;
@@ -92,7 +92,7 @@ std::vector<Payment> SettlePayments(const std::vector<int64_t>& amounts) {
                                [](const Party& p) { return p.amount == 0; }),
                 parties.end());
 
-  if (static_cast<int>(parties.size()) <= kExactParties) {
+  if (static_cast<int>(parties.size()) <= EXACT_PARTIES) {
     for (std::vector<Party>& group : ZeroGroups(parties)) SettleGroup(std::move(group), &payments);
   } else {
     SettleGroup(parties, &payments);

@@ -1,7 +1,8 @@
 // GCC has no __try/__except, so the guard is built from the platform's own mechanism:
 // an x86 exception registration pushed on the thread's chain (fs:[0]). Its handler
-// notes the exception and jumps back to the point taken before the loop; the C
-// runtime's longjmp unwinds the frames registered in between, ours included.
+// notes the exception and jumps back to the point taken before the call; the C
+// runtime's longjmp unwinds the frames registered in between, ours included. The
+// message loop is one such guarded call around the pump.
 #include "fault_guard.h"
 
 #include <setjmp.h>
@@ -11,10 +12,6 @@ struct ExceptionRegistration {
   ExceptionRegistration* next;
   void* handler;
 };
-
-jmp_buf g_resume;
-DWORD g_faultCode;
-ExceptionRegistration* g_outerChain;  // the chain as it was before the guard
 
 ExceptionRegistration* ChainHead() {
   ExceptionRegistration* head;
@@ -26,45 +23,8 @@ void SetChainHead(ExceptionRegistration* head) {
   asm volatile("movl %0, %%fs:0" : : "r"(head) : "memory");
 }
 
-extern "C" EXCEPTION_DISPOSITION __cdecl GuardHandler(EXCEPTION_RECORD* record, void*, CONTEXT*,
-                                                      void*) {
-  if (record->ExceptionFlags & (EXCEPTION_UNWINDING | EXCEPTION_EXIT_UNWIND))
-    return ExceptionContinueSearch;
-  g_faultCode = record->ExceptionCode;
-  longjmp(g_resume, 1);
-}
-
-int PumpMessages(int (*keys)(MSG*)) {
-  MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    if (keys && keys(&message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-  return static_cast<int>(message.wParam);
-}
-}  // namespace
-
-LoopResult RunGuardedMessageLoop(int (*keys)(MSG*)) {
-  // The registration must live on this thread's stack: the dispatcher refuses others.
-  ExceptionRegistration registration;
-  g_outerChain = ChainHead();
-  if (setjmp(g_resume) != 0) {
-    // Whatever the runtime's longjmp unwound, the chain ends where it began.
-    SetChainHead(g_outerChain);
-    return LoopResult{true, 0, g_faultCode};
-  }
-  registration.next = g_outerChain;
-  registration.handler = reinterpret_cast<void*>(&GuardHandler);
-  SetChainHead(&registration);
-  const int code = PumpMessages(keys);
-  SetChainHead(registration.next);
-  return LoopResult{false, code, 0};
-}
-
-namespace {
 // The registration comes first, so the frame the dispatcher hands the handler is the
-// whole guard.
+// whole guard. It lives on this thread's stack: the dispatcher refuses others.
 struct CallGuard {
   ExceptionRegistration registration;
   jmp_buf resume;
@@ -79,12 +39,29 @@ extern "C" EXCEPTION_DISPOSITION __cdecl CallGuardHandler(EXCEPTION_RECORD* reco
   guard->code = record->ExceptionCode;
   longjmp(guard->resume, 1);
 }
+
+struct Pump {
+  int (*keys)(MSG*);
+  int exitCode;
+};
+
+void PumpMessages(void* context) {
+  Pump* pump = static_cast<Pump*>(context);
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (pump->keys && pump->keys(&message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  pump->exitCode = static_cast<int>(message.wParam);
+}
 }  // namespace
 
 bool RunGuarded(void (*body)(void*), void* context, DWORD* faultCode) {
   CallGuard guard;
   ExceptionRegistration* const outer = ChainHead();
   if (setjmp(guard.resume) != 0) {
+    // Whatever the runtime's longjmp unwound, the chain ends where it began.
     SetChainHead(outer);
     if (faultCode) *faultCode = guard.code;
     return false;
@@ -96,4 +73,11 @@ bool RunGuarded(void (*body)(void*), void* context, DWORD* faultCode) {
   body(context);
   SetChainHead(outer);
   return true;
+}
+
+LoopResult RunGuardedMessageLoop(int (*keys)(MSG*)) {
+  Pump pump{keys, 0};
+  DWORD faultCode = 0;
+  if (!RunGuarded(PumpMessages, &pump, &faultCode)) return LoopResult{true, 0, faultCode};
+  return LoopResult{false, pump.exitCode, 0};
 }

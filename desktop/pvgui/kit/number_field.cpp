@@ -11,7 +11,7 @@
 #include "resources/resource.h"
 
 namespace {
-constexpr UINT_PTR kPasteSubclass = 0x50565046;  // "PVPF"
+constexpr UINT_PTR PASTE_SUBCLASS = 0x50565046;  // "PVPF"
 
 // A paste first lifts the control's typing limit so the whole text goes in, then puts
 // the limit back (a lower limit never cuts text already there).
@@ -24,7 +24,7 @@ LRESULT CALLBACK WholePasteProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
     SendMessageA(edit, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
     return result;
   }
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, WholePasteProc, kPasteSubclass);
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, WholePasteProc, PASTE_SUBCLASS);
   return DefSubclassProc(edit, message, wParam, lParam);
 }
 
@@ -37,7 +37,7 @@ std::string FieldText(HWND dialog, int id) {
 }  // namespace
 
 void AcceptWholePastes(HWND dialog, int id) {
-  SetWindowSubclass(GetDlgItem(dialog, id), WholePasteProc, kPasteSubclass, 0);
+  SetWindowSubclass(GetDlgItem(dialog, id), WholePasteProc, PASTE_SUBCLASS, 0);
 }
 
 bool ReadNumberField(HWND dialog, int id, const std::string& name, int lo, int hi, int* value) {

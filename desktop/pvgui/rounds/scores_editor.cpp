@@ -28,21 +28,21 @@ struct Row {
   int low, high;  // the values the row's boxes hold
   int limit;      // characters
 };
-constexpr Row kStrokes{IDC_SE_STROKES_FIRST, 0, 99, 2};
-constexpr Row kPutts{IDC_SE_PUTTS_FIRST, 0, 99, 2};
-constexpr Row kPenalties{IDC_SE_PENALTIES_FIRST, 0, 99, 2};
-constexpr Row kDrive{IDC_SE_DRIVE_FIRST, 0, 999, 3};
-constexpr int kHandicapLow = -9, kHandicapHigh = 99, kHandicapLimit = 2;
+constexpr Row STROKES{IDC_SE_STROKES_FIRST, 0, 99, 2};
+constexpr Row PUTTS{IDC_SE_PUTTS_FIRST, 0, 99, 2};
+constexpr Row PENALTIES{IDC_SE_PENALTIES_FIRST, 0, 99, 2};
+constexpr Row DRIVE{IDC_SE_DRIVE_FIRST, 0, 999, 3};
+constexpr int HANDICAP_LOW = -9, kHandicapHigh = 99, kHandicapLimit = 2;
 
 struct HoleBox {
   int first;
   int32_t flag;
 };
-constexpr std::array<HoleBox, 3> kBoxes{{{IDC_SE_FAIRWAY_FIRST, HOLE_FAIRWAY},
+constexpr std::array<HoleBox, 3> BOXES{{{IDC_SE_FAIRWAY_FIRST, HOLE_FAIRWAY},
                                          {IDC_SE_BUNKER_FIRST, HOLE_BUNKER},
                                          {IDC_SE_SAND_SAVE_FIRST, HOLE_SAND_SAVE}}};
-constexpr int kBoxesFirst = IDC_SE_FAIRWAY_FIRST;
-constexpr int kBoxesLast = IDC_SE_SAND_SAVE_FIRST + HOLE_COUNT - 1;
+constexpr int BOXES_FIRST = IDC_SE_FAIRWAY_FIRST;
+constexpr int BOXES_LAST = IDC_SE_SAND_SAVE_FIRST + HOLE_COUNT - 1;
 
 struct EditorState {
   RoundRecord* round;
@@ -107,29 +107,29 @@ void Load(HWND dialog, int slotIndex) {
   for (int h = 0; h < HOLE_COUNT; ++h) {
     const int par = known ? course.holePar[tee][h] : 4;
     ShowNumber(dialog, IDC_SE_PAR_FIRST + h, par);
-    ShowNumber(dialog, kStrokes.first + h, slot.strokes[h]);
-    ShowNumber(dialog, kPutts.first + h, slot.putts[h]);
-    ShowNumber(dialog, kPenalties.first + h, slot.penalties[h]);
+    ShowNumber(dialog, STROKES.first + h, slot.strokes[h]);
+    ShowNumber(dialog, PUTTS.first + h, slot.putts[h]);
+    ShowNumber(dialog, PENALTIES.first + h, slot.penalties[h]);
     const bool drive = par > 3;
     if (drive && slot.driveLength[h] != 0)
-      ShowNumber(dialog, kDrive.first + h, slot.driveLength[h]);
+      ShowNumber(dialog, DRIVE.first + h, slot.driveLength[h]);
     else
-      SetDlgItemTextA(dialog, kDrive.first + h, "");
-    ShowWindow(GetDlgItem(dialog, kDrive.first + h), drive ? SW_SHOW : SW_HIDE);
+      SetDlgItemTextA(dialog, DRIVE.first + h, "");
+    ShowWindow(GetDlgItem(dialog, DRIVE.first + h), drive ? SW_SHOW : SW_HIDE);
     ShowWindow(GetDlgItem(dialog, IDC_SE_FAIRWAY_FIRST + h), drive ? SW_SHOW : SW_HIDE);
-    for (const HoleBox& box : kBoxes)
+    for (const HoleBox& box : BOXES)
       CheckDlgButton(dialog, box.first + h,
                      (slot.holeFlags[h] & box.flag) ? BST_CHECKED : BST_UNCHECKED);
     penalties += slot.penalties[h];
   }
   ShowNumber(dialog, IDC_SE_HANDICAP, slot.courseHandicap);
-  for (const Row* row : {&kStrokes, &kPutts, &kPenalties}) ShowTotal(dialog, *row);
+  for (const Row* row : {&STROKES, &PUTTS, &PENALTIES}) ShowTotal(dialog, *row);
 
   const bool putts = (state.round->puttsTracked >> slotIndex) & 1;
   CheckDlgButton(dialog, IDC_SE_PUTTS_BOX, putts ? BST_CHECKED : BST_UNCHECKED);
-  EnableRow(dialog, kPutts, putts);
+  EnableRow(dialog, PUTTS, putts);
   CheckDlgButton(dialog, IDC_SE_PENALTIES_BOX, penalties > 0 ? BST_CHECKED : BST_UNCHECKED);
-  EnableRow(dialog, kPenalties, penalties > 0);
+  EnableRow(dialog, PENALTIES, penalties > 0);
   --state.loading;
 }
 
@@ -137,13 +137,13 @@ void Store(HWND dialog, int slotIndex) {
   EditorState& state = *State(dialog);
   RoundPlayer& slot = state.round->players[slotIndex];
   for (int h = 0; h < HOLE_COUNT; ++h) {
-    for (const auto& [row, field] : {std::pair{&kStrokes, slot.strokes},
-                                     {&kPutts, slot.putts},
-                                     {&kPenalties, slot.penalties},
-                                     {&kDrive, slot.driveLength}})
+    for (const auto& [row, field] : {std::pair{&STROKES, slot.strokes},
+                                     {&PUTTS, slot.putts},
+                                     {&PENALTIES, slot.penalties},
+                                     {&DRIVE, slot.driveLength}})
       StoreBox(dialog, row->first + h, row->low, row->high, &field[h]);
     // A hidden fairway box still holds the state it was loaded with.
-    for (const HoleBox& box : kBoxes) {
+    for (const HoleBox& box : BOXES) {
       if (Checked(dialog, box.first + h))
         slot.holeFlags[h] |= box.flag;
       else
@@ -155,7 +155,7 @@ void Store(HWND dialog, int slotIndex) {
     state.round->puttsTracked |= bit;
   else
     state.round->puttsTracked &= ~bit;
-  StoreBox(dialog, IDC_SE_HANDICAP, kHandicapLow, kHandicapHigh, &slot.courseHandicap);
+  StoreBox(dialog, IDC_SE_HANDICAP, HANDICAP_LOW, kHandicapHigh, &slot.courseHandicap);
 }
 
 int RowSlot(HWND dialog, LRESULT row) {
@@ -183,15 +183,15 @@ void TeeChosen(HWND dialog) {
 
 // Where typing in box `id` moves on to; 0 for nowhere.
 int NextBox(HWND dialog, int id) {
-  if (id == kStrokes.first + HOLE_COUNT - 1) return IDC_SE_PUTTS_BOX;
-  if (id == kPutts.first + HOLE_COUNT - 1) return IDC_SE_PENALTIES_BOX;
-  if (id == kPenalties.first + HOLE_COUNT - 1) return IDC_SE_BUNKER_FIRST;
-  if (id == IDC_SE_DRIVE_LAST) return kStrokes.first;
+  if (id == STROKES.first + HOLE_COUNT - 1) return IDC_SE_PUTTS_BOX;
+  if (id == PUTTS.first + HOLE_COUNT - 1) return IDC_SE_PENALTIES_BOX;
+  if (id == PENALTIES.first + HOLE_COUNT - 1) return IDC_SE_BUNKER_FIRST;
+  if (id == IDC_SE_DRIVE_LAST) return STROKES.first;
   // Upward by id, wrapping after the last drive box; only to a box that can take the
   // focus (a par 3's hidden drive box cannot).
   int next = id;
-  for (int steps = 0; steps <= IDC_SE_DRIVE_LAST - kStrokes.first; ++steps) {
-    next = next >= IDC_SE_DRIVE_LAST ? kStrokes.first : next + 1;
+  for (int steps = 0; steps <= IDC_SE_DRIVE_LAST - STROKES.first; ++steps) {
+    next = next >= IDC_SE_DRIVE_LAST ? STROKES.first : next + 1;
     HWND window = GetDlgItem(dialog, next);
     if (window && IsWindowEnabled(window) && IsWindowVisible(window)) return next;
   }
@@ -207,7 +207,7 @@ void MoveOn(HWND dialog, int id) {
 }
 
 const Row* RowOf(int id) {
-  for (const Row* row : {&kStrokes, &kPutts, &kPenalties, &kDrive})
+  for (const Row* row : {&STROKES, &PUTTS, &PENALTIES, &DRIVE})
     if (InRow(*row, id)) return row;
   return nullptr;
 }
@@ -216,11 +216,11 @@ void TextChanged(HWND dialog, int id) {
   if (State(dialog)->loading > 0) return;
   const Row* row = RowOf(id);
   if (!row) return;  // the handicap never moves on
-  if (row != &kDrive) ShowTotal(dialog, *row);
+  if (row != &DRIVE) ShowTotal(dialog, *row);
   // A drive moves on once it has all three digits; strokes from 2, putts and penalties
   // from 1, so a first stroke digit of 0 or 1 waits for the second.
-  if (row == &kDrive && GetWindowTextLengthA(GetDlgItem(dialog, id)) != kDrive.limit) return;
-  const int threshold = row == &kStrokes ? 2 : 1;
+  if (row == &DRIVE && GetWindowTextLengthA(GetDlgItem(dialog, id)) != DRIVE.limit) return;
+  const int threshold = row == &STROKES ? 2 : 1;
   if (ReadBox(dialog, id, row->low, row->high) >= threshold) MoveOn(dialog, id);
 }
 
@@ -296,7 +296,7 @@ void Open(HWND dialog) {
   const int first = RowSlot(dialog, 0);
   state.slot = first >= 0 ? first : 0;
 
-  for (const Row* row : {&kStrokes, &kPutts, &kPenalties, &kDrive})
+  for (const Row* row : {&STROKES, &PUTTS, &PENALTIES, &DRIVE})
     for (int h = 0; h < HOLE_COUNT; ++h)
       SendDlgItemMessageA(dialog, row->first + h, EM_LIMITTEXT, row->limit, 0);
   SendDlgItemMessageA(dialog, IDC_SE_HANDICAP, EM_LIMITTEXT, kHandicapLimit, 0);
@@ -316,7 +316,7 @@ INT_PTR CALLBACK ScoresProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
       const int code = HIWORD(wParam);
-      if (id >= kBoxesFirst && id <= kBoxesLast) {
+      if (id >= BOXES_FIRST && id <= BOXES_LAST) {
         if (code == BN_SETFOCUS) DrawMark(dialog, reinterpret_cast<HWND>(lParam));
         if (code == BN_KILLFOCUS) RemoveMark(dialog, reinterpret_cast<HWND>(lParam));
         return TRUE;
@@ -333,10 +333,10 @@ INT_PTR CALLBACK ScoresProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
           if (code == CBN_SELCHANGE) TeeChosen(dialog);
           return TRUE;
         case IDC_SE_PUTTS_BOX:
-          if (code == BN_CLICKED) EnableRow(dialog, kPutts, Checked(dialog, id));
+          if (code == BN_CLICKED) EnableRow(dialog, PUTTS, Checked(dialog, id));
           return TRUE;
         case IDC_SE_PENALTIES_BOX:
-          if (code == BN_CLICKED) EnableRow(dialog, kPenalties, Checked(dialog, id));
+          if (code == BN_CLICKED) EnableRow(dialog, PENALTIES, Checked(dialog, id));
           return TRUE;
         case IDOK:
           Store(dialog, State(dialog)->slot);

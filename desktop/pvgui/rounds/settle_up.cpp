@@ -1,9 +1,9 @@
 #include "rounds/settle_up.h"
 
 #include <algorithm>
-#include <memory>
 #include <unordered_map>
 
+#include "core/course_cache.h"
 #include "games/game_engine.h"
 #include "lcwin.h"
 #include "pattern_text.h"
@@ -12,24 +12,6 @@
 #include "resources/settle_up_ids.h"
 
 namespace {
-
-// Courses read once each: a set of rounds is played on few of them.
-class CourseCache {
- public:
-  const CourseRecord* Find(int32_t courseId) {
-    auto found = courses_.find(courseId);
-    if (found == courses_.end()) {
-      CourseRecord course{};
-      const bool read = courseId != 0 && LcWinGetRecordByID(RECORD_COURSE, &course, courseId);
-      found = courses_.emplace(courseId, read ? std::make_unique<CourseRecord>(course) : nullptr)
-                  .first;
-    }
-    return found->second.get();
-  }
-
- private:
-  std::unordered_map<int32_t, std::unique_ptr<CourseRecord>> courses_;
-};
 
 std::string PlayerName(int32_t playerId, const PageTexts& texts) {
   PlayerRecord player{};

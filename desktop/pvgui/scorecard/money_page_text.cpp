@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr std::string_view kHeaderColor = "#339933";
-constexpr std::string_view kBodyColor = "white";
+constexpr std::string_view HEADER_COLOR = "#339933";
+constexpr std::string_view BODY_COLOR = "white";
 
 // The player's short name, or "Player %d" with the seat number; as HTML.
 std::string SeatName(const RoundRecord& round, int seat, const PageTexts& texts) {
@@ -56,17 +56,17 @@ void WriteMoneyTable(HtmlPage& page, const RoundRecord& round, const PageTexts& 
 
   // The card's block above it: one line between them.
   page.Put("<br>\n<table bgcolor=\"white\" border=1 cellpadding=1 cellspacing=0>\n<tr>\n");
-  Cell(page, kHeaderColor, HtmlEscape(texts(IDS_GAME_TOTALS)));
-  Cell(page, kHeaderColor, "&nbsp;");
-  Cell(page, kHeaderColor, "&nbsp;");
+  Cell(page, HEADER_COLOR, HtmlEscape(texts(IDS_GAME_TOTALS)));
+  Cell(page, HEADER_COLOR, "&nbsp;");
+  Cell(page, HEADER_COLOR, "&nbsp;");
   page.Put("</tr>\n");
   for (int seat : seats) {
     const int amount = settled.money[seat];
     const int word = amount == 0 ? IDS_EVEN : amount > 0 ? IDS_WON : IDS_LOST;
     page.Put("<tr>\n");
-    Cell(page, kBodyColor, SeatName(round, seat, texts));
-    Cell(page, kBodyColor, HtmlEscape(texts(word)));
-    Cell(page, kBodyColor, HtmlEscape(MoneyText(amount)) + "&nbsp;", " align=\"right\"");
+    Cell(page, BODY_COLOR, SeatName(round, seat, texts));
+    Cell(page, BODY_COLOR, HtmlEscape(texts(word)));
+    Cell(page, BODY_COLOR, HtmlEscape(MoneyText(amount)) + "&nbsp;", " align=\"right\"");
     page.Put("</tr>\n");
   }
   // Who pays whom, one payment a row across the table, largest first.
@@ -83,7 +83,7 @@ void WriteMoneyTable(HtmlPage& page, const RoundRecord& round, const PageTexts& 
   if (lines.empty()) lines.push_back(HtmlEscape(texts(IDS_ALL_SQUARE)));
   for (const std::string& line : lines) {
     page.Put("<tr>\n");
-    Cell(page, kBodyColor, line, " colspan=3");
+    Cell(page, BODY_COLOR, line, " colspan=3");
     page.Put("</tr>\n");
   }
   page.Put("</table>\n");

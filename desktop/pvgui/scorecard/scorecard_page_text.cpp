@@ -10,20 +10,14 @@
 #include "lcwin.h"
 #include "pattern_text.h"
 #include "records.h"
+#include "resources/resource.h"
 #include "core/util.h"
 #include "scorecard/money_page_text.h"
 
 namespace {
 
-constexpr std::string_view kHeaderColor = "#339933";
-constexpr std::string_view kBodyColor = "white";
-
-constexpr int IDS_PLAYER_N = 1;
-constexpr int IDS_PUTTS = 13;
-constexpr int IDS_PENALTY_STROKES = 14;
-constexpr int IDS_GREENS_HIT = 15;
-constexpr int IDS_FAIRWAYS_DRIVEN = 16;
-constexpr int IDS_SAND_SAVES = 17;
+constexpr std::string_view HEADER_COLOR = "#339933";
+constexpr std::string_view BODY_COLOR = "white";
 
 using Holes = std::array<int32_t, HOLE_COUNT>;
 
@@ -225,10 +219,10 @@ void WriteHeaderRow(CardWriter& card) {
   HtmlPage& page = card.page();
   // The card scrolls sideways inside a screen narrower than its 24 columns.
   page.Put("<div class=\"card\">\n<table bgcolor=\"white\" border=1 cellpadding=1 cellspacing=0>\n<tr>\n");
-  card.Label(kHeaderColor, "HOLE");
+  card.Label(HEADER_COLOR, "HOLE");
   auto centred = [&](auto write) {
     page.Put("<td bgcolor=");
-    page.Put(kHeaderColor);
+    page.Put(HEADER_COLOR);
     page.Put(" align=center>");
     write();
     page.Put("</td>\n");
@@ -258,7 +252,7 @@ void WritePlayerRow(CardWriter& card, const RoundRecord& round, int seat, int se
                     const PageTexts& texts) {
   const RoundPlayer& player = round.players[seat];
   card.Row(SeatLabel(round, seat, selected, texts), HolesOf(player.strokes),
-           {kBodyColor, "right", false, false, true, false});
+           {BODY_COLOR, "right", false, false, true, false});
   int64_t strokesGiven = 0;
   int64_t gross = 0;
   for (int h = 0; h < HOLE_COUNT; ++h) {
@@ -267,11 +261,11 @@ void WritePlayerRow(CardWriter& card, const RoundRecord& round, int seat, int se
     gross += player.strokes[h];
   }
   if (strokesGiven != 0) {
-    card.Number(kBodyColor, "right", strokesGiven);
-    card.Number(kBodyColor, "right", gross - strokesGiven);
+    card.Number(BODY_COLOR, "right", strokesGiven);
+    card.Number(BODY_COLOR, "right", gross - strokesGiven);
   } else {
-    card.Empty(kBodyColor);
-    card.Empty(kBodyColor);
+    card.Empty(BODY_COLOR);
+    card.Empty(BODY_COLOR);
   }
   card.page().Put("</tr>\n");
 }
@@ -279,11 +273,11 @@ void WritePlayerRow(CardWriter& card, const RoundRecord& round, int seat, int se
 // The selected seat's putts, greens, fairways, sand and penalty rows; returns how many.
 int WriteDetailRows(CardWriter& card, const RoundPlayer& player, const TeeView& tee,
                     const PageTexts& texts) {
-  constexpr RowForm kClosed{kBodyColor, "right", false, true, true, true};
-  constexpr RowForm kMarks{kBodyColor, "right", true, true, true, false};
+  constexpr RowForm CLOSED{BODY_COLOR, "right", false, true, true, true};
+  constexpr RowForm MARKS{BODY_COLOR, "right", true, true, true, false};
   int n = 0;
   if (Sum(player.putts) != 0) {
-    card.Row(texts(IDS_PUTTS), HolesOf(player.putts), kClosed);
+    card.Row(texts(IDS_PUTTS), HolesOf(player.putts), CLOSED);
     Holes marks{};
     int played = 0;
     int hit = 0;
@@ -295,8 +289,8 @@ int WriteDetailRows(CardWriter& card, const RoundPlayer& player, const TeeView& 
         ++hit;
       }
     }
-    card.Row(texts(IDS_GREENS_HIT), marks, kMarks);
-    card.PercentCells(kBodyColor, hit, played);
+    card.Row(texts(IDS_GREENS_HIT), marks, MARKS);
+    card.PercentCells(BODY_COLOR, hit, played);
     n = 2;
   }
 
@@ -312,8 +306,8 @@ int WriteDetailRows(CardWriter& card, const RoundPlayer& player, const TeeView& 
     }
   }
   if (driven != 0) {
-    card.Row(texts(IDS_FAIRWAYS_DRIVEN), fairways, kMarks);
-    card.PercentCells(kBodyColor, driven, eligible);
+    card.Row(texts(IDS_FAIRWAYS_DRIVEN), fairways, MARKS);
+    card.PercentCells(BODY_COLOR, driven, eligible);
     ++n;
   }
 
@@ -331,14 +325,14 @@ int WriteDetailRows(CardWriter& card, const RoundPlayer& player, const TeeView& 
     }
   }
   if (attempts != 0) {
-    card.Row(texts(IDS_SAND_SAVES), sand, kMarks);
-    card.PercentCells(kBodyColor, saves, attempts);
+    card.Row(texts(IDS_SAND_SAVES), sand, MARKS);
+    card.PercentCells(BODY_COLOR, saves, attempts);
     ++n;
   }
 
   if (Sum(player.penalties) != 0) {
     card.Row(texts(IDS_PENALTY_STROKES), HolesOf(player.penalties),
-             {kBodyColor, "right", false, false, true, true});
+             {BODY_COLOR, "right", false, false, true, true});
     ++n;
   }
   return n;
@@ -352,34 +346,34 @@ void WriteGameRow(CardWriter& card, const RoundRecord& round, const CourseRecord
   const GameType* type = FindGameType(game.gameType);
   const bool isSigned = type && !(type->flags & GAMETYPE_HOLE_POINTS);
   auto value = [&](int v) {
-    card.Number(kBodyColor, "right", v, isSigned && v > 0 ? "+" : "");
+    card.Number(BODY_COLOR, "right", v, isSigned && v > 0 ? "+" : "");
   };
 
   const bool press = (game.options & GAME_OPT_PRESS) && game.firstHole != 0;
   card.page().Put("<tr>\n");
-  card.Label(kBodyColor, press ? "&nbsp;&nbsp;press" : GameTypeName(game.gameType));
+  card.Label(BODY_COLOR, press ? "&nbsp;&nbsp;press" : GameTypeName(game.gameType));
   for (int h = 0; h < HOLE_COUNT; ++h) {
     if (game.firstHole <= h && h <= game.lastHole)
       value(perHole[h]);
     else
-      card.Empty(kBodyColor);
+      card.Empty(BODY_COLOR);
     if (h == 8) {
       if (game.firstHole <= 8 && 8 <= game.lastHole)
         value(totals[0]);
       else
-        card.Empty(kBodyColor);
+        card.Empty(BODY_COLOR);
     }
   }
   if (game.lastHole == 17)
     value(totals[1]);
   else
-    card.Empty(kBodyColor);
+    card.Empty(BODY_COLOR);
   value(totals[2]);
   if (game.options & GAME_OPT_HANDICAP)
-    card.Number(kBodyColor, "right", game.handicap[seat]);
+    card.Number(BODY_COLOR, "right", game.handicap[seat]);
   else
-    card.Empty(kBodyColor);
-  card.Empty(kBodyColor);
+    card.Empty(BODY_COLOR);
+  card.Empty(BODY_COLOR);
   card.page().Put("</tr>\n");
 }
 
@@ -395,21 +389,21 @@ void WriteBody(HtmlPage& page, const RoundRecord& round, int courseId, int seat,
   CardWriter card(&page);
   WriteHeaderRow(card);
   const TeeView tee = ViewOfTee(course, round.players[seat].teeIndex);
-  card.Row(HtmlEscape(tee.name), tee.lengths, {kHeaderColor, "center", false, true, true, true});
+  card.Row(HtmlEscape(tee.name), tee.lengths, {HEADER_COLOR, "center", false, true, true, true});
   for (int s = 0; s < ROUND_MAX_PLAYERS; ++s) {
     if (round.players[s].playerId != 0)
       WritePlayerRow(card, round, s, seat, texts);
     else
-      card.BlankRow(kBodyColor);
+      card.BlankRow(BODY_COLOR);
   }
-  card.Row("PAR", tee.pars, {kHeaderColor, "right", false, true, true, true});
-  card.Row("HANDICAP", tee.indexes, {kHeaderColor, "right", false, true, false, true});
+  card.Row("PAR", tee.pars, {HEADER_COLOR, "right", false, true, true, true});
+  card.Row("HANDICAP", tee.indexes, {HEADER_COLOR, "right", false, true, false, true});
 
   int n = WriteDetailRows(card, round.players[seat], tee, texts);
   const int games = RoundGameCount(round);
   if (games != 0) {
     if (n > 0) {
-      card.BlankRow(kBodyColor);
+      card.BlankRow(BODY_COLOR);
       ++n;
     }
     for (int k = 0; k < games; ++k) {
@@ -417,9 +411,9 @@ void WriteBody(HtmlPage& page, const RoundRecord& round, int courseId, int seat,
       WriteGameRow(card, round, haveCourse ? &course : nullptr, round.games[k], seat);
       ++n;
     }
-    if (n == 1) card.BlankRow(kBodyColor);
+    if (n == 1) card.BlankRow(BODY_COLOR);
   } else {
-    for (; n < 2; ++n) card.BlankRow(kBodyColor);
+    for (; n < 2; ++n) card.BlankRow(BODY_COLOR);
   }
 
   page.Put("</table>\n</div>\n");

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "main_window.h"
+#include "app_state.h"
+#include "tab_view.h"
 #include "resources/resource.h"
 #include "status_bar.h"
 #include "toolbar.h"

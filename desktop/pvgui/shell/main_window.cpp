@@ -51,8 +51,8 @@ void OnDpiChanged(HWND window, UINT dpi, const RECT* suggested) {
   if (HWND tabs = TabControl()) SendMessageA(tabs, WM_SETFONT, reinterpret_cast<WPARAM>(TabFont()), FALSE);
   SetToolbarDpi(dpi);
   SetStatusBarDpi(dpi);
-  for (const TabView* view : {&RoundsTabView, &StatisticsTabView, &CoursesTabView, &PlayersTabView})
-    if (view->dpiChanged) view->dpiChanged(before, dpi);
+  for (int tab = 0; tab < TAB_COUNT; ++tab)
+    if (const TabView* view = TabViewAt(tab); view->dpiChanged) view->dpiChanged(before, dpi);
   if (suggested)
     SetWindowPos(window, nullptr, suggested->left, suggested->top,
                  suggested->right - suggested->left, suggested->bottom - suggested->top,

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr double kYardsPerMeter = 1.0936;
-constexpr double kMetersPerYard = 0.9144;
+constexpr double YARDS_PER_METER = 1.0936;
+constexpr double METERS_PER_YARD = 0.9144;
 
 int Truncate(double value) {
   if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
@@ -16,7 +16,7 @@ int Truncate(double value) {
 }  // namespace
 
 int DriveLengthInStatsUnit(int length, bool roundInMeters, bool statsInYards) {
-  if (roundInMeters && statsInYards) return Truncate(length * kYardsPerMeter);
-  if (!roundInMeters && !statsInYards) return Truncate(length * kMetersPerYard);
+  if (roundInMeters && statsInYards) return Truncate(length * YARDS_PER_METER);
+  if (!roundInMeters && !statsInYards) return Truncate(length * METERS_PER_YARD);
   return length;
 }

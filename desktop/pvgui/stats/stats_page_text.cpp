@@ -6,16 +6,11 @@
 #include "bounded_text.h"
 #include "lcwin.h"
 #include "pattern_text.h"
+#include "resources/resource.h"
 #include "stats_compute.h"
 #include "core/util.h"
 
 namespace {
-
-constexpr int IDS_DATE_OF_REPORT = 61;
-constexpr int IDS_ROUNDS_PLAYED = 62;
-constexpr int IDS_DATE_RANGE_TO = 63;
-constexpr int IDS_TOTAL_ROUNDS = 64;
-constexpr int IDS_TOTAL_ROUNDS_COUNTS = 65;
 
 struct Column {
   int titleId;
@@ -23,10 +18,12 @@ struct Column {
 };
 
 // Titles and alignment of the view's two statistics lists.
-constexpr std::array<Column, 6> kScoreColumns = {{
-    {21, false}, {18, false}, {22, true}, {19, true}, {23, true}, {20, false}}};
-constexpr std::array<Column, 6> kPerfColumns = {{
-    {24, false}, {25, true}, {26, true}, {27, true}, {28, true}, {53, false}}};
+constexpr std::array<Column, 6> SCORE_COLUMNS = {{
+    {IDS_SCORE_STATISTICS, false}, {IDS_DATE, false}, {IDS_PAR, true},
+    {IDS_SCORE, true},             {IDS_VS_PAR, true}, {IDS_COURSE, false}}};
+constexpr std::array<Column, 6> PERF_COLUMNS = {{
+    {IDS_PERFORMANCE_STATISTICS, false}, {IDS_PAR_3, true}, {IDS_PAR_4, true},
+    {IDS_PAR_5, true},                   {IDS_ALL, true},   {IDS_ALL_GRAPH, false}}};
 
 std::string RecordDate(RecordTime t) {
   char date[256];
@@ -110,7 +107,7 @@ void WriteMarkCells(HtmlPage& page, const ScoreMark& mark) {
 }
 
 void WriteScoreTable(HtmlPage& page, const StatsTotals& t, const PageTexts& texts) {
-  WriteTableHead(page, kScoreColumns, "<td align=right>&nbsp;&nbsp;", "&nbsp;", texts);
+  WriteTableHead(page, SCORE_COLUMNS, "<td align=right>&nbsp;&nbsp;", "&nbsp;", texts);
   for (const ScoreRow& row : ScoreRows()) {
     WriteRowTitle(page, row.titleId, texts);
     if (row.mark) {
@@ -168,7 +165,7 @@ void WriteBar(HtmlPage& page, int rowIndex) {
 
 void WritePerfTable(HtmlPage& page, const StatsTotals& t, const PageTexts& texts) {
   page.Put("<p>\n");
-  WriteTableHead(page, kPerfColumns, "<td align=right>&nbsp;&nbsp;&nbsp;", "&nbsp;&nbsp;", texts);
+  WriteTableHead(page, PERF_COLUMNS, "<td align=right>&nbsp;&nbsp;&nbsp;", "&nbsp;&nbsp;", texts);
   const auto& rows = PerfRows();
   for (int r = 0; r < PERF_ROW_COUNT; ++r) {
     WriteRowTitle(page, rows[r].titleId, texts);

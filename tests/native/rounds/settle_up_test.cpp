@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kStroke = 3;
+constexpr int STROKE = 3;
 constexpr int32_t kDeletedPlayer = 9999;
 
 int StorePlayer(const char* shortName, const char* fullName) {
@@ -54,7 +54,7 @@ class SettleUpRoundsTest : public PageDatabaseTest {
     }
     if (dollars > 0) {
       GameEntry& g = r.games[0];
-      g.gameType = kStroke;
+      g.gameType = STROKE;
       for (int s = 0; s < inGame; ++s) g.seatFlags[s] = 1;
       g.lastHole = HOLE_COUNT - 1;
       g.wagerWhole = dollars;

@@ -64,11 +64,11 @@ class CardMarksTest : public CardTest {
   Canvas canvas{1000, 800};
   int roundId = 0;
   int height = 0;
-  static constexpr int kPutts = 8, kGreens = 9, kFairways = 10, kSand = 11;
+  static constexpr int PUTTS = 8, kGreens = 9, kFairways = 10, kSand = 11;
 };
 
 TEST_F(CardMarksTest, RowsComeInOrder) {
-  EXPECT_TRUE(Label(kPutts, "Putts"));
+  EXPECT_TRUE(Label(PUTTS, "Putts"));
   EXPECT_TRUE(Label(kGreens, "Greens hit"));
   EXPECT_TRUE(Label(kFairways, "Fairways driven"));
   EXPECT_TRUE(Label(kSand, "Sand saves"));
@@ -76,13 +76,13 @@ TEST_F(CardMarksTest, RowsComeInOrder) {
 }
 
 TEST_F(CardMarksTest, PuttsShowZerosAndSums) {
-  EXPECT_TRUE(Right(kPutts, HoleCellIndex(0), "2"));
-  EXPECT_TRUE(Right(kPutts, HoleCellIndex(2), "0"));
-  EXPECT_TRUE(Right(kPutts, HoleCellIndex(17), "0"));
-  EXPECT_TRUE(Right(kPutts, 10, "4"));
-  EXPECT_TRUE(canvas.Uniform(Cell(kPutts, 20), BodyBack()));
-  EXPECT_TRUE(Right(kPutts, 21, "4"));
-  EXPECT_TRUE(canvas.Uniform(Cell(kPutts, 22), BodyBack()));
+  EXPECT_TRUE(Right(PUTTS, HoleCellIndex(0), "2"));
+  EXPECT_TRUE(Right(PUTTS, HoleCellIndex(2), "0"));
+  EXPECT_TRUE(Right(PUTTS, HoleCellIndex(17), "0"));
+  EXPECT_TRUE(Right(PUTTS, 10, "4"));
+  EXPECT_TRUE(canvas.Uniform(Cell(PUTTS, 20), BodyBack()));
+  EXPECT_TRUE(Right(PUTTS, 21, "4"));
+  EXPECT_TRUE(canvas.Uniform(Cell(PUTTS, 22), BodyBack()));
 }
 
 TEST_F(CardMarksTest, GreensInRegulation) {

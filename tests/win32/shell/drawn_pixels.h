@@ -1,17 +1,19 @@
-// A white memory bitmap that controls are drawn into (WM_PRINTCLIENT, WM_DRAWITEM), with
-// its pixels read back: counts of a colour and the box of whatever is not background.
+// A memory bitmap (white, or of the colour given) that controls are drawn into
+// (WM_PRINTCLIENT, WM_DRAWITEM), with its pixels read back: counts of a colour and the box
+// of whatever is not background.
 #pragma once
 
 #include <windows.h>
 
 class Drawing {
  public:
-  Drawing(int width, int height);
+  Drawing(int width, int height, COLORREF background = RGB(255, 255, 255));
   ~Drawing();
   Drawing(const Drawing&) = delete;
   Drawing& operator=(const Drawing&) = delete;
   HDC dc() const { return dc_; }
   RECT All() const { return {0, 0, width_, height_}; }
+  COLORREF At(int x, int y) const;
   // Pixels of the colour inside the rectangle.
   int Count(const RECT& r, COLORREF colour) const;
   // The smallest rectangle around the pixels in `r` that are not `background`; empty

@@ -2,6 +2,7 @@
 // the cell, and the requests the drawing serves.
 #include <climits>
 
+#include "drawn_pixels.h"
 #include "resources/resource.h"
 #include "stats/stats_tables.h"
 #include "stats/stats_view.h"
@@ -25,36 +26,10 @@ TEST(StatsBar, FractionIsHeldToTheCell) {
 }
 
 // A 32-bit bitmap the size of a list's client area, filled with a colour no drawing uses.
-class Canvas {
+class Canvas : public Drawing {
  public:
-  Canvas(int width, int height) : dc_(CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    old_ = SelectObject(dc_, bitmap_);
-    RECT all{0, 0, width, height};
-    HBRUSH fill = CreateSolidBrush(kUnpainted);
-    FillRect(dc_, &all, fill);
-    DeleteObject(fill);
-  }
-  ~Canvas() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-  COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
+  Canvas(int width, int height) : Drawing(width, height, kUnpainted) {}
   static constexpr COLORREF kUnpainted = RGB(255, 0, 255);
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_;
 };
 
 class StatsDraw : public StatsViewTest {
