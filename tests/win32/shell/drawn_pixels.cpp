@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-Drawing::Drawing(int width, int height, COLORREF fill) : width_(width), height_(height) {
+Drawing::Drawing(int width, int height, COLORREF background) : width_(width), height_(height) {
   dc_ = CreateCompatibleDC(nullptr);
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -14,20 +14,20 @@ Drawing::Drawing(int width, int height, COLORREF fill) : width_(width), height_(
   bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   old_ = SelectObject(dc_, bitmap_);
   RECT all{0, 0, width, height};
-  HBRUSH brush = CreateSolidBrush(fill);
-  FillRect(dc_, &all, brush);
-  DeleteObject(brush);
-}
-
-COLORREF Drawing::Pixel(int x, int y) const {
-  GdiFlush();
-  return GetPixel(dc_, x, y);
+  HBRUSH fill = CreateSolidBrush(background);
+  FillRect(dc_, &all, fill);
+  DeleteObject(fill);
 }
 
 Drawing::~Drawing() {
   SelectObject(dc_, old_);
   DeleteObject(bitmap_);
   DeleteDC(dc_);
+}
+
+COLORREF Drawing::At(int x, int y) const {
+  GdiFlush();
+  return GetPixel(dc_, x, y);
 }
 
 int Drawing::Count(const RECT& r, COLORREF colour) const {

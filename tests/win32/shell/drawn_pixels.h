@@ -1,6 +1,5 @@
-// The suites' one memory canvas: a 32-bit memory bitmap, white unless told another
-// colour, that controls and drawing code paint into (WM_PRINTCLIENT, WM_DRAWITEM, the
-// draw functions), with its pixels read back: one pixel, counts of a colour and the box
+// A memory bitmap (white, or of the colour given) that controls are drawn into
+// (WM_PRINTCLIENT, WM_DRAWITEM), with its pixels read back: counts of a colour and the box
 // of whatever is not background.
 #pragma once
 
@@ -8,7 +7,7 @@
 
 class Drawing {
  public:
-  Drawing(int width, int height, COLORREF fill = RGB(255, 255, 255));
+  Drawing(int width, int height, COLORREF background = RGB(255, 255, 255));
   ~Drawing();
   Drawing(const Drawing&) = delete;
   Drawing& operator=(const Drawing&) = delete;
@@ -17,7 +16,7 @@ class Drawing {
   int Width() const { return width_; }
   int Height() const { return height_; }
   // The pixel's colour; CLR_INVALID outside the bitmap.
-  COLORREF Pixel(int x, int y) const;
+  COLORREF At(int x, int y) const;
   // Pixels of the colour inside the rectangle.
   int Count(const RECT& r, COLORREF colour) const;
   // The smallest rectangle around the pixels in `r` that are not `background`; empty

@@ -259,11 +259,11 @@ TEST(HalftoneBrush, IsAOnePixelCheckerboard) {
   SetBkColor(dc, RGB(255, 255, 255));
   HGDIOBJ oldBrush = SelectObject(dc, brush);
   PatBlt(dc, 0, 0, 16, 16, PATCOPY);
-  const COLORREF first = canvas.Pixel(0, 0);
-  EXPECT_NE(first, canvas.Pixel(1, 0));
+  const COLORREF first = canvas.At(0, 0);
+  EXPECT_NE(first, canvas.At(1, 0));
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x)
-      ASSERT_EQ(canvas.Pixel(x, y) == first, (x + y) % 2 == 0) << x << "," << y;
+      ASSERT_EQ(canvas.At(x, y) == first, (x + y) % 2 == 0) << x << "," << y;
   SelectObject(dc, oldBrush);
   DeleteObject(brush);
 }

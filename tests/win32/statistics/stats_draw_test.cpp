@@ -25,13 +25,17 @@ TEST(StatsBar, FractionIsHeldToTheCell) {
   EXPECT_EQ(BarRight(10, 10, 1, 1), 10);
 }
 
-// The canvas is filled with a colour no drawing uses.
-constexpr COLORREF UNPAINTED = RGB(255, 0, 255);
+// A 32-bit bitmap the size of a list's client area, filled with a colour no drawing uses.
+class Canvas : public Drawing {
+ public:
+  Canvas(int width, int height) : Drawing(width, height, kUnpainted) {}
+  static constexpr COLORREF kUnpainted = RGB(255, 0, 255);
+};
 
 class StatsDraw : public StatsViewTest {
  protected:
   // Draws the performance row into the canvas as the list asks the dialog to.
-  void DrawRow(const Drawing& canvas, int row, UINT action) {
+  void DrawRow(const Canvas& canvas, int row, UINT action) {
     DRAWITEMSTRUCT request{};
     request.CtlType = ODT_LISTVIEW;
     request.CtlID = IDC_STATS_PERF;
@@ -80,37 +84,37 @@ TEST_F(StatsDraw, BarsFillTheirShareAndNeverPassTheCell) {
                {"eagles: none", 13, 0}, {"not a percentage row", 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Drawing canvas(client.right, client.bottom, UNPAINTED);
+    Canvas canvas(client.right, client.bottom);
     DrawRow(canvas, c.row, ODA_DRAWENTIRE);
     const RECT cell = GraphCell(c.row);
     const int y = (cell.top + cell.bottom) / 2;
     const int left = cell.left + 4, right = cell.right - 4;
     const int end = left + (right - left) * c.per100 / 100;
-    EXPECT_EQ(canvas.Pixel(cell.left + 1, y), back);  // the cell's margin
+    EXPECT_EQ(canvas.At(cell.left + 1, y), back);  // the cell's margin
     if (c.per100 > 0) {
-      EXPECT_EQ(canvas.Pixel(left + 1, y), face);
-      EXPECT_EQ(canvas.Pixel(end - 2, y), face);
+      EXPECT_EQ(canvas.At(left + 1, y), face);
+      EXPECT_EQ(canvas.At(end - 2, y), face);
     } else {
-      EXPECT_EQ(canvas.Pixel(left + 1, y), back);
+      EXPECT_EQ(canvas.At(left + 1, y), back);
     }
     if (end + 2 < cell.right) {
-      EXPECT_EQ(canvas.Pixel(end + 2, y), back);
+      EXPECT_EQ(canvas.At(end + 2, y), back);
     }
-    EXPECT_EQ(canvas.Pixel(left + 1, cell.bottom - 2), back);  // below the bar
-    EXPECT_EQ(canvas.Pixel(cell.right - 2, y), back);          // the right margin
+    EXPECT_EQ(canvas.At(left + 1, cell.bottom - 2), back);  // below the bar
+    EXPECT_EQ(canvas.At(cell.right - 2, y), back);          // the right margin
   }
 }
 
 TEST_F(StatsDraw, AFocusRequestAloneDrawsNothing) {
   RECT client{};
   GetClientRect(Perf(), &client);
-  Drawing canvas(client.right, client.bottom, UNPAINTED);
+  Canvas canvas(client.right, client.bottom);
   DrawRow(canvas, 0, ODA_FOCUS);
   RECT item{};
   ListView_GetItemRect(Perf(), 0, &item, LVIR_BOUNDS);
-  EXPECT_EQ(canvas.Pixel(item.left + 2, (item.top + item.bottom) / 2), UNPAINTED);
+  EXPECT_EQ(canvas.At(item.left + 2, (item.top + item.bottom) / 2), Canvas::kUnpainted);
   DrawRow(canvas, 0, ODA_SELECT);
-  EXPECT_NE(canvas.Pixel(item.left + 2, (item.top + item.bottom) / 2), UNPAINTED);
+  EXPECT_NE(canvas.At(item.left + 2, (item.top + item.bottom) / 2), Canvas::kUnpainted);
 }
 
 TEST_F(StatsDraw, RowsAreFifteenPixelsHigh) {

@@ -32,7 +32,7 @@ class Picture {
       : drawing_(ClientSize(window).right, ClientSize(window).bottom, RGB(0, 0, 0)) {
     SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(drawing_.dc()), PRF_CLIENT);
   }
-  COLORREF At(int x, int y) const { return drawing_.Pixel(x, y); }
+  COLORREF At(int x, int y) const { return drawing_.At(x, y); }
   int Width() const { return drawing_.Width(); }
   int Height() const { return drawing_.Height(); }
   // Rows of the column with this colour, from the top.
