@@ -47,7 +47,7 @@ void CompactRecord(const void* record, size_t size, std::vector<unsigned char>* 
 
 bool ExpandRecord(const unsigned char* compact, size_t length, void* record, size_t size) {
   auto* bytes = static_cast<unsigned char*>(record);
-  if (size > 0) std::memset(bytes, 0, size);
+  // Each byte is written once: the zeros of a skip, then the segment's bytes.
   size_t pos = 0, at = 0;
   bool whole = true;
   while (at < length) {
@@ -62,12 +62,14 @@ bool ExpandRecord(const unsigned char* compact, size_t length, void* record, siz
       whole = false;
       break;
     }
+    if (skip > 0) std::memset(bytes + pos, 0, skip);
     pos += skip;
     if (count > 0) std::memcpy(bytes + pos, compact + at, count);
     pos += count;
     at += count;
   }
-  if (!whole && size > 0) std::memset(bytes, 0, size);
+  if (!whole) pos = 0;
+  if (size > pos) std::memset(bytes + pos, 0, size - pos);
   return whole;
 }
 

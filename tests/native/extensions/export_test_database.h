@@ -11,25 +11,15 @@
 
 #include "lcwin.h"
 #include "records.h"
+#include "scratch_database.h"
 
-class ExportDatabase : public ::testing::Test {
+class ExportDatabase : public ScratchDatabaseTest {
  protected:
-  void SetUp() override {
-    char dir[] = "/tmp/pv_export_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    dir_ = dir;
-    ASSERT_TRUE(LcWinOpenGolfDatabase((dir_ + "/golf.gdb").c_str()));
-  }
-  void TearDown() override {
-    LcWinCloseGolfDatabase();
-    (void)!std::system(("rm -rf '" + dir_ + "'").c_str());
-  }
   template <typename Record>
   int Store(int type, Record* record) {
     EXPECT_TRUE(LcWinNewRecord(type, record));
     return record->recordId;
   }
-  std::string dir_;
 };
 
 // The rows a Rounds view would report as selected: (row index, round id) in view order.

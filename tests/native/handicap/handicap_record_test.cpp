@@ -15,6 +15,7 @@
 
 #include "core/util.h"
 #include "lcwin.h"
+#include "scratch_database.h"
 #include "stats/handicap_record.h"
 
 namespace {
@@ -436,20 +437,13 @@ TEST(HandicapRecord, RoundsThatDoNotCountAreListedWithTheirReason) {
 }
 
 namespace {
-class HandicapDatabase : public ::testing::Test {
+class HandicapDatabase : public ScratchDatabaseTest {
  protected:
   void SetUp() override {
-    char dir[] = "/tmp/pv_handicap_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    dir_ = dir;
-    ASSERT_TRUE(LcWinOpenGolfDatabase((dir_ + "/golf.gdb").c_str()));
+    ScratchDatabaseTest::SetUp();
+    if (HasFatalFailure()) return;
     course_ = FoursCourse(720, 113);
     ASSERT_TRUE(LcWinNewRecord(RECORD_COURSE, &course_));
-  }
-  void TearDown() override {
-    LcWinCloseGolfDatabase();
-    const std::string cmd = "rm -rf '" + dir_ + "'";
-    (void)!system(cmd.c_str());
   }
   void Store(int32_t courseId, uint32_t day, const Holes& strokes, int slot, int32_t playerId = kPlayer) {
     RoundRecord round;
@@ -462,7 +456,6 @@ class HandicapDatabase : public ::testing::Test {
     }
     ASSERT_TRUE(LcWinNewRecord(RECORD_ROUND, &round));
   }
-  std::string dir_;
   CourseRecord course_;
 };
 }  // namespace

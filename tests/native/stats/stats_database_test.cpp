@@ -6,27 +6,20 @@
 #include <string>
 
 #include "lcwin.h"
+#include "scratch_database.h"
 #include "stats_fixture.h"
 
 namespace {
 
-class StatsDatabase : public ::testing::Test {
+class StatsDatabase : public ScratchDatabaseTest {
  protected:
   void SetUp() override {
-    char dir[] = "/tmp/pv_stats_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    dir_ = dir;
-    path_ = dir_ + "/golf.gdb";
-    ASSERT_TRUE(LcWinOpenGolfDatabase(path_.c_str()));
+    ScratchDatabaseTest::SetUp();
+    if (HasFatalFailure()) return;
     course_ = StatsCourse();
     ASSERT_TRUE(LcWinNewRecord(RECORD_COURSE, &course_));
     StatsSetUnitsYards(true);
     StatsReset();
-  }
-  void TearDown() override {
-    LcWinCloseGolfDatabase();
-    std::string cmd = "rm -rf '" + dir_ + "'";
-    (void)!system(cmd.c_str());
   }
   // A round stored in the database, on the test course unless told otherwise.
   RoundRecord Stored(const Holes& strokes, uint32_t startTime, int courseId = -1) {
@@ -37,7 +30,6 @@ class StatsDatabase : public ::testing::Test {
     return r;
   }
 
-  std::string dir_, path_;
   CourseRecord course_;
 };
 

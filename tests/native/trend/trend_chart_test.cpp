@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "lcwin.h"
+#include "scratch_database.h"
 #include "stats/trend_chart.h"
 
 namespace {
@@ -428,20 +429,13 @@ TEST(TrendPlaces, TheNearestPointToAnX) {
 }
 
 namespace {
-class TrendDatabase : public ::testing::Test {
+class TrendDatabase : public ScratchDatabaseTest {
  protected:
   void SetUp() override {
-    char dir[] = "/tmp/pv_trend_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    dir_ = dir;
-    ASSERT_TRUE(LcWinOpenGolfDatabase((dir_ + "/golf.gdb").c_str()));
+    ScratchDatabaseTest::SetUp();
+    if (HasFatalFailure()) return;
     course_ = TestCourse();
     ASSERT_TRUE(LcWinNewRecord(RECORD_COURSE, &course_));
-  }
-  void TearDown() override {
-    LcWinCloseGolfDatabase();
-    const std::string cmd = "rm -rf '" + dir_ + "'";
-    (void)!system(cmd.c_str());
   }
   int32_t Store(RoundRecord round, int courseId, uint32_t startTime) {
     round.courseId = courseId;
@@ -449,7 +443,6 @@ class TrendDatabase : public ::testing::Test {
     EXPECT_TRUE(LcWinNewRecord(RECORD_ROUND, &round));
     return round.recordId;
   }
-  std::string dir_;
   CourseRecord course_;
 };
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/html_writer.h"
 #include "lcwin.h"
 #include "pvdata/pvdata_test_util.h"
+#include "scratch_database.h"
 
 // The string-table texts the pages read, as the program's resources hold them.
 inline PageTexts ProgramTexts() {
@@ -68,11 +69,7 @@ inline std::string BodyLines(const std::string& page) {
 }
 
 // A fresh, empty database for each test.
-class PageDatabaseTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(LcWinOpenGolfDatabase(dir_.File("golf.gdb").c_str())); }
-  TempDir dir_;  // closes the database and removes the folder
-};
+class PageDatabaseTest : public ScratchDatabaseTest {};
 
 // 2024-06-15 07:30 as a record time: 45,456 days after 1900-01-01.
 constexpr uint32_t kJune15 = 45456u * 86400u + 7 * 3600 + 30 * 60;

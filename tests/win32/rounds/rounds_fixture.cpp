@@ -5,6 +5,7 @@
 
 #include "bounded_text.h"
 #include "lcwin.h"
+#include "resources/resource.h"
 #include "rounds/rounds_view.h"
 #include "scorecard/scorecard.h"
 
@@ -101,7 +102,7 @@ void RoundsTest::ClickColumn(int column) {
 }
 
 int RoundsTest::PanelRound() {
-  return static_cast<int>(GetWindowLongA(GetDlgItem(Panel(), 3002), CARD_ROUND_ID));
+  return static_cast<int>(GetWindowLongA(GetDlgItem(Panel(), IDC_PANEL_CARD), CARD_ROUND_ID));
 }
 
 std::string RoundsTest::PanelText(int id) { return ControlText(Panel(), id); }

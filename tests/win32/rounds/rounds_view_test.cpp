@@ -11,6 +11,7 @@
 #include "kit/row_images.h"
 #include "lcwin.h"
 #include "rounds_fixture.h"
+#include "resources/resource.h"
 #include "rounds/rounds_view.h"
 
 namespace {
@@ -208,7 +209,7 @@ TEST_F(RoundsTest, ThePanelFollowsEverySelectionChange) {
     }
     EXPECT_EQ(SelectedItems(), step.selected);
     EXPECT_EQ(PanelRound(), step.panelItem < 0 ? 0 : IdAt(step.panelItem));
-    EXPECT_EQ(IsWindowEnabled(GetDlgItem(Panel(), 3001)) != 0, step.panelItem >= 0);
+    EXPECT_EQ(IsWindowEnabled(GetDlgItem(Panel(), IDC_PANEL_PLAYERS)) != 0, step.panelItem >= 0);
   }
   // One selected row whose round has gone: the panel is left as it was.
   Select({0});

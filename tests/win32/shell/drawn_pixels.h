@@ -13,6 +13,9 @@ class Drawing {
   Drawing& operator=(const Drawing&) = delete;
   HDC dc() const { return dc_; }
   RECT All() const { return {0, 0, width_, height_}; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // The pixel's colour; CLR_INVALID outside the bitmap.
   COLORREF At(int x, int y) const;
   // Pixels of the colour inside the rectangle.
   int Count(const RECT& r, COLORREF colour) const;

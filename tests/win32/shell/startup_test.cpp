@@ -11,6 +11,7 @@
 
 #include "shell_test_support.h"
 #include "wide_text.h"
+#include "resources/resource.h"
 
 namespace {
 constexpr int WAIT = 20000;
@@ -157,8 +158,8 @@ TEST_F(StartupTest, CommandLineImportGoesIntoTheRunningCopysDatabase) {
   StartPinvale(&importer, gdx, folder_.path);
   HWND result = Dialog(importer, "Pinvale");
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ(ControlText(result, 3020), "2");
-  EXPECT_EQ(ControlText(result, 3021), "0");
+  EXPECT_EQ(ControlText(result, IDC_RESULT_ADDED), "2");
+  EXPECT_EQ(ControlText(result, IDC_RESULT_IGNORED), "0");
   EXPECT_EQ(GetWindow(result, GW_OWNER), Main(running));
   PressButton(result, IDOK);
   EXPECT_EQ(WaitForExit(&importer, WAIT), 1);
@@ -177,7 +178,7 @@ TEST_F(StartupTest, QuotedCommandLineReachesTheImportWithItsQuotes) {
   StartPinvale(&importer, "\"" + gdx + "\"", folder_.path);
   HWND result = Dialog(importer, "Pinvale");
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ(ControlText(result, 3020), "1");
+  EXPECT_EQ(ControlText(result, IDC_RESULT_ADDED), "1");
   EXPECT_EQ(GetWindow(result, GW_OWNER), nullptr);
   PressButton(result, IDOK);
   EXPECT_EQ(WaitForExit(&importer, WAIT), 1);
@@ -206,7 +207,7 @@ TEST_F(StartupTest, DamagedImportIsSaidChangesNothingAndLeavesTheRunningCopyWork
   StartPinvale(&second, gdx, folder_.path);
   HWND result = Dialog(second, "Pinvale");
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ(ControlText(result, 3020), "1");
+  EXPECT_EQ(ControlText(result, IDC_RESULT_ADDED), "1");
   PressButton(result, IDOK);
   EXPECT_EQ(WaitForExit(&second, WAIT), 1);
   EXPECT_EQ(Close(&running), 0);
@@ -263,8 +264,8 @@ TEST_F(StartupTest, AUserFolderBeyondTheCodePageOpensAndImports) {
   StartPinvale(&importer, "\"" + gdx + "\"", profile.path);
   HWND result = Dialog(importer, "Pinvale");
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ(ControlText(result, 3020), "2");
-  EXPECT_EQ(ControlText(result, 3022), "1");
+  EXPECT_EQ(ControlText(result, IDC_RESULT_ADDED), "2");
+  EXPECT_EQ(ControlText(result, IDC_RESULT_CHANGED), "1");
   PressButton(result, IDOK);
   EXPECT_EQ(WaitForExit(&importer, WAIT), 1);
   EXPECT_FALSE(ShowsMessageBox(running, 300));

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "drawn_pixels.h"
 #include "kit/splitter.h"
 
 namespace {
@@ -252,24 +253,18 @@ TEST(TwoPaneLayout, SetsTheBarBelowAVisibleUpperPane) {
 TEST(HalftoneBrush, IsAOnePixelCheckerboard) {
   HBRUSH brush = CreateHalftoneBrush();
   ASSERT_NE(brush, nullptr);
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
-  HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+  const Drawing canvas(16, 16);
+  HDC dc = canvas.dc();
   SetTextColor(dc, RGB(0, 0, 0));
   SetBkColor(dc, RGB(255, 255, 255));
   HGDIOBJ oldBrush = SelectObject(dc, brush);
   PatBlt(dc, 0, 0, 16, 16, PATCOPY);
-  const COLORREF first = GetPixel(dc, 0, 0);
-  EXPECT_NE(first, GetPixel(dc, 1, 0));
+  const COLORREF first = canvas.At(0, 0);
+  EXPECT_NE(first, canvas.At(1, 0));
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x)
-      ASSERT_EQ(GetPixel(dc, x, y) == first, (x + y) % 2 == 0) << x << "," << y;
+      ASSERT_EQ(canvas.At(x, y) == first, (x + y) % 2 == 0) << x << "," << y;
   SelectObject(dc, oldBrush);
-  SelectObject(dc, oldBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
   DeleteObject(brush);
 }
 }  // namespace

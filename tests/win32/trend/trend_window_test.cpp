@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bounded_text.h"
+#include "drawn_pixels.h"
 #include "resources/resource.h"
 #include "stats/stats_view.h"
 #include "stats/trend_draw.h"
@@ -23,33 +24,17 @@ namespace {
 constexpr RecordTime kDay = SECONDS_PER_DAY;
 constexpr RecordTime kSpring = 45000 * kDay;
 
-// The window's client as the window itself paints it, in a memory drawing context.
+// The window's client as the window itself paints it, on a black canvas: anything the
+// window leaves unpainted shows.
 class Picture {
  public:
-  explicit Picture(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    width_ = client.right, height_ = client.bottom;
-    HDC screen = GetDC(nullptr);
-    dc_ = CreateCompatibleDC(screen);
-    bitmap_ = CreateCompatibleBitmap(screen, width_, height_);
-    ReleaseDC(nullptr, screen);
-    old_ = SelectObject(dc_, bitmap_);
-    const RECT all{0, 0, width_, height_};
-    HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    FillRect(dc_, &all, black);  // anything the window leaves unpainted shows
-    SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT);
+  explicit Picture(HWND window)
+      : drawing_(ClientSize(window).right, ClientSize(window).bottom, RGB(0, 0, 0)) {
+    SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(drawing_.dc()), PRF_CLIENT);
   }
-  ~Picture() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-  COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  COLORREF At(int x, int y) const { return drawing_.At(x, y); }
+  int Width() const { return drawing_.Width(); }
+  int Height() const { return drawing_.Height(); }
   // Rows of the column with this colour, from the top.
   std::vector<int> RowsOf(int x, COLORREF colour, int top, int bottom) const {
     std::vector<int> rows;
@@ -66,10 +51,12 @@ class Picture {
   }
 
  private:
-  int width_ = 0, height_ = 0;
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
+  static RECT ClientSize(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return client;
+  }
+  Drawing drawing_;
 };
 
 class TrendWindowTest : public StatsViewTest {
