@@ -11,18 +11,9 @@
 #include "print_scope.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
+#include "kit/gdi_text.h"
 
 namespace {
-
-void TextAt(HDC dc, int x, int y, std::string_view text) {
-  TextOutA(dc, x, y, text.data(), static_cast<int>(text.size()));
-}
-
-int TextWidth(HDC dc, std::string_view text) {
-  SIZE size{};
-  GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
-  return size.cx;
-}
 
 // Text in a column from x to right: cut with an ellipsis where it would run into the
 // next column, a twentieth of an inch before it.

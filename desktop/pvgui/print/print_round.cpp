@@ -14,18 +14,9 @@
 #include "scorecard/card_gdi.h"
 #include "scorecard/scorecard.h"
 #include "core/util.h"
+#include "kit/gdi_text.h"
 
 namespace {
-
-void TextAt(HDC dc, int x, int y, std::string_view text) {
-  TextOutA(dc, x, y, text.data(), static_cast<int>(text.size()));
-}
-
-int TextWidth(HDC dc, std::string_view text) {
-  SIZE size{};
-  GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
-  return size.cx;
-}
 
 class WaitCursor {
  public:

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "kit/gdi_text.h"
+
 RECT CardRow::Cell(int cell) const {
   // Every cell before this one takes its width plus the free grid pixel.
   int x = left;
@@ -25,13 +27,6 @@ void CellTextLeft(const CardRow& row, int cell, std::string_view text) {
   CellTextAt(row, cell, LeftTextX(row.Cell(cell), row.cw), text);
 }
 
-namespace {
-int TextWidth(HDC dc, std::string_view text) {
-  SIZE size{};
-  GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
-  return size.cx;
-}
-}  // namespace
 
 void CellTextRight(const CardRow& row, int cell, std::string_view text) {
   const RECT rect = row.Cell(cell);
