@@ -289,9 +289,9 @@ TEST_F(LayoutJob, AdvanceBreaksExactlyAtTheBottomLimit) {
 // ---- list blocks on pages --------------------------------------------------------------
 
 // Lines of `n` pixels advanced by `n`; the sections and headings as marked.
-std::vector<ListLine> Lines(std::initializer_list<std::array<int, 3>> spec) {
+std::vector<ListLine> Lines(std::initializer_list<std::array<int, 3>> marks) {
   std::vector<ListLine> lines;
-  for (const auto& [height, section, heading] : spec)
+  for (const auto& [height, section, heading] : marks)
     lines.push_back({height, height, nullptr, section, heading != 0});
   return lines;
 }

@@ -11,24 +11,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench_timing.h"
 #include "kit/page_file.h"
 #include "lcwin.h"
 #include "rounds/settle_up.h"
 #include "rounds/settle_up_dialog.h"
 
 namespace {
-
-double Now() {
-  LARGE_INTEGER frequency, count;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&count);
-  return static_cast<double>(count.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // When the window has filled itself (its WM_INITDIALOG returned): the time, and a close.
 double g_ready = 0;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_timing.h"
 #include "shell/app_state.h"
 #include "bounded_text.h"
 #include "lcwin.h"
@@ -23,25 +24,6 @@
 namespace {
 
 constexpr int kPlayerRounds = 2000;
-
-double Now() {
-  LARGE_INTEGER frequency, counter;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
-template <typename Work>
-double MedianMs(int runs, Work work) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    const double start = Now();
-    work();
-    times.push_back(Now() - start);
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
 
 int AddBenchPlayer(const char* name) {
   PlayerRecord player{};
@@ -129,7 +111,7 @@ int main(int argc, char** argv) {
   HWND dialog = StatisticsTabView.commandWindow();
   HWND list = GetDlgItem(dialog, IDC_STATS_ROUNDS);
 
-  const double floor = MedianMs(21, [&] {
+  const double floor = Median(21, [&] {
     StatsReset();
     for (const RoundRecord& r : rounds) StatsAddRound(player, r);
   });
@@ -149,16 +131,16 @@ int main(int argc, char** argv) {
   const double reload = reloadFromPartner();
   const int listed = ListView_GetItemCount(list);
   int row = 0;
-  const double recount = MedianMs(21, [&] { CheckClick(dialog, list, row++ % listed); });
+  const double recount = Median(21, [&] { CheckClick(dialog, list, row++ % listed); });
   // The same with the tab hidden, as when a round edited on the Rounds tab refreshes it.
   SelectTab(TAB_ROUNDS);
   const double hiddenReload = reloadFromPartner();
-  const double floorAgain = MedianMs(21, [&] {
+  const double floorAgain = Median(21, [&] {
     StatsReset();
     for (const RoundRecord& r : rounds) StatsAddRound(player, r);
   });
   // For reading the numbers: the walk over every round that a reload makes as well.
-  const double walk = MedianMs(21, [&] {
+  const double walk = Median(21, [&] {
     StatsReset();
     RoundRecord r;
     for (int ok = LcWinGetFirstRecord(RECORD_ROUND, &r); ok; ok = LcWinGetNextRecord(RECORD_ROUND, &r))
