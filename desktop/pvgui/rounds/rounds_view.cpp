@@ -28,6 +28,7 @@
 #include "kit/record_list.h"
 #include "kit/res_text.h"
 #include "kit/row_images.h"
+#include "range_selection.h"
 #include "resources/resource.h"
 #include "round_editor.h"
 #include "round_rows.h"
@@ -346,12 +347,12 @@ LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
       if (!g_redrawOff && ChangesManyRows(list, message, wParam)) {
         g_redrawOff = true;
         CallWindowProcA(g_listProc, list, WM_SETREDRAW, FALSE, 0);
-        const LRESULT result = CallWindowProcA(g_listProc, list, message, wParam, lParam);
+        const LRESULT result = ForwardClearingRangeStart(g_listProc, list, message, wParam, lParam, g_quiet);
         CallWindowProcA(g_listProc, list, WM_SETREDRAW, TRUE, 0);  // repaints the list
         g_redrawOff = false;
         return result;
       }
-      break;
+      return ForwardClearingRangeStart(g_listProc, list, message, wParam, lParam, g_quiet);
   }
   return CallWindowProcA(g_listProc, list, message, wParam, lParam);
 }
