@@ -344,6 +344,16 @@ std::ostream& operator<<(std::ostream& out, const Reading& r) {
 
 class RoundsShiftRangeTest : public RoundsRangeTest {
  protected:
+  struct Input {
+    const char* name;
+    std::function<void()> act;
+    bool cleared;  // the view clears the selection before the control makes the range
+  };
+  struct Series {
+    const char* name;
+    std::vector<Input> inputs;
+  };
+
   Reading Read() {
     return {SelectedItems(),
             ListView_GetNextItem(List(), -1, LVNI_FOCUSED),
@@ -354,6 +364,12 @@ class RoundsShiftRangeTest : public RoundsRangeTest {
             ToolbarEnabled(IDC_EDIT),
             ToolbarEnabled(IDC_DELETE)};
   }
+  std::function<void()> ClickOn(int row, WPARAM keys) {
+    return [=] { Click(row, keys); };
+  }
+  std::function<void()> KeyOf(WORD vk, bool shift, bool ctrl = false) {
+    return [=] { Key(vk, shift, ctrl); };
+  }
   // A shift-click at the list's right edge, level with the row.
   void ClickRightOf(int row, WPARAM keys) {
     RECT bounds{}, client{};
@@ -363,27 +379,44 @@ class RoundsShiftRangeTest : public RoundsRangeTest {
     SendMessageA(List(), WM_LBUTTONDOWN, MK_LBUTTON | keys, at);
     SendMessageA(List(), WM_LBUTTONUP, keys, at);
   }
+  // Each series runs from a fresh fill, first with every input handed to the control as
+  // it is, then through the view; after each input the two readings agree, and the list
+  // paints again.
+  void ExpectAsTheControlAlone(const std::vector<Series>& series) {
+    const bool wasOn = SetRangeStartCleared(true);
+    for (const Series& s : series) {
+      SCOPED_TRACE(s.name);
+      std::vector<Reading> control;
+      SetRangeStartCleared(false);
+      Refill();
+      for (const Input& input : s.inputs) {
+        input.act();
+        control.push_back(Read());
+      }
+      SetRangeStartCleared(true);
+      Refill();
+      for (size_t i = 0; i < s.inputs.size(); ++i) {
+        SCOPED_TRACE(s.inputs[i].name);
+        const int before = ClearedRangeStarts();
+        s.inputs[i].act();
+        const Reading now = Read();
+        EXPECT_EQ(now, control[i]);
+        EXPECT_EQ(ClearedRangeStarts() - before, s.inputs[i].cleared ? 1 : 0);
+        EXPECT_TRUE(Repaints(std::max(now.focused, 0)));
+      }
+    }
+    SetRangeStartCleared(wasOn);
+  }
 };
 
 // Each shift range the view makes itself (the rows selected before cleared first) leaves
 // the list as the control alone leaves it: the same rows selected, the same focus and
-// anchor, the same rows in view, the panel, status bar and toolbar told once. Each series
-// runs from a fresh fill, first with every input handed to the control as it is, then
-// through the view; `cleared` says whether the view clears the selection first.
+// anchor, the same rows in view, the panel, status bar and toolbar told.
 TEST_F(RoundsShiftRangeTest, ShiftRangesLeaveTheListAsTheControlAloneDoes) {
-  struct Input {
-    const char* name;
-    std::function<void()> act;
-    bool cleared;
-  };
-  const auto click = [&](int row, WPARAM keys) { return [=] { Click(row, keys); }; };
-  const auto key = [&](WORD vk, bool shift, bool ctrl = false) { return [=] { Key(vk, shift, ctrl); }; };
+  const auto click = [&](int row, WPARAM keys) { return ClickOn(row, keys); };
+  const auto key = [&](WORD vk, bool shift, bool ctrl = false) { return KeyOf(vk, shift, ctrl); };
   const auto select = [&](std::vector<int> rows) { return [=] { Select(rows); }; };
   const auto noMark = [&] { ListView_SetSelectionMark(List(), -1); };
-  struct Series {
-    const char* name;
-    std::vector<Input> inputs;
-  };
   const std::vector<Series> series = {
       {"shift-clicks and shift keys from one row",
        {{"click", click(3, 0), false},
@@ -449,27 +482,36 @@ TEST_F(RoundsShiftRangeTest, ShiftRangesLeaveTheListAsTheControlAloneDoes) {
         {"eight rows selected", select({7, 8, 9, 10, 11, 12, 13, 14}), false},
         {"shift+Page Down from them", key(VK_NEXT, true), false}}},
   };
-  const bool wasOn = SetRangeStartCleared(true);
-  for (const Series& s : series) {
-    SCOPED_TRACE(s.name);
-    std::vector<Reading> control;
-    SetRangeStartCleared(false);
+  ExpectAsTheControlAlone(series);
+}
+
+// Over 64 rows the list changes them with its drawing off; a click on a selected row
+// unselects the others only when the button comes up.
+class RoundsManyShiftRangeTest : public RoundsShiftRangeTest {
+ protected:
+  void SetUp() override {
+    RoundsShiftRangeTest::SetUp();
+    if (HasFatalFailure()) return;
+    const int course = AddCourse("Elm Ridge", "Pinvale");
+    for (int day = 1; day <= 45; ++day) AddRoundRecord({course, {OWNER_PLAYER_ID}, MakeTime(2006, 2, 1 + day % 28)});
     Refill();
-    for (const Input& input : s.inputs) {
-      input.act();
-      control.push_back(Read());
-    }
-    SetRangeStartCleared(true);
-    Refill();
-    for (size_t i = 0; i < s.inputs.size(); ++i) {
-      SCOPED_TRACE(s.inputs[i].name);
-      const int before = ClearedRangeStarts();
-      s.inputs[i].act();
-      EXPECT_EQ(Read(), control[i]);
-      EXPECT_EQ(ClearedRangeStarts() - before, s.inputs[i].cleared ? 1 : 0);
-    }
   }
-  SetRangeStartCleared(wasOn);
+};
+
+TEST_F(RoundsManyShiftRangeTest, ShiftRangesOverManyRowsLeaveTheListAsTheControlAloneDoes) {
+  ASSERT_EQ(ListView_GetItemCount(List()), 75);
+  ExpectAsTheControlAlone({
+      {"75 rows",
+       {{"click", ClickOn(3, 0), false},
+        {"shift+End", KeyOf(VK_END, true), true},
+        {"a click on a selected row", ClickOn(10, 0), false},
+        {"shift-click", ClickOn(70, MK_SHIFT), true},
+        {"a click on a row not selected", ClickOn(72, 0), false},
+        {"ctrl+shift-click", ClickOn(5, MK_SHIFT | MK_CONTROL), false},
+        {"shift+Home", KeyOf(VK_HOME, true), true},
+        {"shift-click the last", ClickOn(74, MK_SHIFT), true},
+        {"shift+Page Up from 70 selected", KeyOf(VK_PRIOR, true), false}}},
+  });
 }
 
 }  // namespace
