@@ -18,6 +18,44 @@ void SetU16(unsigned char* at, size_t value) {
   at[1] = static_cast<unsigned char>(value >> 8);
 }
 
+// Most segments and skips are a few dozen bytes: they are copied and cleared in moves of
+// a fixed size (two that overlap), not by a call into the C library, which costs more
+// than such a copy under some runtimes.
+template <size_t N>
+void Move(unsigned char* to, const unsigned char* from) {
+  unsigned char bytes[N];
+  std::memcpy(bytes, from, N);
+  std::memcpy(to, bytes, N);
+}
+
+void CopyBytes(unsigned char* to, const unsigned char* from, size_t n) {
+  if (n > 32) {
+    std::memcpy(to, from, n);
+  } else if (n >= 16) {
+    Move<16>(to, from);
+    Move<16>(to + n - 16, from + n - 16);
+  } else if (n >= 8) {
+    Move<8>(to, from);
+    Move<8>(to + n - 8, from + n - 8);
+  } else if (n >= 4) {
+    Move<4>(to, from);
+    Move<4>(to + n - 4, from + n - 4);
+  } else if (n > 0) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  }
+}
+
+void ClearBytes(unsigned char* to, size_t n) {
+  static constexpr unsigned char ZEROS[32] = {};
+  if (n > 32) {
+    std::memset(to, 0, n);
+  } else {
+    CopyBytes(to, ZEROS, n);
+  }
+}
+
 size_t GetU16(const unsigned char* at) { return static_cast<size_t>(at[0]) | (static_cast<size_t>(at[1]) << 8); }
 
 // Calls visit(pos, skip, bytes, count) for each segment of the form in order, pos being
@@ -97,8 +135,8 @@ bool ExpandRecord(const unsigned char* compact, size_t length, void* record, siz
   size_t end = 0;
   const bool whole = EachSegment(compact, length, size,
                                  [&](size_t pos, size_t skip, const unsigned char* from, size_t count) {
-                                   if (skip > 0) std::memset(bytes + pos, 0, skip);
-                                   if (count > 0) std::memcpy(bytes + pos + skip, from, count);
+                                   ClearBytes(bytes + pos, skip);
+                                   CopyBytes(bytes + pos + skip, from, count);
                                    end = pos + skip + count;
                                    return true;
                                  });
@@ -120,13 +158,13 @@ bool JoinSegments(const unsigned char* compact, size_t length, size_t size, size
         header = out;
         SetU16(header, skip);
         SetU16(header + 2, n);
-        std::memcpy(out + 4, bytes, n);
+        CopyBytes(out + 4, bytes, n);
         out += 4 + n;
         count = n;
       },
       [&](size_t zeros, const unsigned char* bytes, size_t n) {
-        std::memset(out, 0, zeros);
-        std::memcpy(out + zeros, bytes, n);
+        ClearBytes(out, zeros);
+        CopyBytes(out + zeros, bytes, n);
         out += zeros + n;
         count += zeros + n;
         SetU16(header + 2, count);
@@ -138,15 +176,20 @@ bool JoinSegments(const unsigned char* compact, size_t length, size_t size, size
 void ReadCompactBytes(const unsigned char* compact, size_t length, size_t offset, void* out,
                       size_t n) {
   auto* to = static_cast<unsigned char*>(out);
-  std::memset(to, 0, n);
   const size_t end = offset + n;
+  size_t done = offset;  // the bytes before it are in out
   EachSegment(compact, length, MAX_COMPACT_RECORD,
               [&](size_t pos, size_t skip, const unsigned char* bytes, size_t count) {
                 const size_t first = std::max(pos + skip, offset);
                 const size_t last = std::min(pos + skip + count, end);
-                if (first < last) std::memcpy(to + (first - offset), bytes + (first - pos - skip), last - first);
+                if (first < last) {
+                  ClearBytes(to + (done - offset), first - done);
+                  CopyBytes(to + (first - offset), bytes + (first - pos - skip), last - first);
+                  done = last;
+                }
                 return pos + skip + count < end;
               });
+  ClearBytes(to + (done - offset), end - done);
 }
 
 }  // namespace pvdata

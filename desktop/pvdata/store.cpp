@@ -289,37 +289,34 @@ bool ReadableRow(sqlite3_stmt* load, bool compact, size_t size, int32_t lastId, 
   return compact ? row->data || row->bytes == 0 : row->data && row->bytes == size;
 }
 
-// A round's bytes up to its last seat's player id: what the load looks at of each round.
-constexpr size_t ROUND_HEAD_BYTES = offsetof(RoundRecord, players) +
-                                    (ROUND_MAX_PLAYERS - 1) * sizeof(RoundPlayer) +
-                                    offsetof(RoundPlayer, playerId) + sizeof(int32_t);
-
-int32_t Int32At(const unsigned char* bytes, size_t offset) {
-  int32_t value;
-  std::memcpy(&value, bytes + offset, sizeof value);
-  return value;
-}
-
 // Keeps a readable row's record as the last slot of the table, carrying the row's id;
 // false, changing nothing, when a compact form is damaged. `record` is room for one
-// record. A round's first ROUND_HEAD_BYTES go to head.
-bool KeepRow(RecordTable* records, bool compact, const Row& row, unsigned char* record,
-             unsigned char* head) {
-  const size_t size = records->RecordBytes();
-  const size_t headBytes = std::min(size, ROUND_HEAD_BYTES);
+// record.
+bool KeepRow(RecordTable* records, bool compact, const Row& row, unsigned char* record) {
   if (compact) {
     // A whole form is kept as it is; only one that does not carry its id is made again.
     if (!records->PutCompact(row.id, row.data, row.bytes, row.state)) return false;
-    records->ReadPart(records->Count() - 1, 0, head, headBytes);
-    if (Int32At(head, RECORD_ID_OFFSET) == row.id) return true;
+    int32_t storedId = 0;
+    records->ReadPart(records->Count() - 1, RECORD_ID_OFFSET, &storedId, sizeof storedId);
+    if (storedId == row.id) return true;
     records->Read(records->Count() - 1, record);
   } else {
-    std::memcpy(record, row.data, size);
+    std::memcpy(record, row.data, records->RecordBytes());
   }
   SetRecordId(record, row.id);
   records->Put(row.id, record, row.state);
-  std::memcpy(head, record, headBytes);
   return true;
+}
+
+// The seats of the round in a slot, read without expanding the rest of it.
+PlayerRounds::Seats SeatsAt(const RecordTable& records, size_t slot) {
+  PlayerRounds::Seats seats{};
+  for (size_t seat = 0; seat < seats.size(); ++seat) {
+    records.ReadPart(slot, offsetof(RoundRecord, players) + seat * sizeof(RoundPlayer) +
+                               offsetof(RoundPlayer, playerId),
+                     &seats[seat], sizeof seats[seat]);
+  }
+  return seats;
 }
 
 // Reads every record of the three tables into memory, in one read transaction, counting
@@ -332,7 +329,6 @@ LoadResult LoadAll(uint64_t fileSize, int version, int* unreadable) {
   std::array<Table, TYPE_COUNT> loaded;
   PlayerRounds playerRounds;
   std::vector<unsigned char> record;
-  std::array<unsigned char, ROUND_HEAD_BYTES> head{};
   int rc = SQLITE_DONE;
   for (size_t type = 0; type < g.tables.size() && rc == SQLITE_DONE; ++type) {
     Table& t = loaded[type];
@@ -353,18 +349,13 @@ LoadResult LoadAll(uint64_t fileSize, int version, int* unreadable) {
     while ((rc = sqlite3_step(load)) == SQLITE_ROW) {
       Row row;
       if (!ReadableRow(load, compact, t.records.RecordBytes(), t.maxId, &row) ||
-          !KeepRow(&t.records, compact, row, record.data(), head.data())) {
+          !KeepRow(&t.records, compact, row, record.data())) {
         ++*unreadable;
         continue;
       }
       t.maxId = row.id;
       if (rounds && row.state == kLive) {
-        PlayerRounds::Seats seats;
-        for (size_t seat = 0; seat < seats.size(); ++seat) {
-          seats[seat] = Int32At(head.data(), offsetof(RoundRecord, players) +
-                                                 seat * sizeof(RoundPlayer) +
-                                                 offsetof(RoundPlayer, playerId));
-        }
+        const PlayerRounds::Seats seats = SeatsAt(t.records, t.records.Count() - 1);
         playerRounds.Change(row.id, nullptr, &seats);
       }
     }
