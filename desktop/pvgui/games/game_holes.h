@@ -83,6 +83,13 @@ struct GameShares {
   std::array<int, ROUND_MAX_PLAYERS> denominator{{1, 1, 1, 1}};
 };
 
+// A seat's net score on a hole as a key that orders every net score, or NO_SCORE, worse
+// than any, where the seat has none there.
+constexpr int64_t NO_SCORE = INT64_MAX;
+inline int64_t ScoreKey(const GameHoles& holes, int seat, int hole) {
+  return holes.Scored(seat, hole) ? int64_t{holes.Net(seat, hole)} : NO_SCORE;
+}
+
 // The best net score on a hole among the seats that play and scored there. A seat
 // without a score can neither win nor tie a hole.
 struct HoleBest {
@@ -90,31 +97,62 @@ struct HoleBest {
   int countAtBest = 0;  // 0: nobody in the game scored below 100
   int bestSeat = -1;    // the lowest seat at the best
 };
-HoleBest BestOnHole(const GameHoles& holes, int hole);
+inline HoleBest BestOnHole(const GameHoles& holes, int hole) {
+  // The best starts at 100, as the handheld's does: nets of 100 or more never win.
+  const uint32_t seats = holes.ScoredOn(hole);
+  int best = 100;
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+    const int net = holes.Net(seat, hole);
+    best = (seats >> seat & 1u) && net < best ? net : best;
+  }
+  uint32_t atBest = 0;
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
+    atBest |= static_cast<uint32_t>(holes.Net(seat, hole) == best) << seat;
+  atBest &= seats;
+  HoleBest out;
+  out.best = best;
+  out.countAtBest = __builtin_popcount(atBest);
+  out.bestSeat = atBest ? __builtin_ctz(atBest) : -1;
+  return out;
+}
 
 // Who wins a hole between two seats: +1 when seat a is better, -1 when b is; a seat
 // that scored beats one that did not, and two seats without a score halve it.
 inline int CompareSeats(const GameHoles& holes, int a, int b, int hole) {
-  const bool aScored = holes.Scored(a, hole);
-  const bool bScored = holes.Scored(b, hole);
-  if (aScored != bScored) return aScored ? 1 : -1;
-  if (!aScored) return 0;
-  const int na = holes.Net(a, hole);
-  const int nb = holes.Net(b, hole);
-  return na < nb ? 1 : na > nb ? -1 : 0;
+  const int64_t ka = ScoreKey(holes, a, hole);
+  const int64_t kb = ScoreKey(holes, b, hole);
+  return (ka < kb) - (ka > kb);
 }
 
 // Team scores of a hole from the nets of all four seats. A ball without a score is worse
 // than any: a team total or high ball with a missing ball has no score, and a team with
 // no score loses to one that has, halving with another without.
 enum class TeamScore { kTotal, kLowBall, kHighBall };
+inline int64_t TeamScoreOf(const GameHoles& holes, int first, int hole, TeamScore kind) {
+  const int64_t a = ScoreKey(holes, first, hole);
+  const int64_t b = ScoreKey(holes, first + 1, hole);
+  if (kind == TeamScore::kLowBall) return a < b ? a : b;
+  if (kind == TeamScore::kHighBall) return a > b ? a : b;
+  return a == NO_SCORE || b == NO_SCORE ? NO_SCORE : a + b;
+}
 // +1 when team A (seats 0 and 1) has the better score on the hole, -1 when team B has.
-int TeamHoleWinner(const GameHoles& holes, int hole, TeamScore kind);
+inline int TeamHoleWinner(const GameHoles& holes, int hole, TeamScore kind) {
+  const int64_t a = TeamScoreOf(holes, 0, hole, kind);
+  const int64_t b = TeamScoreOf(holes, 2, hole, kind);
+  return (a < b) - (a > b);
+}
 
 // Team games need a player on each side. A side of one plays for both places: the
 // seat carries the other side's two shares, so the game still adds up to 0.
-bool HasOpponents(const GameHoles& holes);
-int SideFactor(const GameHoles& holes, int seat);
+inline bool HasOpponents(const GameHoles& holes) {
+  return (holes.players & 0x3u) != 0 && (holes.players & 0xCu) != 0;
+}
+inline int SideFactor(const GameHoles& holes, int seat) {
+  const int own = __builtin_popcount(holes.players & (seat < 2 ? 0x3u : 0xCu));
+  const int other = __builtin_popcount(holes.players & (seat < 2 ? 0xCu : 0x3u));
+  if (own == 0 || other == 0) return 0;
+  return (own > other ? own : other) / own;
+}
 
 // The game's walk: from the round's starting hole, wrapping after hole 18, every hole of
 // the game's range on which a seat in the game scored, up to and including the end hole
