@@ -18,7 +18,9 @@ struct GameHoles {
   // and the net scores, 0 without a score (the strokes themselves without a handicap).
   std::array<uint32_t, ROUND_MAX_PLAYERS> scored;
   std::array<const int32_t*, ROUND_MAX_PLAYERS> nets;  // into the round's, or netBuffer
-  // Every seat's pars, of the tee it played on the scoring course (0 without one).
+  // Every seat's pars, of the tee it played on the scoring course (0 without one). Every
+  // seat's nets and pars point at a table (of zeros where there is none), so that a rule
+  // may read all four seats and keep the answers of those that count.
   std::array<const int32_t*, ROUND_MAX_PLAYERS> pars;
   // Bit h: the seat takes part and scored on hole h of the game's range.
   std::array<uint32_t, ROUND_MAX_PLAYERS> counted;
@@ -111,17 +113,17 @@ inline HoleBest BestOnHole(const GameHoles& holes, int hole) {
   atBest &= seats;
   HoleBest out;
   out.best = best;
-  out.countAtBest = __builtin_popcount(atBest);
+  out.countAtBest = SeatCount(atBest);
   out.bestSeat = atBest ? __builtin_ctz(atBest) : -1;
   return out;
 }
 
 // Who wins a hole between two seats: +1 when seat a is better, -1 when b is; a seat
 // that scored beats one that did not, and two seats without a score halve it.
+// +1 when key a is the better (lower), -1 when key b is, 0 when they are the same.
+inline int CompareKeys(int64_t a, int64_t b) { return (a < b) - (a > b); }
 inline int CompareSeats(const GameHoles& holes, int a, int b, int hole) {
-  const int64_t ka = ScoreKey(holes, a, hole);
-  const int64_t kb = ScoreKey(holes, b, hole);
-  return (ka < kb) - (ka > kb);
+  return CompareKeys(ScoreKey(holes, a, hole), ScoreKey(holes, b, hole));
 }
 
 // Team scores of a hole from the nets of all four seats. A ball without a score is worse
@@ -137,9 +139,7 @@ inline int64_t TeamScoreOf(const GameHoles& holes, int first, int hole, TeamScor
 }
 // +1 when team A (seats 0 and 1) has the better score on the hole, -1 when team B has.
 inline int TeamHoleWinner(const GameHoles& holes, int hole, TeamScore kind) {
-  const int64_t a = TeamScoreOf(holes, 0, hole, kind);
-  const int64_t b = TeamScoreOf(holes, 2, hole, kind);
-  return (a < b) - (a > b);
+  return CompareKeys(TeamScoreOf(holes, 0, hole, kind), TeamScoreOf(holes, 2, hole, kind));
 }
 
 // Team games need a player on each side. A side of one plays for both places: the
@@ -148,8 +148,8 @@ inline bool HasOpponents(const GameHoles& holes) {
   return (holes.players & 0x3u) != 0 && (holes.players & 0xCu) != 0;
 }
 inline int SideFactor(const GameHoles& holes, int seat) {
-  const int own = __builtin_popcount(holes.players & (seat < 2 ? 0x3u : 0xCu));
-  const int other = __builtin_popcount(holes.players & (seat < 2 ? 0xCu : 0x3u));
+  const int own = SeatCount(holes.players & (seat < 2 ? 0x3u : 0xCu));
+  const int other = SeatCount(holes.players & (seat < 2 ? 0xCu : 0x3u));
   if (own == 0 || other == 0) return 0;
   return (own > other ? own : other) / own;
 }
@@ -170,13 +170,26 @@ void WalkGameHoles(const GameHoles& holes, int endHole, Visit&& visit) {
   }
 }
 
+// Adds points(seat) to the running value of every seat in the game that scored on the
+// hole. The points of the other seats are worked out too, on their empty tables, and
+// dropped: the hole does not branch on who scored.
+template <typename Points>
+void AddOnScoredSeats(const GameHoles& holes, int hole, SeatValues& values, Points&& points) {
+  const uint32_t seats = holes.ScoredOn(hole);
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+    const int add = points(seat);
+    values[seat] = WrapAdd(values[seat], (seats >> seat & 1u) ? add : 0);
+  }
+}
+
 // Every seat's running value after the walk (0 for seats outside the game).
 SeatValues SumSeatHoles(const GameHoles& holes, const GameType& type, int endHole);
 
-// The walk with one hole rule, instantiated beside the rule so that the rule is inlined
-// in it (game_rules.h); the game table holds it for SumSeatHoles.
+// The walk with one hole rule, instantiated beside the rule so that the rule and what it
+// calls are inlined in it (flatten: the optimiser would keep the rule a call of its own,
+// its seats' values in memory); the game table holds it for SumSeatHoles.
 template <HoleRule Rule>
-SeatValues SumHolesWith(const GameHoles& holes, int endHole) {
+[[gnu::flatten]] SeatValues SumHolesWith(const GameHoles& holes, int endHole) {
   SeatValues values{};
   SeatValues carry{};
   WalkGameHoles(holes, endHole, [&](int hole) { Rule(holes, hole, values, carry); });
