@@ -60,42 +60,50 @@ void NicklausHole(const GameHoles& holes, int hole, SeatValues& values, SeatValu
   AwardWithCarry(holes, hole, values, carry, HOLE_NICKLAUS, [](int par) { return par > 3; });
 }
 
+// One point for each of the three marks held.
+int BingoBangoBongoPoints(const GameHoles& holes, int seat, int hole) {
+  const uint32_t marks = static_cast<uint32_t>(holes.round->players[seat].holeFlags[hole]);
+  return static_cast<int>((marks >> 3 & 1u) + (marks >> 4 & 1u) + (marks >> 7 & 1u));
+}
+
+// Gross strokes: the handicap plays no part in a sandie.
+int SandiePoints(const GameHoles& holes, int seat, int hole) {
+  const RoundRecord& round = *holes.round;
+  return HasMark(round, seat, hole, HOLE_IN_BUNKER_MASK) &
+         (round.players[seat].strokes[hole] <= holes.Par(seat, hole));
+}
+
+int StablefordPoints(const GameHoles& holes, int seat, int hole) {
+  const int64_t toPar = int64_t{holes.Net(seat, hole)} - holes.Par(seat, hole);
+  return TablePoints(STABLEFORD_POINTS, toPar, 3);
+}
+
+int BritishStablefordPoints(const GameHoles& holes, int seat, int hole) {
+  const int64_t toPar = int64_t{holes.Net(seat, hole)} - holes.Par(seat, hole);
+  return TablePoints(BRITISH_STABLEFORD_POINTS, toPar, 2);
+}
+
 void BingoBangoBongoHole(const GameHoles& holes, int hole, SeatValues& values,
                          SeatValues& /*carry*/) {
-  // One point for each of the three marks held.
-  AddOnScoredSeats(holes, hole, values, [&](int seat) {
-    const uint32_t marks = static_cast<uint32_t>(holes.round->players[seat].holeFlags[hole]);
-    return static_cast<int>((marks >> 3 & 1u) + (marks >> 4 & 1u) + (marks >> 7 & 1u));
-  });
+  AddHolePoints<BingoBangoBongoPoints>(holes, hole, values);
 }
 
 void SandieHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& /*carry*/) {
-  const RoundRecord& round = *holes.round;
-  // Gross strokes: the handicap plays no part in a sandie.
-  AddOnScoredSeats(holes, hole, values, [&](int seat) {
-    return HasMark(round, seat, hole, HOLE_IN_BUNKER_MASK) &
-           (round.players[seat].strokes[hole] <= holes.Par(seat, hole));
-  });
+  AddHolePoints<SandiePoints>(holes, hole, values);
 }
 
 void StablefordHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& /*carry*/) {
-  AddOnScoredSeats(holes, hole, values, [&](int seat) {
-    const int64_t toPar = int64_t{holes.Net(seat, hole)} - holes.Par(seat, hole);
-    return TablePoints(STABLEFORD_POINTS, toPar, 3);
-  });
+  AddHolePoints<StablefordPoints>(holes, hole, values);
 }
 
 void BritishStablefordHole(const GameHoles& holes, int hole, SeatValues& values,
                            SeatValues& /*carry*/) {
-  AddOnScoredSeats(holes, hole, values, [&](int seat) {
-    const int64_t toPar = int64_t{holes.Net(seat, hole)} - holes.Par(seat, hole);
-    return TablePoints(BRITISH_STABLEFORD_POINTS, toPar, 2);
-  });
+  AddHolePoints<BritishStablefordPoints>(holes, hole, values);
 }
 
 template SeatValues SumHolesWith<GreenieHole>(const GameHoles&, int);
 template SeatValues SumHolesWith<NicklausHole>(const GameHoles&, int);
-template SeatValues SumHolesWith<BingoBangoBongoHole>(const GameHoles&, int);
-template SeatValues SumHolesWith<SandieHole>(const GameHoles&, int);
-template SeatValues SumHolesWith<StablefordHole>(const GameHoles&, int);
-template SeatValues SumHolesWith<BritishStablefordHole>(const GameHoles&, int);
+template SeatValues SumPointsWith<BingoBangoBongoPoints>(const GameHoles&, int);
+template SeatValues SumPointsWith<SandiePoints>(const GameHoles&, int);
+template SeatValues SumPointsWith<StablefordPoints>(const GameHoles&, int);
+template SeatValues SumPointsWith<BritishStablefordPoints>(const GameHoles&, int);

@@ -156,29 +156,41 @@ inline int SideFactor(const GameHoles& holes, int seat) {
 
 // The game's walk: from the round's starting hole, wrapping after hole 18, every hole of
 // the game's range on which a seat in the game scored, up to and including the end hole
-// (-1: the last hole of the round). One lap at most.
+// (-1: the last hole of the round; one that is not a hole: a whole lap). One lap at most.
 int ResolveEndHole(const RoundRecord& round, int endHole);
+inline int WalkStart(const RoundRecord& round) {
+  return ValidHole(round.startHole) ? round.startHole : 0;
+}
+// The holes of the walk, one bit each.
+inline uint32_t WalkedHoles(const GameHoles& holes, int endHole) {
+  constexpr uint32_t ALL = (1u << HOLE_COUNT) - 1u;
+  const int first = WalkStart(*holes.round);
+  const int end = ResolveEndHole(*holes.round, endHole);
+  if (!ValidHole(end)) return holes.walked;
+  const uint32_t fromFirst = ALL & ~((1u << first) - 1u);
+  const uint32_t toEnd = (2u << end) - 1u;
+  return holes.walked & (end >= first ? fromFirst & toEnd : fromFirst | toEnd);
+}
 template <typename Visit>
 void WalkGameHoles(const GameHoles& holes, int endHole, Visit&& visit) {
-  const RoundRecord& round = *holes.round;
-  const int end = ResolveEndHole(round, endHole);
-  int hole = ValidHole(round.startHole) ? round.startHole - 1 : -1;
-  for (int step = 0; step < HOLE_COUNT; ++step) {
-    if (++hole >= HOLE_COUNT) hole = 0;
-    if ((holes.walked >> hole) & 1u) visit(hole);
-    if (hole == end) break;
-  }
+  const uint32_t walk = WalkedHoles(holes, endHole);
+  const uint32_t fromFirst = ~((1u << WalkStart(*holes.round)) - 1u);
+  for (uint32_t left = walk & fromFirst; left != 0; left &= left - 1) visit(__builtin_ctz(left));
+  for (uint32_t left = walk & ~fromFirst; left != 0; left &= left - 1) visit(__builtin_ctz(left));
 }
 
-// Adds points(seat) to the running value of every seat in the game that scored on the
-// hole. The points of the other seats are worked out too, on their empty tables, and
+// Points a seat earns on a hole where it scored, in the games whose holes only add up.
+using HolePoints = int (*)(const GameHoles& holes, int seat, int hole);
+
+// The hole rule of such a game: every seat in the game that scored on the hole adds its
+// points. The points of the other seats are worked out too, on their empty tables, and
 // dropped: the hole does not branch on who scored.
-template <typename Points>
-void AddOnScoredSeats(const GameHoles& holes, int hole, SeatValues& values, Points&& points) {
+template <HolePoints Points>
+void AddHolePoints(const GameHoles& holes, int hole, SeatValues& values) {
   const uint32_t seats = holes.ScoredOn(hole);
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-    const int add = points(seat);
-    values[seat] = WrapAdd(values[seat], (seats >> seat & 1u) ? add : 0);
+    const int points = Points(holes, seat, hole);
+    values[seat] = WrapAdd(values[seat], (seats >> seat & 1u) ? points : 0);
   }
 }
 
@@ -193,5 +205,23 @@ template <HoleRule Rule>
   SeatValues values{};
   SeatValues carry{};
   WalkGameHoles(holes, endHole, [&](int hole) { Rule(holes, hole, values, carry); });
+  return values;
+}
+
+// The walk of a game whose holes only add up: each seat's points over the holes of the
+// walk it scored on, seat by seat (wrapping sums come out the same in any order).
+template <HolePoints Points>
+[[gnu::flatten]] SeatValues SumPointsWith(const GameHoles& holes, int endHole) {
+  const uint32_t walk = WalkedHoles(holes, endHole);
+  SeatValues values{};
+  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+    const uint32_t counted = holes.counted[seat] & walk;
+    int sum = 0;
+    for (int hole = 0; hole < HOLE_COUNT; ++hole) {
+      const int points = Points(holes, seat, hole);
+      sum = WrapAdd(sum, (counted >> hole & 1u) ? points : 0);
+    }
+    values[seat] = sum;
+  }
   return values;
 }

@@ -80,11 +80,13 @@ void TeamSkinsLowBallHole(const GameHoles& holes, int hole, SeatValues& values,
   TeamSkinsHole(holes, hole, values, carry, TeamScore::kLowBall);
 }
 
+int StrokePoints(const GameHoles& holes, int seat, int hole) { return holes.Net(seat, hole); }
+
 void StrokeHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& /*carry*/) {
-  AddOnScoredSeats(holes, hole, values, [&](int seat) { return holes.Net(seat, hole); });
+  AddHolePoints<StrokePoints>(holes, hole, values);
 }
 
 template SeatValues SumHolesWith<SkinsHole>(const GameHoles&, int);
 template SeatValues SumHolesWith<TeamSkinsTotalHole>(const GameHoles&, int);
 template SeatValues SumHolesWith<TeamSkinsLowBallHole>(const GameHoles&, int);
-template SeatValues SumHolesWith<StrokeHole>(const GameHoles&, int);
+template SeatValues SumPointsWith<StrokePoints>(const GameHoles&, int);
