@@ -9,6 +9,8 @@
 #include "kit/clipboard_text.h"
 #include "kit/dpi_scale.h"
 #include "kit/page_file.h"
+#include "kit/resizable_dialog.h"
+#include "kit/text_table_list.h"
 #include "resources/resource.h"
 #include "rounds/settle_up.h"
 #include "shell/app_state.h"
@@ -24,84 +26,33 @@ struct SettleUpState {
   SIZE minimum{};  // the window's size as the template made it
 };
 
-int Units(HWND dialog, int x, int y, bool vertical) {
-  RECT r{0, 0, x, y};
-  MapDialogRect(dialog, &r);
-  return vertical ? r.bottom : r.right;
-}
-
-// Player and result on the left, the counts and amounts right-aligned; each column as
-// wide as its widest text in the list's font. The list asks for its rows as it shows
-// them: inserting many players row by row is slow under Wine.
+// Player and result on the left, the counts and amounts right-aligned.
 void FillTotals(HWND list, const SettleUpText& text) {
-  ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-  std::vector<int> widths(text.headers.size(), 0);
-  {
-    const HDC dc = GetDC(list);
-    const HGDIOBJ font = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(list, WM_GETFONT, 0, 0)));
-    auto widen = [&](size_t c, const std::string& cell) {
-      SIZE size{};
-      GetTextExtentPoint32A(dc, cell.c_str(), static_cast<int>(cell.size()), &size);
-      widths[c] = std::max(widths[c], static_cast<int>(size.cx));
-    };
-    for (size_t c = 0; c < widths.size(); ++c) widen(c, text.headers[c]);
-    for (const auto& cells : text.rows)
-      for (size_t c = 0; c < cells.size() && c < widths.size(); ++c) widen(c, cells[c]);
-    SelectObject(dc, font);
-    ReleaseDC(list, dc);
-  }
-  for (size_t c = 0; c < text.headers.size(); ++c) {
-    LVCOLUMNA column{};
-    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM | LVCF_FMT;
-    column.fmt = c == 1 || c == 3 ? LVCFMT_RIGHT : LVCFMT_LEFT;
-    column.pszText = const_cast<char*>(text.headers[c].c_str());
-    column.cx = widths[c] + ScaleForWindow(list, COLUMN_PAD);
-    column.iSubItem = static_cast<int>(c);
-    ListView_InsertColumn(list, static_cast<int>(c), &column);
-  }
-  ListView_SetItemCountEx(list, static_cast<int>(text.rows.size()), 0);
-}
-
-void GiveCell(const SettleUpText& text, NMLVDISPINFOA* info) {
-  LVITEMA& item = info->item;
-  if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
-  item.pszText[0] = 0;
-  if (item.iItem < 0 || static_cast<size_t>(item.iItem) >= text.rows.size()) return;
-  const auto& cells = text.rows[static_cast<size_t>(item.iItem)];
-  if (item.iSubItem < 0 || static_cast<size_t>(item.iSubItem) >= cells.size()) return;
-  lstrcpynA(item.pszText, cells[static_cast<size_t>(item.iSubItem)].c_str(), item.cchTextMax);
-}
-
-void Move(HWND dialog, int id, int x, int y, int width, int height) {
-  MoveWindow(GetDlgItem(dialog, id), x, y, std::max(width, 0), std::max(height, 0), TRUE);
+  std::vector<bool> right(text.headers.size(), false);
+  for (size_t c : {1u, 3u})
+    if (c < right.size()) right[c] = true;
+  ShowTextTable(list, text.headers, text.rows, right, ScaleForWindow(list, COLUMN_PAD));
 }
 
 // The summary on top, the two titled lists sharing the height, the buttons at the foot.
 void Layout(HWND dialog) {
   RECT client{};
   GetClientRect(dialog, &client);
-  const int margin = Units(dialog, 7, 7, false), gap = Units(dialog, 4, 4, true);
-  const int line = Units(dialog, 0, 10, true), button = Units(dialog, 0, 14, true);
-  const int buttonWidth = Units(dialog, 50, 0, false), buttonGap = Units(dialog, 5, 0, false);
-  const int width = client.right - 2 * margin;
-  int y = margin;
-  Move(dialog, IDC_SETTLE_SUMMARY, margin, y, width, line);
-  y += line + gap;
-  const int buttonsTop = client.bottom - margin - button;
-  const int lists = std::max(0, buttonsTop - gap - y - 2 * (line + gap));
+  const DialogSpacing s = DialogSpacingOf(dialog);
+  const int width = client.right - 2 * s.margin;
+  int y = s.margin;
+  MoveControl(dialog, IDC_SETTLE_SUMMARY, s.margin, y, width, s.line);
+  y += s.line + s.gap;
+  const int buttonsTop = PlaceFootButtons(dialog, s, {IDCANCEL, IDC_SETTLE_COPY});
+  const int lists = std::max(0, buttonsTop - s.gap - y - 2 * (s.line + s.gap));
   const int totals = lists * TOTALS_SHARE / 100;
-  Move(dialog, IDC_SETTLE_TOTALS_TITLE, margin, y, width, line);
-  y += line;
-  Move(dialog, IDC_SETTLE_TOTALS, margin, y, width, totals);
-  y += totals + gap;
-  Move(dialog, IDC_SETTLE_PAYMENTS_TITLE, margin, y, width, line);
-  y += line;
-  Move(dialog, IDC_SETTLE_PAYMENTS, margin, y, width, lists - totals);
-  int x = client.right - margin - buttonWidth;
-  for (int id : {IDCANCEL, IDC_SETTLE_COPY}) {
-    Move(dialog, id, x, buttonsTop, buttonWidth, button);
-    x -= buttonWidth + buttonGap;
-  }
+  MoveControl(dialog, IDC_SETTLE_TOTALS_TITLE, s.margin, y, width, s.line);
+  y += s.line;
+  MoveControl(dialog, IDC_SETTLE_TOTALS, s.margin, y, width, totals);
+  y += totals + s.gap;
+  MoveControl(dialog, IDC_SETTLE_PAYMENTS_TITLE, s.margin, y, width, s.line);
+  y += s.line;
+  MoveControl(dialog, IDC_SETTLE_PAYMENTS, s.margin, y, width, lists - totals);
   InvalidateRect(dialog, nullptr, TRUE);
 }
 
@@ -116,9 +67,7 @@ void OnInit(HWND dialog, SettleUpState* state) {
   for (const std::string& line : state->text.payments)
     SendMessageA(payments, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
   SendMessageA(payments, WM_SETREDRAW, TRUE, 0);
-  RECT frame{};
-  GetWindowRect(dialog, &frame);
-  state->minimum = SIZE{frame.right - frame.left, frame.bottom - frame.top};
+  state->minimum = WindowSizeOf(dialog);
   Layout(dialog);
   CenterOverOwner(dialog);
 }
@@ -135,14 +84,10 @@ INT_PTR CALLBACK SettleUpProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     case WM_NOTIFY:
       if (state && reinterpret_cast<NMHDR*>(lParam)->idFrom == IDC_SETTLE_TOTALS &&
           reinterpret_cast<NMHDR*>(lParam)->code == LVN_GETDISPINFOA)
-        GiveCell(state->text, reinterpret_cast<NMLVDISPINFOA*>(lParam));
+        GiveTextCell(state->text.rows, reinterpret_cast<NMLVDISPINFOA*>(lParam));
       return FALSE;
     case WM_GETMINMAXINFO:
-      if (state) {
-        // No smaller than it opened, so every control keeps its room.
-        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-        limits->ptMinTrackSize = POINT{state->minimum.cx, state->minimum.cy};
-      }
+      if (state) KeepMinimumSize(lParam, state->minimum);
       return TRUE;
     case WM_COMMAND:
       switch (LOWORD(wParam)) {

@@ -11,6 +11,7 @@
 #include "core/util.h"
 #include "lcwin.h"
 #include "players/player_editor.h"
+#include "list_cells.h"
 #include "players_fixture.h"
 #include "resources/resource.h"
 #include "stats/handicap_record.h"
@@ -52,22 +53,7 @@ std::string Date(uint32_t day) {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-Rows ReadRows(HWND dialog, int id) {
-  HWND list = GetDlgItem(dialog, id);
-  HWND header = ListView_GetHeader(list);
-  const int columns = header ? Header_GetItemCount(header) : 0;
-  Rows rows;
-  for (int i = 0; i < ListView_GetItemCount(list); ++i) {
-    std::vector<std::string> row;
-    for (int c = 0; c < columns; ++c) {
-      char text[256] = "";
-      ListView_GetItemText(list, i, c, text, sizeof text);
-      row.push_back(text);
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
+Rows ReadRows(HWND dialog, int id) { return ReadListCells(GetDlgItem(dialog, id)); }
 
 // Each column's alignment: 'L' or 'R'.
 std::string Alignments(HWND dialog, int id) {
@@ -87,6 +73,8 @@ struct RecordSeen {
   std::string copied;
   bool resizable = false;
   int listHeightBefore = 0, listHeightAfter = 0;
+  std::vector<std::string> cutTexts;  // wider than their column, in any of the lists
+  SIZE opened{}, shrunk{};            // the dialog's size, and after being made tiny
 };
 
 int Height(HWND window) {
@@ -117,6 +105,14 @@ DialogStep ReadRecord(const std::string& caption, RecordSeen* seen) {
             SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + 200,
                          SWP_NOMOVE | SWP_NOZORDER);
             seen->listHeightAfter = Height(recent);
+            for (int id : {IDC_HREC_RECENT, IDC_HREC_REVISIONS, IDC_HREC_LEFT_OUT}) {
+              for (const std::string& text : TextsWiderThanTheirColumn(GetDlgItem(dialog, id)))
+                seen->cutTexts.push_back(text);
+            }
+            seen->opened = SIZE{frame.right - frame.left, frame.bottom - frame.top};
+            SetWindowPos(dialog, nullptr, 0, 0, 40, 40, SWP_NOMOVE | SWP_NOZORDER);
+            GetWindowRect(dialog, &frame);
+            seen->shrunk = SIZE{frame.right - frame.left, frame.bottom - frame.top};
             PressButton(dialog, IDCANCEL);
           }};
 }
@@ -170,6 +166,9 @@ void ExpectFaysRecord(const RecordSeen& seen) {
             std::string::npos);
   EXPECT_TRUE(seen.resizable);
   EXPECT_GT(seen.listHeightAfter, seen.listHeightBefore);
+  EXPECT_TRUE(seen.cutTexts.empty()) << seen.cutTexts.front();
+  EXPECT_GE(seen.shrunk.cx, seen.opened.cx);
+  EXPECT_GE(seen.shrunk.cy, seen.opened.cy);
 }
 }  // namespace
 

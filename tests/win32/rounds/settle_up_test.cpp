@@ -11,27 +11,13 @@
 #include "lcwin.h"
 #include "resources/resource.h"
 #include "rounds_fixture.h"
+#include "list_cells.h"
 #include "shell_test_support.h"
 
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-Rows ReadRows(HWND list) {
-  HWND header = ListView_GetHeader(list);
-  const int columns = header ? Header_GetItemCount(header) : 0;
-  Rows rows;
-  for (int i = 0; i < ListView_GetItemCount(list); ++i) {
-    std::vector<std::string> row;
-    for (int c = 0; c < columns; ++c) {
-      char text[256] = "";
-      ListView_GetItemText(list, i, c, text, sizeof text);
-      row.push_back(text);
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 std::vector<std::string> ReadLines(HWND box) {
   std::vector<std::string> lines;
@@ -55,12 +41,14 @@ struct Seen {
   Rows totals;
   std::vector<std::string> payments;
   int heightBefore = 0, heightAfter = 0;
+  std::vector<std::string> cutTexts;  // wider than their column
+  SIZE opened{}, shrunk{};            // the dialog's size, and after being made tiny
 };
 
 DialogStep ReadSettleUp(Seen* seen) {
   return {"Settle Up", [seen](HWND dialog) {
             seen->summary = ControlText(dialog, IDC_SETTLE_SUMMARY);
-            seen->totals = ReadRows(GetDlgItem(dialog, IDC_SETTLE_TOTALS));
+            seen->totals = ReadListCells(GetDlgItem(dialog, IDC_SETTLE_TOTALS));
             seen->payments = ReadLines(GetDlgItem(dialog, IDC_SETTLE_PAYMENTS));
             SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_SETTLE_COPY, BN_CLICKED),
                          reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_SETTLE_COPY)));
@@ -72,6 +60,11 @@ DialogStep ReadSettleUp(Seen* seen) {
             SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left,
                          frame.bottom - frame.top + 150, SWP_NOMOVE | SWP_NOZORDER);
             seen->heightAfter = Height(payments);
+            seen->cutTexts = TextsWiderThanTheirColumn(GetDlgItem(dialog, IDC_SETTLE_TOTALS));
+            seen->opened = SIZE{frame.right - frame.left, frame.bottom - frame.top};
+            SetWindowPos(dialog, nullptr, 0, 0, 40, 40, SWP_NOMOVE | SWP_NOZORDER);
+            GetWindowRect(dialog, &frame);
+            seen->shrunk = SIZE{frame.right - frame.left, frame.bottom - frame.top};
             PressButton(dialog, IDCANCEL);
           }};
 }
@@ -150,6 +143,9 @@ TEST_F(SettleUpTest, TheSelectedRoundsSettleInTheFewestPayments) {
                          "Cy Brown\t2\tLost\t" + Dollars(28) + "\r\n\r\n" +
                          lines[0] + "\r\n" + lines[1] + "\r\n");
   EXPECT_GT(seen.heightAfter, seen.heightBefore);
+  EXPECT_TRUE(seen.cutTexts.empty()) << seen.cutTexts.front();
+  EXPECT_GE(seen.shrunk.cx, seen.opened.cx);
+  EXPECT_GE(seen.shrunk.cy, seen.opened.cy);
 }
 
 TEST_F(SettleUpTest, OneRoundAloneAndRoundsWithoutGames) {
