@@ -139,12 +139,13 @@ std::vector<std::pair<size_t, size_t>> Segments(const std::vector<unsigned char>
 }
 
 std::vector<unsigned char> Joined(const std::vector<unsigned char>& form, size_t size) {
-  // Room for the most a joined form may take, and a guard after it.
-  std::vector<unsigned char> out(pvdata::MaxCompactSize(size) + 16, 0xAB);
+  // Room for the most a joined form may take and its scratch, and a guard after them.
+  const size_t room = pvdata::MaxCompactSize(size) + pvdata::JOIN_SLACK;
+  std::vector<unsigned char> out(room + 16, 0xAB);
   size_t joined = 0;
   EXPECT_TRUE(JoinSegments(form.data(), form.size(), size, HELD_SHORTEST_SKIP, out.data(), &joined));
   EXPECT_LE(joined, pvdata::MaxCompactSize(size));
-  for (size_t i = joined; i < out.size(); ++i) EXPECT_EQ(out[i], 0xAB) << "written past the form at " << i;
+  for (size_t i = room; i < out.size(); ++i) EXPECT_EQ(out[i], 0xAB) << "written past the room at " << i;
   out.resize(joined);
   return out;
 }
@@ -255,7 +256,7 @@ TEST(JoinedForm, ADamagedFormIsRefused) {
   std::vector<unsigned char> pastEnd = good;
   pastEnd[0] = 12;
   for (const auto& form : {cut, halfHeader, pastEnd, Bytes({15, 0, 0, 0}), Bytes({0, 0, 0xFF, 0xFF, 1})}) {
-    std::vector<unsigned char> out(pvdata::MaxCompactSize(record.size()) + 16, 0xAB);
+    std::vector<unsigned char> out(pvdata::MaxCompactSize(record.size()) + pvdata::JOIN_SLACK, 0xAB);
     size_t joined = 0;
     EXPECT_FALSE(JoinSegments(form.data(), form.size(), record.size(), HELD_SHORTEST_SKIP, out.data(), &joined));
     EXPECT_LE(joined, pvdata::MaxCompactSize(record.size()));
