@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 #include <string>
 #include <utility>
 #include <cstring>
@@ -260,6 +261,36 @@ TEST(JoinedForm, ADamagedFormIsRefused) {
     size_t joined = 0;
     EXPECT_FALSE(JoinSegments(form.data(), form.size(), record.size(), HELD_SHORTEST_SKIP, out.data(), &joined));
     EXPECT_LE(joined, pvdata::MaxCompactSize(record.size()));
+  }
+}
+
+TEST(JoinedForm, RandomRecordsAndTheirCutFormsStayInBounds) {
+  // Records of random stretches and runs of zeros, each form joined whole and cut at
+  // random places; the vectors are exactly as long as the forms, so the sanitizers see
+  // any read past a form's end.
+  std::mt19937 rng(29);
+  const size_t size = sizeof(RoundRecord);
+  for (int i = 0; i < 300; ++i) {
+    std::vector<unsigned char> record(size, 0);
+    for (size_t at = 0; at < size;) {
+      const size_t run = 1 + rng() % (i % 3 == 0 ? 8 : 90);
+      const bool zeros = rng() % 2 == 0;
+      for (size_t k = at; k < std::min(size, at + run); ++k)
+        record[k] = zeros ? 0 : static_cast<unsigned char>(1 + rng() % 255);
+      at += run;
+    }
+    std::vector<unsigned char> form;
+    CompactRecord(record.data(), size, &form);
+    const std::vector<unsigned char> joined = Joined(form, size);
+    std::vector<unsigned char> back(size);
+    ASSERT_TRUE(ExpandRecord(joined.data(), joined.size(), back.data(), size));
+    ASSERT_EQ(back, record) << "record " << i;
+    const std::vector<unsigned char> cut(form.begin(), form.begin() + static_cast<std::ptrdiff_t>(rng() % (form.size() + 1)));
+    std::vector<unsigned char> out(pvdata::MaxCompactSize(size) + pvdata::JOIN_SLACK);
+    size_t length = 0;
+    const bool whole = JoinSegments(cut.data(), cut.size(), size, HELD_SHORTEST_SKIP, out.data(), &length);
+    EXPECT_EQ(whole, ExpandRecord(cut.data(), cut.size(), back.data(), size)) << "record " << i;
+    EXPECT_LE(length, pvdata::MaxCompactSize(size));
   }
 }
 
