@@ -77,30 +77,6 @@ bool EachSegment(const unsigned char* compact, size_t length, size_t size, Visit
   return true;
 }
 
-// Walks a form joining its segments across runs of zeros shorter than shortestSkip:
-// start(skip, bytes, count) begins a segment of the joined form, extend(zeros, bytes,
-// count) lengthens the last one begun by zeros and bytes. Empty segments only add to
-// the zeros before the next.
-template <typename Start, typename Extend>
-bool JoinWalk(const unsigned char* compact, size_t length, size_t size, size_t shortestSkip,
-              Start start, Extend extend) {
-  bool begun = false;
-  size_t zeros = 0;  // since the end of the last segment begun
-  return EachSegment(compact, length, size,
-                     [&](size_t, size_t skip, const unsigned char* bytes, size_t count) {
-                       zeros += skip;
-                       if (count == 0) return true;
-                       if (begun && zeros < shortestSkip) {
-                         extend(zeros, bytes, count);
-                       } else {
-                         start(zeros, bytes, count);
-                         begun = true;
-                       }
-                       zeros = 0;
-                       return true;
-                     });
-}
-
 }  // namespace
 
 void CompactRecord(const void* record, size_t size, std::vector<unsigned char>* out,
@@ -147,28 +123,57 @@ bool ExpandRecord(const unsigned char* compact, size_t length, void* record, siz
 
 bool JoinSegments(const unsigned char* compact, size_t length, size_t size, size_t shortestSkip,
                   unsigned char* out, size_t* joined) {
+  static constexpr unsigned char ZEROS[32] = {};
   unsigned char* const first = out;
   unsigned char* header = nullptr;  // of the segment being lengthened
   size_t count = 0;                 // its bytes so far
+  size_t zeros = 0;                 // since its end
+  size_t pos = 0, at = 0;
+  bool whole = true;
   // Each segment after the first follows a skip of at least shortestSkip zeros, more than
-  // its header: the joined form never outgrows MaxCompactSize(size).
-  const bool whole = JoinWalk(
-      compact, length, size, shortestSkip,
-      [&](size_t skip, const unsigned char* bytes, size_t n) {
-        header = out;
-        SetU16(header, skip);
-        SetU16(header + 2, n);
-        CopyBytes(out + 4, bytes, n);
-        out += 4 + n;
-        count = n;
-      },
-      [&](size_t zeros, const unsigned char* bytes, size_t n) {
+  // its header: the joined form never outgrows MaxCompactSize(size). A load joins every
+  // stored round, mostly of short segments: those are moved in fixed sizes into the room
+  // after the form (JOIN_SLACK), where later bytes or nothing count.
+  while (at < length) {
+    if (length - at < 4) {
+      whole = false;
+      break;
+    }
+    const size_t skip = GetU16(compact + at);
+    const size_t n = GetU16(compact + at + 2);
+    at += 4;
+    if (skip > size - pos || n > size - pos - skip || n > length - at) {
+      whole = false;
+      break;
+    }
+    pos += skip + n;
+    zeros += skip;
+    if (n == 0) continue;  // an empty segment only adds to the zeros
+    const unsigned char* bytes = compact + at;
+    at += n;
+    if (header && zeros < shortestSkip) {
+      if (zeros <= sizeof ZEROS) {
+        std::memcpy(out, ZEROS, sizeof ZEROS);
+      } else {
         ClearBytes(out, zeros);
-        CopyBytes(out + zeros, bytes, n);
-        out += zeros + n;
-        count += zeros + n;
-        SetU16(header + 2, count);
-      });
+      }
+      out += zeros;
+      count += zeros + n;
+    } else {
+      header = out;
+      SetU16(header, zeros);
+      out += 4;
+      count = n;
+    }
+    if (n <= 64 && length - (at - n) >= 64) {
+      std::memcpy(out, bytes, 64);
+    } else {
+      CopyBytes(out, bytes, n);
+    }
+    out += n;
+    SetU16(header + 2, count);
+    zeros = 0;
+  }
   *joined = static_cast<size_t>(out - first);
   return whole;
 }

@@ -35,10 +35,12 @@ constexpr size_t MaxCompactSize(size_t size) { return size + 4; }
 // cleared, when the form is damaged (a segment past the record's end or the form's).
 bool ExpandRecord(const unsigned char* compact, size_t length, void* record, size_t size);
 
+// Bytes JoinSegments may write after the joined form, as scratch.
+constexpr size_t JOIN_SLACK = 64;
 // The same record as a whole form of a record of `size` bytes, with every run of zeros
-// shorter than shortestSkip (4 or more) between two segments joined into one segment, written to
-// out (at most MaxCompactSize(size) bytes; *joined of them); false when the form is not
-// whole (what ExpandRecord refuses).
+// shorter than shortestSkip (4 or more) between two segments joined into one segment,
+// written to out (*joined bytes, at most MaxCompactSize(size); out has room for
+// JOIN_SLACK more); false when the form is not whole (what ExpandRecord refuses).
 bool JoinSegments(const unsigned char* compact, size_t length, size_t size, size_t shortestSkip,
                   unsigned char* out, size_t* joined);
 

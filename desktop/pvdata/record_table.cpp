@@ -46,10 +46,18 @@ void RecordTable::ReadPart(size_t slot, size_t offset, void* out, size_t n) cons
 }
 
 size_t RecordTable::SlotFor(int32_t id, unsigned char state) {
-  size_t slot = Appends(id) ? NONE : Find(id);
+  const bool appends = Appends(id);
+  size_t slot = appends ? NONE : Find(id);
   if (slot == NONE) {
     if (uint64_t{ids_.size() + 1} > MAX_TABLE_BYTES / size_) throw std::bad_alloc();
-    slot = Appends(id) ? ids_.size() : After(id);
+    if (appends) {  // as every record of a load
+      slot = ids_.size();
+      ids_.push_back(id);
+      state_.push_back(state);
+      places_.push_back(Where{0, 0, 0, 0});
+      return slot;
+    }
+    slot = After(id);
     const auto at = static_cast<std::ptrdiff_t>(slot);
     ids_.insert(ids_.begin() + at, id);
     state_.insert(state_.begin() + at, state);
@@ -91,7 +99,7 @@ void RecordTable::Put(int32_t id, const void* record, unsigned char state) {
 
 bool RecordTable::PutCompact(int32_t id, const unsigned char* compact, size_t length,
                              unsigned char state) {
-  const size_t most = MaxCompactSize(size_);
+  const size_t most = MaxCompactSize(size_) + JOIN_SLACK;
   size_t joined = 0;
   if (Appends(id) && !chunks_.empty() && CHUNK_BYTES - chunkUsed_ >= most) {
     // Joined straight into the free end of the last chunk, where Place then keeps it (as

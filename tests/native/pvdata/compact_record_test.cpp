@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 #include <string>
 #include <utility>
 #include <cstring>
@@ -139,12 +140,13 @@ std::vector<std::pair<size_t, size_t>> Segments(const std::vector<unsigned char>
 }
 
 std::vector<unsigned char> Joined(const std::vector<unsigned char>& form, size_t size) {
-  // Room for the most a joined form may take, and a guard after it.
-  std::vector<unsigned char> out(pvdata::MaxCompactSize(size) + 16, 0xAB);
+  // Room for the most a joined form may take and its scratch, and a guard after them.
+  const size_t room = pvdata::MaxCompactSize(size) + pvdata::JOIN_SLACK;
+  std::vector<unsigned char> out(room + 16, 0xAB);
   size_t joined = 0;
   EXPECT_TRUE(JoinSegments(form.data(), form.size(), size, HELD_SHORTEST_SKIP, out.data(), &joined));
   EXPECT_LE(joined, pvdata::MaxCompactSize(size));
-  for (size_t i = joined; i < out.size(); ++i) EXPECT_EQ(out[i], 0xAB) << "written past the form at " << i;
+  for (size_t i = room; i < out.size(); ++i) EXPECT_EQ(out[i], 0xAB) << "written past the room at " << i;
   out.resize(joined);
   return out;
 }
@@ -255,10 +257,40 @@ TEST(JoinedForm, ADamagedFormIsRefused) {
   std::vector<unsigned char> pastEnd = good;
   pastEnd[0] = 12;
   for (const auto& form : {cut, halfHeader, pastEnd, Bytes({15, 0, 0, 0}), Bytes({0, 0, 0xFF, 0xFF, 1})}) {
-    std::vector<unsigned char> out(pvdata::MaxCompactSize(record.size()) + 16, 0xAB);
+    std::vector<unsigned char> out(pvdata::MaxCompactSize(record.size()) + pvdata::JOIN_SLACK, 0xAB);
     size_t joined = 0;
     EXPECT_FALSE(JoinSegments(form.data(), form.size(), record.size(), HELD_SHORTEST_SKIP, out.data(), &joined));
     EXPECT_LE(joined, pvdata::MaxCompactSize(record.size()));
+  }
+}
+
+TEST(JoinedForm, RandomRecordsAndTheirCutFormsStayInBounds) {
+  // Records of random stretches and runs of zeros, each form joined whole and cut at
+  // random places; the vectors are exactly as long as the forms, so the sanitizers see
+  // any read past a form's end.
+  std::mt19937 rng(29);
+  const size_t size = sizeof(RoundRecord);
+  for (int i = 0; i < 300; ++i) {
+    std::vector<unsigned char> record(size, 0);
+    for (size_t at = 0; at < size;) {
+      const size_t run = 1 + rng() % (i % 3 == 0 ? 8 : 90);
+      const bool zeros = rng() % 2 == 0;
+      for (size_t k = at; k < std::min(size, at + run); ++k)
+        record[k] = zeros ? 0 : static_cast<unsigned char>(1 + rng() % 255);
+      at += run;
+    }
+    std::vector<unsigned char> form;
+    CompactRecord(record.data(), size, &form);
+    const std::vector<unsigned char> joined = Joined(form, size);
+    std::vector<unsigned char> back(size);
+    ASSERT_TRUE(ExpandRecord(joined.data(), joined.size(), back.data(), size));
+    ASSERT_EQ(back, record) << "record " << i;
+    const std::vector<unsigned char> cut(form.begin(), form.begin() + static_cast<std::ptrdiff_t>(rng() % (form.size() + 1)));
+    std::vector<unsigned char> out(pvdata::MaxCompactSize(size) + pvdata::JOIN_SLACK);
+    size_t length = 0;
+    const bool whole = JoinSegments(cut.data(), cut.size(), size, HELD_SHORTEST_SKIP, out.data(), &length);
+    EXPECT_EQ(whole, ExpandRecord(cut.data(), cut.size(), back.data(), size)) << "record " << i;
+    EXPECT_LE(length, pvdata::MaxCompactSize(size));
   }
 }
 
