@@ -15,32 +15,29 @@ bool HasMark(const RoundRecord& round, int seat, int hole, int32_t mask) {
   return (round.players[seat].holeFlags[hole] & mask) != 0;
 }
 
-// Calls each for every seat in the game that scored on the hole.
-template <typename Each>
-void EachScoredSeat(const GameHoles& holes, int hole, Each&& each) {
-  const uint32_t seats = holes.ScoredOn(hole);
+// The seats that hold the mark on the hole, one bit each.
+uint32_t MarkedSeats(const RoundRecord& round, int hole, int32_t mask) {
+  uint32_t seats = 0;
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
-    if (seats >> seat & 1u) each(seat);
+    seats |= static_cast<uint32_t>(HasMark(round, seat, hole, mask)) << seat;
+  return seats;
 }
 
 // The award goes to every seat in the game that holds it on a hole it scored, worth the
 // points carried since it was last won; unclaimed, it carries when the game says so.
-// Which holes play the award depends on the par of each seat's own tee.
+// Which holes play the award depends on the par of each seat's own tee. Every seat is
+// worked out and the ones the award passes by keep their values.
 template <typename Plays>
 void AwardWithCarry(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry,
                     int32_t mask, Plays&& playsOn) {
-  const RoundRecord& round = *holes.round;
-  int holders = 0;
-  EachScoredSeat(holes, hole, [&](int seat) { holders += HasMark(round, seat, hole, mask); });
+  const uint32_t marked = MarkedSeats(*holes.round, hole, mask);
+  const bool claimed = (marked & holes.ScoredOn(hole)) != 0;
+  const int carries = (holes.game->options & GAME_OPT_CARRYOVERS) ? 1 : 0;
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-    if (!holes.Plays(seat) || !playsOn(holes.Par(seat, hole))) continue;
-    if (holders > 0) {
-      if (holes.Scored(seat, hole) && HasMark(round, seat, hole, mask))
-        values[seat] = WrapAdd(values[seat], carry[seat] + 1);
-      carry[seat] = 0;
-    } else if (holes.game->options & GAME_OPT_CARRYOVERS) {
-      ++carry[seat];
-    }
+    const bool plays = holes.Plays(seat) & playsOn(holes.Par(seat, hole));
+    const bool won = plays & claimed & holes.Scored(seat, hole) & (marked >> seat & 1u);
+    values[seat] = WrapAdd(values[seat], won ? carry[seat] + 1 : 0);
+    carry[seat] = !plays ? carry[seat] : claimed ? 0 : carry[seat] + carries;
   }
 }
 
@@ -63,44 +60,50 @@ void NicklausHole(const GameHoles& holes, int hole, SeatValues& values, SeatValu
   AwardWithCarry(holes, hole, values, carry, HOLE_NICKLAUS, [](int par) { return par > 3; });
 }
 
+// One point for each of the three marks held.
+int BingoBangoBongoPoints(const GameHoles& holes, int seat, int hole) {
+  const uint32_t marks = static_cast<uint32_t>(holes.round->players[seat].holeFlags[hole]);
+  return static_cast<int>((marks >> 3 & 1u) + (marks >> 4 & 1u) + (marks >> 7 & 1u));
+}
+
+// Gross strokes: the handicap plays no part in a sandie.
+int SandiePoints(const GameHoles& holes, int seat, int hole) {
+  const RoundRecord& round = *holes.round;
+  return HasMark(round, seat, hole, HOLE_IN_BUNKER_MASK) &
+         (round.players[seat].strokes[hole] <= holes.Par(seat, hole));
+}
+
+int StablefordPoints(const GameHoles& holes, int seat, int hole) {
+  const int64_t toPar = int64_t{holes.Net(seat, hole)} - holes.Par(seat, hole);
+  return TablePoints(STABLEFORD_POINTS, toPar, 3);
+}
+
+int BritishStablefordPoints(const GameHoles& holes, int seat, int hole) {
+  const int64_t toPar = int64_t{holes.Net(seat, hole)} - holes.Par(seat, hole);
+  return TablePoints(BRITISH_STABLEFORD_POINTS, toPar, 2);
+}
+
 void BingoBangoBongoHole(const GameHoles& holes, int hole, SeatValues& values,
                          SeatValues& /*carry*/) {
-  // One point for each of the three marks held.
-  EachScoredSeat(holes, hole, [&](int seat) {
-    const uint32_t marks = static_cast<uint32_t>(holes.round->players[seat].holeFlags[hole]);
-    const int points = (marks >> 3 & 1u) + (marks >> 4 & 1u) + (marks >> 7 & 1u);
-    values[seat] = WrapAdd(values[seat], points);
-  });
+  AddHolePoints<BingoBangoBongoPoints>(holes, hole, values);
 }
 
 void SandieHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& /*carry*/) {
-  const RoundRecord& round = *holes.round;
-  // Gross strokes: the handicap plays no part in a sandie.
-  EachScoredSeat(holes, hole, [&](int seat) {
-    if (HasMark(round, seat, hole, HOLE_IN_BUNKER_MASK) &&
-        round.players[seat].strokes[hole] <= holes.Par(seat, hole))
-      values[seat] = WrapAdd(values[seat], 1);
-  });
+  AddHolePoints<SandiePoints>(holes, hole, values);
 }
 
 void StablefordHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& /*carry*/) {
-  EachScoredSeat(holes, hole, [&](int seat) {
-    const int64_t toPar = int64_t{holes.Net(seat, hole)} - holes.Par(seat, hole);
-    values[seat] = WrapAdd(values[seat], TablePoints(STABLEFORD_POINTS, toPar, 3));
-  });
+  AddHolePoints<StablefordPoints>(holes, hole, values);
 }
 
 void BritishStablefordHole(const GameHoles& holes, int hole, SeatValues& values,
                            SeatValues& /*carry*/) {
-  EachScoredSeat(holes, hole, [&](int seat) {
-    const int64_t toPar = int64_t{holes.Net(seat, hole)} - holes.Par(seat, hole);
-    values[seat] = WrapAdd(values[seat], TablePoints(BRITISH_STABLEFORD_POINTS, toPar, 2));
-  });
+  AddHolePoints<BritishStablefordPoints>(holes, hole, values);
 }
 
 template SeatValues SumHolesWith<GreenieHole>(const GameHoles&, int);
 template SeatValues SumHolesWith<NicklausHole>(const GameHoles&, int);
-template SeatValues SumHolesWith<BingoBangoBongoHole>(const GameHoles&, int);
-template SeatValues SumHolesWith<SandieHole>(const GameHoles&, int);
-template SeatValues SumHolesWith<StablefordHole>(const GameHoles&, int);
-template SeatValues SumHolesWith<BritishStablefordHole>(const GameHoles&, int);
+template SeatValues SumPointsWith<BingoBangoBongoPoints>(const GameHoles&, int);
+template SeatValues SumPointsWith<SandiePoints>(const GameHoles&, int);
+template SeatValues SumPointsWith<StablefordPoints>(const GameHoles&, int);
+template SeatValues SumPointsWith<BritishStablefordPoints>(const GameHoles&, int);

@@ -46,7 +46,7 @@ struct GameType {
   uint32_t flags;
   HoleRule holeRule;
   SettleRule settleRule;
-  HoleSum sumHoles;  // the walk with holeRule
+  HoleSum sumHoles;  // the walk with holeRule (or its points summed, where holes only add up)
 };
 
 // Name of a game type; "" outside 0..16.

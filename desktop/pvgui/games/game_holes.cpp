@@ -6,33 +6,6 @@
 
 namespace {
 
-// A score worse than any net score: the team score of a side with a missing ball.
-constexpr int64_t NO_SCORE = INT64_MAX;
-
-int64_t TeamScoreOf(const GameHoles& holes, int first, int hole, TeamScore kind) {
-  const bool aScored = holes.Scored(first, hole);
-  const bool bScored = holes.Scored(first + 1, hole);
-  const int64_t a = holes.Net(first, hole);
-  const int64_t b = holes.Net(first + 1, hole);
-  if (kind == TeamScore::kLowBall) {
-    if (aScored && bScored) return a < b ? a : b;
-    return aScored ? a : bScored ? b : NO_SCORE;
-  }
-  if (!aScored || !bScored) return NO_SCORE;
-  if (kind == TeamScore::kTotal) return a + b;
-  return a > b ? a : b;
-}
-
-int SideSize(const GameHoles& holes, int seat) {
-  const uint32_t side = seat < 2 ? 0x3u : 0xCu;
-  const uint32_t in = holes.players & side;
-  return (in & (in - 1)) ? 2 : in ? 1 : 0;
-}
-
-}  // namespace
-
-namespace {
-
 constexpr int32_t NO_SCORES[HOLE_COUNT] = {};
 
 // The net scores of the strokes off a handicap: q strokes on every hole with a stroke
@@ -124,37 +97,6 @@ void MakeGameHoles(const RoundRecord& round, const GameEntry& game, const Course
     std::copy(holes->nets[seat], holes->nets[seat] + HOLE_COUNT, holes->netBuffer[seat].begin());
     holes->nets[seat] = holes->netBuffer[seat].data();
   }
-}
-
-HoleBest BestOnHole(const GameHoles& holes, int hole) {
-  // The best starts at 100, as the handheld's does: nets of 100 or more never win.
-  HoleBest out;
-  out.best = 100;
-  const uint32_t seats = holes.ScoredOn(hole);
-  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
-    if ((seats >> seat & 1u) && holes.Net(seat, hole) < out.best) out.best = holes.Net(seat, hole);
-  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-    if (!(seats >> seat & 1u) || holes.Net(seat, hole) != out.best) continue;
-    if (out.countAtBest++ == 0) out.bestSeat = seat;
-  }
-  return out;
-}
-
-int TeamHoleWinner(const GameHoles& holes, int hole, TeamScore kind) {
-  const int64_t a = TeamScoreOf(holes, 0, hole, kind);
-  const int64_t b = TeamScoreOf(holes, 2, hole, kind);
-  return a < b ? 1 : a > b ? -1 : 0;
-}
-
-bool HasOpponents(const GameHoles& holes) {
-  return (holes.players & 0x3u) != 0 && (holes.players & 0xCu) != 0;
-}
-
-int SideFactor(const GameHoles& holes, int seat) {
-  const int own = SideSize(holes, seat);
-  const int other = SideSize(holes, seat < 2 ? 2 : 0);
-  if (own == 0 || other == 0) return 0;
-  return (own > other ? own : other) / own;
 }
 
 int ResolveEndHole(const RoundRecord& round, int endHole) {

@@ -23,6 +23,11 @@ inline int SaturateNumerator(int64_t value) {
   return value > INT16_MAX ? INT16_MAX : value < INT16_MIN ? INT16_MIN : static_cast<int>(value);
 }
 
+// Seats in a mask of the four seats.
+inline int SeatCount(uint32_t seats) {
+  return static_cast<int>((seats & 1u) + (seats >> 1 & 1u) + (seats >> 2 & 1u) + (seats >> 3 & 1u));
+}
+
 inline bool ValidSeat(int seat) { return seat >= 0 && seat < ROUND_MAX_PLAYERS; }
 inline bool ValidHole(int hole) { return hole >= 0 && hole < HOLE_COUNT; }
 inline bool TakesPart(const GameEntry& game, int seat) { return game.seatFlags[seat] != 0; }

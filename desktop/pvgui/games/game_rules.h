@@ -12,6 +12,7 @@ void TeamSkinsTotalHole(const GameHoles& holes, int hole, SeatValues& values, Se
 void TeamSkinsLowBallHole(const GameHoles& holes, int hole, SeatValues& values,
                           SeatValues& carry);
 void StrokeHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry);
+int StrokePoints(const GameHoles& holes, int seat, int hole);  // the net score
 
 // Nassau (nassau_rules.cpp). The individual game's standing of a seat is its holes up
 // summed over its matches against every other player.
@@ -37,6 +38,11 @@ void SandieHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues
 void StablefordHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry);
 void BritishStablefordHole(const GameHoles& holes, int hole, SeatValues& values,
                            SeatValues& carry);
+// The points of the four games above whose holes only add up (AddHolePoints).
+int BingoBangoBongoPoints(const GameHoles& holes, int seat, int hole);
+int SandiePoints(const GameHoles& holes, int seat, int hole);
+int StablefordPoints(const GameHoles& holes, int seat, int hole);
+int BritishStablefordPoints(const GameHoles& holes, int seat, int hole);
 
 // Settlements shared by several games (settlement_rules.cpp).
 void SettleRunningTotal(const GameHoles& holes, const GameType& type, int endHole,
@@ -55,11 +61,12 @@ GameShares SettleGameShares(const GameEntry& game, int endHole, RoundHoles* roun
 // A result packed into a GameResult, its numerator held to 16 bits.
 GameResult PackShare(const GameShares& shares, int seat);
 
-// The walks with each hole rule, instantiated in the rule's own file.
+// The walks with each hole rule, or with the points of a game whose holes only add up,
+// instantiated in the rule's own file.
 extern template SeatValues SumHolesWith<SkinsHole>(const GameHoles&, int);
 extern template SeatValues SumHolesWith<TeamSkinsTotalHole>(const GameHoles&, int);
 extern template SeatValues SumHolesWith<TeamSkinsLowBallHole>(const GameHoles&, int);
-extern template SeatValues SumHolesWith<StrokeHole>(const GameHoles&, int);
+extern template SeatValues SumPointsWith<StrokePoints>(const GameHoles&, int);
 extern template SeatValues SumHolesWith<NassauHole>(const GameHoles&, int);
 extern template SeatValues SumHolesWith<NassauTeamTotalHole>(const GameHoles&, int);
 extern template SeatValues SumHolesWith<NassauLowBallHole>(const GameHoles&, int);
@@ -68,7 +75,7 @@ extern template SeatValues SumHolesWith<NassauLowTotalHole>(const GameHoles&, in
 extern template SeatValues SumHolesWith<NassauLowHighHole>(const GameHoles&, int);
 extern template SeatValues SumHolesWith<GreenieHole>(const GameHoles&, int);
 extern template SeatValues SumHolesWith<NicklausHole>(const GameHoles&, int);
-extern template SeatValues SumHolesWith<BingoBangoBongoHole>(const GameHoles&, int);
-extern template SeatValues SumHolesWith<SandieHole>(const GameHoles&, int);
-extern template SeatValues SumHolesWith<StablefordHole>(const GameHoles&, int);
-extern template SeatValues SumHolesWith<BritishStablefordHole>(const GameHoles&, int);
+extern template SeatValues SumPointsWith<BingoBangoBongoPoints>(const GameHoles&, int);
+extern template SeatValues SumPointsWith<SandiePoints>(const GameHoles&, int);
+extern template SeatValues SumPointsWith<StablefordPoints>(const GameHoles&, int);
+extern template SeatValues SumPointsWith<BritishStablefordPoints>(const GameHoles&, int);

@@ -14,8 +14,8 @@ constexpr std::array<GameType, GAME_TYPE_COUNT> GAME_TABLE = {{
     {"skins", 0, SkinsHole, SettleRunningTotal, SumHolesWith<SkinsHole>},
     {"skins low total", TEAMS, TeamSkinsTotalHole, SettleRunningTotal, SumHolesWith<TeamSkinsTotalHole>},
     {"skins low ball", TEAMS, TeamSkinsLowBallHole, SettleRunningTotal, SumHolesWith<TeamSkinsLowBallHole>},
-    {"stroke", STROKE, StrokeHole, SettleBestTotal, SumHolesWith<StrokeHole>},
-    {"stroke diff.", STROKE, StrokeHole, SettleDifference, SumHolesWith<StrokeHole>},
+    {"stroke", STROKE, StrokeHole, SettleBestTotal, SumPointsWith<StrokePoints>},
+    {"stroke diff.", STROKE, StrokeHole, SettleDifference, SumPointsWith<StrokePoints>},
     {"nassau", 0, NassauHole, SettleNassau, SumHolesWith<NassauHole>},
     {"nassau low total", TEAMS, NassauTeamTotalHole, SettleNassau, SumHolesWith<NassauTeamTotalHole>},
     {"nassau low ball", TEAMS, NassauLowBallHole, SettleNassau, SumHolesWith<NassauLowBallHole>},
@@ -24,10 +24,10 @@ constexpr std::array<GameType, GAME_TYPE_COUNT> GAME_TABLE = {{
     {"nassau low/high", TEAMS, NassauLowHighHole, SettleNassau, SumHolesWith<NassauLowHighHole>},
     {"greenies", POINTS, GreenieHole, SettlePoints, SumHolesWith<GreenieHole>},
     {"nicklauses", POINTS, NicklausHole, SettlePoints, SumHolesWith<NicklausHole>},
-    {"bingobangobongo", POINTS, BingoBangoBongoHole, SettlePoints, SumHolesWith<BingoBangoBongoHole>},
-    {"stableford", POINTS, StablefordHole, SettleDifference, SumHolesWith<StablefordHole>},
-    {"british stableford", POINTS, BritishStablefordHole, SettleBestTotal, SumHolesWith<BritishStablefordHole>},
-    {"sandies", POINTS, SandieHole, SettlePoints, SumHolesWith<SandieHole>},
+    {"bingobangobongo", POINTS, BingoBangoBongoHole, SettlePoints, SumPointsWith<BingoBangoBongoPoints>},
+    {"stableford", POINTS, StablefordHole, SettleDifference, SumPointsWith<StablefordPoints>},
+    {"british stableford", POINTS, BritishStablefordHole, SettleBestTotal, SumPointsWith<BritishStablefordPoints>},
+    {"sandies", POINTS, SandieHole, SettlePoints, SumPointsWith<SandiePoints>},
 }};
 
 }  // namespace

@@ -1,13 +1,15 @@
 // Nassau: match play by holes up, each nine starting level, settled as front nine, back
 // nine and eighteen; a press is one more bet over a later stretch. Every pair of players
 // in the individual game plays its own nassau; the team forms play side against side.
+#include <array>
+
 #include "game_math.h"
 #include "game_rules.h"
 #include "hole_scoring.h"
 
 namespace {
 
-int Sign(int64_t value) { return value > 0 ? 1 : value < 0 ? -1 : 0; }
+int Sign(int64_t value) { return (value > 0) - (value < 0); }
 
 bool StartsNine(int hole) { return hole == 0 || hole == 9; }
 
@@ -53,6 +55,12 @@ struct Stretch {
   int last;
 };
 
+// The standing starts again on holes 1 and 10 (as the card shows it), so a stretch's
+// standing is made on its holes from the last such start on.
+int CountsFrom(const Stretch& stretch) {
+  return stretch.first <= 9 && stretch.last >= 9 ? 9 : stretch.first;
+}
+
 // The bets of the game: the three of a full nassau, or the one of a press or of a game
 // that starts later, its range held to the card.
 int Bets(const GameEntry& game, Stretch stretches[2]) {
@@ -73,19 +81,34 @@ int64_t BetUnits(const int64_t* standing, int stretches) {
   return Sign(standing[0]) + Sign(standing[1]) + Sign(standing[0] + standing[1]);
 }
 
-// One match between two seats over every hole of each stretch, scored or not (the
-// standing starts again on holes 1 and 10, as the card shows it); the winner's units.
-int64_t PairUnits(const GameHoles& holes, int a, int b, const Stretch* stretches, int count) {
-  int64_t standing[2] = {0, 0};
+// Every match between two players in the game over every hole of each stretch, scored
+// or not; each pair's standings are kept hole by hole, each seat's score read once a hole.
+void PlayMatches(const GameHoles& holes, const Stretch* stretches, int count,
+                 GameShares* shares) {
+  constexpr int MAX_PAIRS = ROUND_MAX_PLAYERS * (ROUND_MAX_PLAYERS - 1) / 2;
+  std::array<int, MAX_PAIRS> first{};
+  std::array<int, MAX_PAIRS> second{};
+  int pairs = 0;
+  for (int a = 0; a < ROUND_MAX_PLAYERS; ++a)
+    for (int b = a + 1; b < ROUND_MAX_PLAYERS; ++b)
+      if (holes.Plays(a) && holes.Plays(b)) {
+        first[pairs] = a;
+        second[pairs] = b;
+        ++pairs;
+      }
+  std::array<std::array<int64_t, 2>, MAX_PAIRS> standing{};
   for (int s = 0; s < count; ++s) {
-    int64_t value = 0;
-    for (int hole = stretches[s].first; hole <= stretches[s].last; ++hole) {
-      if (StartsNine(hole)) value = 0;
-      value += CompareSeats(holes, a, b, hole);
+    for (int hole = CountsFrom(stretches[s]); hole <= stretches[s].last; ++hole) {
+      std::array<int64_t, ROUND_MAX_PLAYERS> keys;
+      for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) keys[seat] = ScoreKey(holes, seat, hole);
+      for (int p = 0; p < pairs; ++p) standing[p][s] += CompareKeys(keys[first[p]], keys[second[p]]);
     }
-    standing[s] = value;
   }
-  return BetUnits(standing, count);
+  for (int p = 0; p < pairs; ++p) {
+    const int64_t units = BetUnits(standing[p].data(), count);
+    shares->numerator[first[p]] += units;
+    shares->numerator[second[p]] -= units;
+  }
 }
 
 }  // namespace
@@ -134,14 +157,9 @@ void SettleNassau(const GameHoles& holes, const GameType& type, int /*endHole*/,
   if (const TeamForm* form = FindTeamForm(type.holeRule)) {
     if (!HasOpponents(holes)) return;
     int64_t standing[2] = {0, 0};
-    for (int s = 0; s < count; ++s) {
-      int64_t value = 0;
-      for (int hole = stretches[s].first; hole <= stretches[s].last; ++hole) {
-        if (StartsNine(hole)) value = 0;
-        value += TeamPoints(holes, hole, *form);
-      }
-      standing[s] = value;
-    }
+    for (int s = 0; s < count; ++s)
+      for (int hole = CountsFrom(stretches[s]); hole <= stretches[s].last; ++hole)
+        standing[s] += TeamPoints(holes, hole, *form);
     const int64_t units = BetUnits(standing, count);
     for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
       if (holes.Plays(seat))
@@ -149,15 +167,7 @@ void SettleNassau(const GameHoles& holes, const GameType& type, int /*endHole*/,
     return;
   }
   // The individual game: a seat's result is the sum of its matches.
-  for (int a = 0; a < ROUND_MAX_PLAYERS; ++a) {
-    if (!holes.Plays(a)) continue;
-    for (int b = a + 1; b < ROUND_MAX_PLAYERS; ++b) {
-      if (!holes.Plays(b)) continue;
-      const int64_t units = PairUnits(holes, a, b, stretches, count);
-      shares->numerator[a] += units;
-      shares->numerator[b] -= units;
-    }
-  }
+  PlayMatches(holes, stretches, count, shares);
 }
 
 template SeatValues SumHolesWith<NassauHole>(const GameHoles&, int);

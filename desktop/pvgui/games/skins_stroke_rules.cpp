@@ -15,27 +15,30 @@ int TieWinnerSeat(const GameEntry& game) {
 
 bool CarriesOver(const GameEntry& game) { return (game.options & GAME_OPT_CARRYOVERS) != 0; }
 
+// The hole is decided once for the game; each seat in it then takes its part.
 void TeamSkinsHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry,
                    TeamScore kind) {
   if (!HasOpponents(holes)) return;
   const int winner = TeamHoleWinner(holes, hole, kind);
-  const bool last = winner == 0 && IsLastHole(*holes.round, hole);
-  const int tieWinner = last ? TieWinnerSeat(*holes.game) : -1;
-  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-    if (!holes.Plays(seat)) continue;
-    const int sign = TeamSign(seat);
-    const int skins = carry[seat] + 1;
-    if (winner != 0) {
-      values[seat] = WrapAdd(values[seat], winner * skins * sign);
-      carry[seat] = 0;
-    } else if (last) {
-      // Only the skins carried so far change hands on a halved last hole.
-      if (tieWinner < 0) continue;
-      const int carried = WrapMul(carry[seat], sign);
-      values[seat] = tieWinner < 2 ? WrapAdd(values[seat], carried) : WrapSub(values[seat], carried);
-    } else if (CarriesOver(*holes.game)) {
-      ++carry[seat];
+  if (winner != 0) {
+    for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+      const bool plays = holes.Plays(seat);
+      const int won = winner * (carry[seat] + 1) * TeamSign(seat);
+      values[seat] = plays ? WrapAdd(values[seat], won) : values[seat];
+      carry[seat] = plays ? 0 : carry[seat];
     }
+  } else if (IsLastHole(*holes.round, hole)) {
+    // Only the skins carried so far change hands on a halved last hole.
+    const int tieWinner = TieWinnerSeat(*holes.game);
+    if (tieWinner < 0) return;
+    for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
+      const int carried = WrapMul(carry[seat], TeamSign(seat));
+      const int value = tieWinner < 2 ? WrapAdd(values[seat], carried)
+                                      : WrapSub(values[seat], carried);
+      values[seat] = holes.Plays(seat) ? value : values[seat];
+    }
+  } else if (CarriesOver(*holes.game)) {
+    for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) carry[seat] += holes.Plays(seat);
   }
 }
 
@@ -52,17 +55,19 @@ void SkinsHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues&
     winner = TieWinnerSeat(*holes.game);
     if (winner < 0 || !(holes.ScoredOn(hole) >> winner & 1u)) return;
   }
+  if (winner < 0) {
+    if (!CarriesOver(*holes.game)) return;
+    for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) carry[seat] += holes.Plays(seat);
+    return;
+  }
+  // Every other player in the game pays the skin, whether he scored here or not.
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-    if (!holes.Plays(seat)) continue;
+    const bool plays = holes.Plays(seat);
     const int skins = carry[seat] + 1;
-    if (winner < 0) {
-      if (CarriesOver(*holes.game)) ++carry[seat];
-      continue;
-    }
-    // Every other player in the game pays the skin, whether he scored here or not.
     const int won = WrapMul(holes.playerCount - 1, skins);
-    values[seat] = winner == seat ? WrapAdd(values[seat], won) : WrapSub(values[seat], skins);
-    if (!lastTie) carry[seat] = 0;
+    const int value = winner == seat ? WrapAdd(values[seat], won) : WrapSub(values[seat], skins);
+    values[seat] = plays ? value : values[seat];
+    carry[seat] = plays && !lastTie ? 0 : carry[seat];
   }
 }
 
@@ -75,13 +80,13 @@ void TeamSkinsLowBallHole(const GameHoles& holes, int hole, SeatValues& values,
   TeamSkinsHole(holes, hole, values, carry, TeamScore::kLowBall);
 }
 
+int StrokePoints(const GameHoles& holes, int seat, int hole) { return holes.Net(seat, hole); }
+
 void StrokeHole(const GameHoles& holes, int hole, SeatValues& values, SeatValues& /*carry*/) {
-  const uint32_t seats = holes.ScoredOn(hole);
-  for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
-    if (seats >> seat & 1u) values[seat] = WrapAdd(values[seat], holes.Net(seat, hole));
+  AddHolePoints<StrokePoints>(holes, hole, values);
 }
 
 template SeatValues SumHolesWith<SkinsHole>(const GameHoles&, int);
 template SeatValues SumHolesWith<TeamSkinsTotalHole>(const GameHoles&, int);
 template SeatValues SumHolesWith<TeamSkinsLowBallHole>(const GameHoles&, int);
-template SeatValues SumHolesWith<StrokeHole>(const GameHoles&, int);
+template SeatValues SumPointsWith<StrokePoints>(const GameHoles&, int);

@@ -28,6 +28,7 @@
 #include "kit/record_list.h"
 #include "kit/res_text.h"
 #include "kit/row_images.h"
+#include "range_selection.h"
 #include "resources/resource.h"
 #include "round_editor.h"
 #include "round_rows.h"
@@ -308,16 +309,28 @@ int OwnNotify(const NMHDR* header, LRESULT* result) {
 // each row it touches, a server round trip each: a shift-click over many rows, or a
 // click that unselects them, is one repaint of the list with the drawing off around it
 // (a repaint of every row in view that a click on one row does not need).
-bool ChangesManyRows(HWND list, UINT message, WPARAM wParam) {
+bool ChangesManyRows(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
   // Asked of the list's own procedure: a message sent to the list would come back here.
-  const auto ask = [list](UINT query) { return static_cast<size_t>(CallWindowProcA(g_listProc, list, query, 0, 0)); };
+  const auto ask = [list](UINT query, WPARAM w = 0, LPARAM l = 0) {
+    return static_cast<size_t>(CallWindowProcA(g_listProc, list, query, w, l));
+  };
   const auto many = [&ask](size_t rows) { return ask(LVM_GETITEMCOUNT) > rows; };
   const auto manySelected = [&ask] { return ask(LVM_GETSELECTEDCOUNT) > MANY_ROWS; };
+  const auto onSelectedRow = [&ask, lParam] {
+    LVHITTESTINFO hit{};
+    hit.pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    const auto item = static_cast<int>(ask(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    return item >= 0 && ask(LVM_GETITEMSTATE, static_cast<WPARAM>(item), LVIS_SELECTED) != 0;
+  };
   switch (message) {
     case WM_LBUTTONDOWN:
+      // A shift-click selects a range; a plain click unselects every other row, on a
+      // selected row only when the button comes up (they stay selected for a drag).
+      if ((wParam & MK_SHIFT) && many(MANY_ROWS)) return true;
+      return !(wParam & (MK_SHIFT | MK_CONTROL)) && manySelected() && !onSelectedRow();
     case WM_LBUTTONUP:
-      // A shift-click selects a range; a plain click unselects every other row.
-      return ((wParam & MK_SHIFT) && many(MANY_ROWS)) || (!(wParam & MK_CONTROL) && manySelected());
+      // After a shift-click the list changes nothing.
+      return !(wParam & (MK_SHIFT | MK_CONTROL)) && manySelected();
     case WM_KEYDOWN:
       switch (wParam) {
         case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
@@ -345,15 +358,15 @@ LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
       break;
     case WM_SETREDRAW: g_redrawOff = wParam == FALSE; break;
     default:
-      if (!g_redrawOff && ChangesManyRows(list, message, wParam)) {
+      if (!g_redrawOff && ChangesManyRows(list, message, wParam, lParam)) {
         g_redrawOff = true;
         CallWindowProcA(g_listProc, list, WM_SETREDRAW, FALSE, 0);
-        const LRESULT result = CallWindowProcA(g_listProc, list, message, wParam, lParam);
+        const LRESULT result = ForwardClearingRangeStart(g_listProc, list, message, wParam, lParam, g_quiet);
         CallWindowProcA(g_listProc, list, WM_SETREDRAW, TRUE, 0);  // repaints the list
         g_redrawOff = false;
         return result;
       }
-      break;
+      return ForwardClearingRangeStart(g_listProc, list, message, wParam, lParam, g_quiet);
   }
   return CallWindowProcA(g_listProc, list, message, wParam, lParam);
 }

@@ -299,6 +299,34 @@ TEST(GameProperties, CardTotalsAgreeWithTheResults) {
   }
 }
 
+// The games whose holes only add up sum each seat's points without walking the holes in
+// order: the sums must be those of the hole rule walked hole by hole, to any end hole.
+TEST(GameProperties, PointGamesSumWhatTheirHoleRuleWalks) {
+  int compared = 0;
+  for (const Sample& s : RoughSamples()) {
+    ScopedScoringCourse scoped(&s.course);
+    const RoundRecord& round = s.round;
+    for (int start : {round.startHole, 13}) {
+      RoundRecord r = round;
+      r.startHole = start;
+      for (int k = 0; k < RoundGameCount(r); ++k) {
+        const GameType* type = FindGameType(r.games[k].gameType);
+        if (!(type->flags & GAMETYPE_HOLE_POINTS)) continue;
+        GameHoles holes;
+        MakeGameHoles(r, r.games[k], ScoringCourse(), &holes);
+        for (int end : {-1, 3, 8, 12, 17, 30}) {
+          SeatValues walked{};
+          SeatValues carry{};
+          WalkGameHoles(holes, end, [&](int hole) { type->holeRule(holes, hole, walked, carry); });
+          EXPECT_EQ(SumSeatHoles(holes, *type, end), walked) << type->name << " end " << end;
+          ++compared;
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 100000);
+}
+
 TEST(GameProperties, AllSeatsAtOnceGiveTheSeatBySeatAnswers) {
   for (const Sample& s : Samples()) {
     const RoundRecord& r = s.round;
