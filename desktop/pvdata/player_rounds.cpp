@@ -6,20 +6,29 @@ namespace pvdata {
 
 namespace {
 
-bool Seats(const RoundRecord* round, int32_t playerId) {
-  if (!round || playerId == 0) return false;
-  for (const RoundPlayer& slot : round->players)
-    if (slot.playerId == playerId) return true;
-  return false;
+bool Seated(const PlayerRounds::Seats* seats, int32_t playerId) {
+  return seats && playerId != 0 && std::find(seats->begin(), seats->end(), playerId) != seats->end();
 }
 
 }  // namespace
 
+PlayerRounds::Seats PlayerRounds::SeatsOf(const RoundRecord& round) {
+  Seats seats{};
+  for (size_t seat = 0; seat < seats.size(); ++seat) seats[seat] = round.players[seat].playerId;
+  return seats;
+}
+
 void PlayerRounds::Change(int32_t roundId, const RoundRecord* before, const RoundRecord* after) {
+  const Seats was = before ? SeatsOf(*before) : Seats{};
+  const Seats is = after ? SeatsOf(*after) : Seats{};
+  Change(roundId, before ? &was : nullptr, after ? &is : nullptr);
+}
+
+void PlayerRounds::Change(int32_t roundId, const Seats* before, const Seats* after) {
   if (before) {
-    for (const RoundPlayer& slot : before->players) {
-      if (slot.playerId == 0 || Seats(after, slot.playerId)) continue;
-      const auto found = rounds_.find(slot.playerId);
+    for (const int32_t playerId : *before) {
+      if (playerId == 0 || Seated(after, playerId)) continue;
+      const auto found = rounds_.find(playerId);
       if (found == rounds_.end()) continue;
       std::vector<int32_t>& ids = found->second;
       const auto at = std::lower_bound(ids.begin(), ids.end(), roundId);
@@ -27,9 +36,9 @@ void PlayerRounds::Change(int32_t roundId, const RoundRecord* before, const Roun
     }
   }
   if (after) {
-    for (const RoundPlayer& slot : after->players) {
-      if (slot.playerId == 0) continue;
-      std::vector<int32_t>& ids = rounds_[slot.playerId];
+    for (const int32_t playerId : *after) {
+      if (playerId == 0) continue;
+      std::vector<int32_t>& ids = rounds_[playerId];
       // Rounds arrive in ascending id at a load and when added: mostly at the end.
       if (ids.empty() || ids.back() < roundId) {
         ids.push_back(roundId);

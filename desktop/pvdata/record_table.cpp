@@ -40,11 +40,24 @@ void RecordTable::Read(size_t slot, void* out) const {
   ExpandRecord(&chunks_[p.chunk][p.offset], p.length, out, size_);
 }
 
+void RecordTable::ReadPart(size_t slot, size_t offset, void* out, size_t n) const {
+  const Where& p = places_[slot];
+  ReadCompactBytes(&chunks_[p.chunk][p.offset], p.length, offset, out, n);
+}
+
 size_t RecordTable::SlotFor(int32_t id, unsigned char state) {
-  size_t slot = Find(id);
+  const bool appends = Appends(id);
+  size_t slot = appends ? NONE : Find(id);
   if (slot == NONE) {
     if (uint64_t{ids_.size() + 1} > MAX_TABLE_BYTES / size_) throw std::bad_alloc();
-    slot = ids_.empty() || ids_.back() < id ? ids_.size() : After(id);
+    if (appends) {  // as every record of a load
+      slot = ids_.size();
+      ids_.push_back(id);
+      state_.push_back(state);
+      places_.push_back(Where{0, 0, 0, 0});
+      return slot;
+    }
+    slot = After(id);
     const auto at = static_cast<std::ptrdiff_t>(slot);
     ids_.insert(ids_.begin() + at, id);
     state_.insert(state_.begin() + at, state);
@@ -57,11 +70,13 @@ size_t RecordTable::SlotFor(int32_t id, unsigned char state) {
 // A form that fits where the slot's last one lay goes there; any other goes to the end
 // of the last chunk, or of a new one. The chunk is had before any slot changes, so a
 // Put that runs out of memory changes nothing.
-void RecordTable::Place(int32_t id, const unsigned char* compact, size_t length, unsigned char state) {
-  const size_t existing = Find(id);
+unsigned char* RecordTable::Place(int32_t id, size_t length, unsigned char state) {
+  const size_t existing = Appends(id) ? NONE : Find(id);
   const bool moves = existing == NONE || length > places_[existing].room;
-  if (moves && length > CHUNK_BYTES - chunkUsed_) {
-    chunks_.push_back(std::make_unique<unsigned char[]>(CHUNK_BYTES));
+  if (moves && (chunks_.empty() || length > CHUNK_BYTES - chunkUsed_)) {
+    Chunk chunk(static_cast<unsigned char*>(std::malloc(CHUNK_BYTES)));
+    if (!chunk) throw std::bad_alloc();
+    chunks_.push_back(std::move(chunk));
     chunkUsed_ = 0;
   }
   const size_t slot = SlotFor(id, state);
@@ -72,25 +87,33 @@ void RecordTable::Place(int32_t id, const unsigned char* compact, size_t length,
     p.room = static_cast<uint32_t>(length);
     chunkUsed_ += length;
   }
-  if (length > 0) std::memcpy(&chunks_[p.chunk][p.offset], compact, length);
   p.length = static_cast<uint32_t>(length);
+  return &chunks_[p.chunk][p.offset];
 }
 
 void RecordTable::Put(int32_t id, const void* record, unsigned char state) {
-  CompactRecord(record, size_, &scratch_);
-  Place(id, scratch_.data(), scratch_.size(), state);
+  CompactRecord(record, size_, &scratch_, HELD_SHORTEST_SKIP);
+  unsigned char* to = Place(id, scratch_.size(), state);
+  if (!scratch_.empty()) std::memcpy(to, scratch_.data(), scratch_.size());
 }
 
-void RecordTable::PutCompact(int32_t id, const unsigned char* compact, size_t length,
+bool RecordTable::PutCompact(int32_t id, const unsigned char* compact, size_t length,
                              unsigned char state) {
-  if (length <= MaxCompactSize(size_)) {
-    Place(id, compact, length, state);
-    return;
+  const size_t most = MaxCompactSize(size_) + JOIN_SLACK;
+  size_t joined = 0;
+  if (Appends(id) && !chunks_.empty() && CHUNK_BYTES - chunkUsed_ >= most) {
+    // Joined straight into the free end of the last chunk, where Place then keeps it (as
+    // at a load, where records come in ascending id).
+    if (!JoinSegments(compact, length, size_, HELD_SHORTEST_SKIP, &chunks_.back()[chunkUsed_], &joined))
+      return false;
+    Place(id, joined, state);
+    return true;
   }
-  // A whole form padded with empty segments (a crafted file): kept as this table makes it.
-  std::vector<unsigned char> record(size_);
-  ExpandRecord(compact, length, record.data(), size_);
-  Put(id, record.data(), state);
+  scratch_.resize(most);
+  if (!JoinSegments(compact, length, size_, HELD_SHORTEST_SKIP, scratch_.data(), &joined)) return false;
+  unsigned char* to = Place(id, joined, state);
+  if (joined > 0) std::memcpy(to, scratch_.data(), joined);
+  return true;
 }
 
 void RecordTable::Remove(size_t slot) {

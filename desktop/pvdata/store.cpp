@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -260,12 +261,20 @@ void Remember(Table& t, int32_t id, const void* record, unsigned char state) {
 
 enum class LoadResult { Whole, SomeUnreadable, Damaged, Failed };
 
-// Whether a row of the load query is a record as this library stores it, and then its
-// bytes in `record`. Each record must come after the last one read: the table delivers
-// its rows in ascending id, and a row out of place shows a damaged table whose ids
-// cannot be trusted. Rounds of the current format are stored in their compact form.
-bool ReadableRow(sqlite3_stmt* load, int type, bool compactRounds, const Table& t, int32_t lastId,
-                 unsigned char* record) {
+// A row of the load query: a record's id, its state and its bytes as stored (a round of
+// the current format: its compact form).
+struct Row {
+  int32_t id;
+  unsigned char state;
+  const unsigned char* data;
+  size_t bytes;
+};
+
+// Whether a row of the load query may hold a record as this library stores it, and then
+// what it holds. Each record must come after the last one read: the table delivers its
+// rows in ascending id, and a row out of place shows a damaged table whose ids cannot be
+// trusted. A compact form is checked as it is kept (KeepRow).
+bool ReadableRow(sqlite3_stmt* load, bool compact, size_t size, int32_t lastId, Row* row) {
   if (sqlite3_column_type(load, 0) != SQLITE_INTEGER) return false;
   const int64_t id = sqlite3_column_int64(load, 0);
   if (id < 1 || id > MAX_RECORD_ID || id <= lastId) return false;
@@ -273,14 +282,41 @@ bool ReadableRow(sqlite3_stmt* load, int type, bool compactRounds, const Table& 
   const int64_t deleted = sqlite3_column_int64(load, 1);
   if (deleted != 0 && deleted != 1) return false;
   if (sqlite3_column_type(load, 2) != SQLITE_BLOB) return false;
-  const auto* data = static_cast<const unsigned char*>(sqlite3_column_blob(load, 2));
-  const auto bytes = static_cast<size_t>(sqlite3_column_bytes(load, 2));
-  const size_t size = t.records.RecordBytes();
-  if (type == RECORD_ROUND && compactRounds)
-    return (data || bytes == 0) && ExpandRecord(data, bytes, record, size);
-  if (!data || bytes != size) return false;
-  std::memcpy(record, data, size);
+  row->id = static_cast<int32_t>(id);
+  row->state = deleted ? kDeleted : kLive;
+  row->data = static_cast<const unsigned char*>(sqlite3_column_blob(load, 2));
+  row->bytes = static_cast<size_t>(sqlite3_column_bytes(load, 2));
+  return compact ? row->data || row->bytes == 0 : row->data && row->bytes == size;
+}
+
+// Keeps a readable row's record as the last slot of the table, carrying the row's id;
+// false, changing nothing, when a compact form is damaged. `record` is room for one
+// record.
+bool KeepRow(RecordTable* records, bool compact, const Row& row, unsigned char* record) {
+  if (compact) {
+    // A whole form is kept as it is; only one that does not carry its id is made again.
+    if (!records->PutCompact(row.id, row.data, row.bytes, row.state)) return false;
+    int32_t storedId = 0;
+    records->ReadPart(records->Count() - 1, RECORD_ID_OFFSET, &storedId, sizeof storedId);
+    if (storedId == row.id) return true;
+    records->Read(records->Count() - 1, record);
+  } else {
+    std::memcpy(record, row.data, records->RecordBytes());
+  }
+  SetRecordId(record, row.id);
+  records->Put(row.id, record, row.state);
   return true;
+}
+
+// The seats of the round in a slot, read without expanding the rest of it.
+PlayerRounds::Seats SeatsAt(const RecordTable& records, size_t slot) {
+  PlayerRounds::Seats seats{};
+  for (size_t seat = 0; seat < seats.size(); ++seat) {
+    records.ReadPart(slot, offsetof(RoundRecord, players) + seat * sizeof(RoundPlayer) +
+                               offsetof(RoundPlayer, playerId),
+                     &seats[seat], sizeof seats[seat]);
+  }
+  return seats;
 }
 
 // Reads every record of the three tables into memory, in one read transaction, counting
@@ -292,7 +328,6 @@ LoadResult LoadAll(uint64_t fileSize, int version, int* unreadable) {
   if (!Run(g.beginRead)) return LoadResult::Failed;
   std::array<Table, TYPE_COUNT> loaded;
   PlayerRounds playerRounds;
-  const bool compactRounds = version >= COMPACT_ROUNDS_VERSION;
   std::vector<unsigned char> record;
   int rc = SQLITE_DONE;
   for (size_t type = 0; type < g.tables.size() && rc == SQLITE_DONE; ++type) {
@@ -308,27 +343,21 @@ LoadResult LoadAll(uint64_t fileSize, int version, int* unreadable) {
       rc = SQLITE_NOMEM;
       break;
     }
+    const bool rounds = type == RECORD_ROUND;
+    const bool compact = rounds && version >= COMPACT_ROUNDS_VERSION;
     record.assign(t.records.RecordBytes(), 0);
     while ((rc = sqlite3_step(load)) == SQLITE_ROW) {
-      if (!ReadableRow(load, static_cast<int>(type), compactRounds, t, t.maxId, record.data())) {
+      Row row;
+      if (!ReadableRow(load, compact, t.records.RecordBytes(), t.maxId, &row) ||
+          !KeepRow(&t.records, compact, row, record.data())) {
         ++*unreadable;
         continue;
       }
-      const auto id = static_cast<int32_t>(sqlite3_column_int64(load, 0));
-      const unsigned char state = sqlite3_column_int64(load, 1) ? kDeleted : kLive;
-      int32_t storedId;
-      std::memcpy(&storedId, record.data() + RECORD_ID_OFFSET, sizeof storedId);
-      if (type == RECORD_ROUND && compactRounds && storedId == id) {
-        // The form read is whole and carries its id: kept as it is, not made again.
-        t.records.PutCompact(id, static_cast<const unsigned char*>(sqlite3_column_blob(load, 2)),
-                             static_cast<size_t>(sqlite3_column_bytes(load, 2)), state);
-        if (id > t.maxId) t.maxId = id;
-      } else {
-        SetRecordId(record.data(), id);
-        Remember(t, id, record.data(), state);
+      t.maxId = row.id;
+      if (rounds && row.state == kLive) {
+        const PlayerRounds::Seats seats = SeatsAt(t.records, t.records.Count() - 1);
+        playerRounds.Change(row.id, nullptr, &seats);
       }
-      if (type == RECORD_ROUND && state == kLive)
-        playerRounds.Change(id, nullptr, reinterpret_cast<const RoundRecord*>(record.data()));
     }
     sqlite3_reset(load);
   }

@@ -28,6 +28,7 @@
 #include "kit/record_list.h"
 #include "kit/res_text.h"
 #include "kit/row_images.h"
+#include "range_selection.h"
 #include "resources/resource.h"
 #include "round_editor.h"
 #include "round_rows.h"
@@ -53,6 +54,7 @@ RoundRecord g_buffer;      // the editors' round
 bool g_quiet;              // selection changes the view makes itself reach no one
 bool g_redrawOff;          // the list's drawing is off
 bool g_fillOrder;          // g_order is the one a fill makes (ties in the rows' order)
+bool g_fillWaits;          // made, not yet filled: the first fill waits to be shown or read
 unsigned g_rowsRead;       // the library's change count when the rows were read
 int g_panelRound = -1;     // round the panel shows (0 none, -1 not known)
 RoundEditorFunction g_editor = RoundEditorDialog;
@@ -155,6 +157,7 @@ void ShowChangedRows(const std::vector<int>& changedIds, int top, const std::vec
 
 void Fill() {
   if (!g_list) return;
+  g_fillWaits = false;
   const size_t before = g_rows.size();
   g_rows.clear();
   g_rowsRead = PvDataChangeCount();
@@ -306,16 +309,28 @@ int OwnNotify(const NMHDR* header, LRESULT* result) {
 // each row it touches, a server round trip each: a shift-click over many rows, or a
 // click that unselects them, is one repaint of the list with the drawing off around it
 // (a repaint of every row in view that a click on one row does not need).
-bool ChangesManyRows(HWND list, UINT message, WPARAM wParam) {
+bool ChangesManyRows(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
   // Asked of the list's own procedure: a message sent to the list would come back here.
-  const auto ask = [list](UINT query) { return static_cast<size_t>(CallWindowProcA(g_listProc, list, query, 0, 0)); };
+  const auto ask = [list](UINT query, WPARAM w = 0, LPARAM l = 0) {
+    return static_cast<size_t>(CallWindowProcA(g_listProc, list, query, w, l));
+  };
   const auto many = [&ask](size_t rows) { return ask(LVM_GETITEMCOUNT) > rows; };
   const auto manySelected = [&ask] { return ask(LVM_GETSELECTEDCOUNT) > MANY_ROWS; };
+  const auto onSelectedRow = [&ask, lParam] {
+    LVHITTESTINFO hit{};
+    hit.pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    const auto item = static_cast<int>(ask(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    return item >= 0 && ask(LVM_GETITEMSTATE, static_cast<WPARAM>(item), LVIS_SELECTED) != 0;
+  };
   switch (message) {
     case WM_LBUTTONDOWN:
+      // A shift-click selects a range; a plain click unselects every other row, on a
+      // selected row only when the button comes up (they stay selected for a drag).
+      if ((wParam & MK_SHIFT) && many(MANY_ROWS)) return true;
+      return !(wParam & (MK_SHIFT | MK_CONTROL)) && manySelected() && !onSelectedRow();
     case WM_LBUTTONUP:
-      // A shift-click selects a range; a plain click unselects every other row.
-      return ((wParam & MK_SHIFT) && many(MANY_ROWS)) || (!(wParam & MK_CONTROL) && manySelected());
+      // After a shift-click the list changes nothing.
+      return !(wParam & (MK_SHIFT | MK_CONTROL)) && manySelected();
     case WM_KEYDOWN:
       switch (wParam) {
         case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
@@ -343,15 +358,15 @@ LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
       break;
     case WM_SETREDRAW: g_redrawOff = wParam == FALSE; break;
     default:
-      if (!g_redrawOff && ChangesManyRows(list, message, wParam)) {
+      if (!g_redrawOff && ChangesManyRows(list, message, wParam, lParam)) {
         g_redrawOff = true;
         CallWindowProcA(g_listProc, list, WM_SETREDRAW, FALSE, 0);
-        const LRESULT result = CallWindowProcA(g_listProc, list, message, wParam, lParam);
+        const LRESULT result = ForwardClearingRangeStart(g_listProc, list, message, wParam, lParam, g_quiet);
         CallWindowProcA(g_listProc, list, WM_SETREDRAW, TRUE, 0);  // repaints the list
         g_redrawOff = false;
         return result;
       }
-      break;
+      return ForwardClearingRangeStart(g_listProc, list, message, wParam, lParam, g_quiet);
   }
   return CallWindowProcA(g_listProc, list, message, wParam, lParam);
 }
@@ -366,7 +381,9 @@ int Create(HINSTANCE instance, HWND mainWindow) {
   // The sort state is not kept between runs of the view.
   g_sort = ColumnSort{ROUND_COL_DATE, 1};
   ShowInPanel(0, 0);
-  Fill();
+  // Read when first shown: at start-up that is after the window is made and laid out,
+  // and not at all while another tab is restored.
+  g_fillWaits = true;
   g_split = ReadSplitSetting(SETTING_ROUND_SPLIT, DEFAULT_SPLIT);
   return 1;
 }
@@ -378,11 +395,18 @@ void Destroy() {
   }
   if (g_panel) DestroyWindow(g_panel);
   g_list = g_panel = nullptr;
+  g_fillWaits = false;
   g_rows.clear();
   g_order.clear();
 }
 
+// The first fill, when the list is shown or read before it was filled.
+void FillIfWaiting() {
+  if (g_fillWaits) Fill();
+}
+
 void Show() {
+  FillIfWaiting();
   if (g_panel) ShowWindow(g_panel, SW_SHOW);
   ShowListPane(g_list);
   SetSplitterBarBelow(g_list);
@@ -527,8 +551,14 @@ void Sort(int column) {
 }
 
 int SelectedCount() { return ListSelectedCount(g_list); }
-int ItemCount() { return ListItemCount(g_list); }
-HWND List() { return g_list; }
+int ItemCount() {
+  FillIfWaiting();
+  return ListItemCount(g_list);
+}
+HWND List() {
+  FillIfWaiting();
+  return g_list;
+}
 HWND CommandWindow() { return g_panel; }
 
 TabView Operations() {
@@ -564,13 +594,17 @@ const TabView RoundsTabView = Operations();
 int RoundsNextSelected(int after, int* recordId) {
   if (recordId) *recordId = 0;
   if (!g_list) return -1;
+  FillIfWaiting();
   const int item = ListView_GetNextItem(g_list, after, LVNI_SELECTED);
   if (item < 0) return -1;
   if (recordId) *recordId = IdAt(item);
   return item;
 }
 
-int RoundsRowId(int row) { return IdAt(row); }
+int RoundsRowId(int row) {
+  FillIfWaiting();
+  return IdAt(row);
+}
 
 RoundEditorFunction SetRoundsViewEditor(RoundEditorFunction editor) {
   const RoundEditorFunction previous = g_editor;

@@ -16,7 +16,9 @@
 #include "pvdata_batch.h"
 #include "resources/resource.h"
 #include "rounds_fixture.h"
+#include "rounds/range_selection.h"
 #include "rounds/rounds_view.h"
+#include "shell/tab_view.h"
 
 namespace {
 
@@ -204,6 +206,92 @@ TEST_F(RoundsUpdateTest, ARefillShowsCoursesAndPlayersAsTheyAreNow) {
   }
 }
 
+// Start-up fills the Rounds list once it is laid out and shown, and not while another
+// tab is restored; what it shows then is what a refill shows.
+class RoundsStartUpTest : public RoundsUpdateTest {
+ protected:
+  // The program started again on the same database, with the tab restored from settings.
+  void Restart(int tab) {
+    DestroyMain();  // the shutdown closes the database
+    ASSERT_TRUE(LcWinOpenGolfDatabase(database_.c_str()));
+    SettingsWriteTabIndex(tab);
+    ASSERT_TRUE(CreateMainWindow(GetModuleHandleA(nullptr), SW_SHOWNORMAL));
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  }
+  // The rows the Rounds list holds, asked of the list itself and not through the view
+  // (which fills a list that waits): the main window's one owner-data list.
+  static int RowsHeld() {
+    for (HWND child = GetWindow(MainWindow(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      char name[64] = "";
+      GetClassNameA(child, name, sizeof name);
+      if (std::string(name) == WC_LISTVIEWA && (GetWindowLongA(child, GWL_STYLE) & LVS_OWNERDATA))
+        return static_cast<int>(SendMessageA(child, LVM_GETITEMCOUNT, 0, 0));
+    }
+    return -1;
+  }
+  // The list as a refill shows it, with the first row selected as showing the tab does.
+  void ExpectAsARefill() {
+    const std::vector<Row> shown = Rows();
+    EXPECT_EQ(shown.size(), 8u);
+    EXPECT_EQ(SelectedItems(), std::vector<int>{0});
+    EXPECT_EQ(PanelRound(), IdAt(0));
+    EXPECT_NE(StatusPart(0).find("8"), std::string::npos) << StatusPart(0);
+    Refill();
+    EXPECT_EQ(Rows(), shown);
+  }
+};
+
+TEST_F(RoundsStartUpTest, TheRoundsListIsReadWhenFirstShownAndReadsAsARefill) {
+  struct Case {
+    const char* name;
+    int restored;  // the tab the settings restore
+  };
+  const std::array<Case, 4> cases = {{{"Rounds restored", TAB_ROUNDS},
+                                      {"Statistics restored", TAB_STATISTICS},
+                                      {"Courses restored", TAB_COURSES},
+                                      {"Players restored", TAB_PLAYERS}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart(c.restored);
+    ASSERT_EQ(CurrentTab(), c.restored);
+    if (c.restored != TAB_ROUNDS) {
+      EXPECT_EQ(RowsHeld(), 0);  // hidden: not read
+      ClickTab(TAB_ROUNDS);
+    }
+    EXPECT_EQ(RowsHeld(), 8);
+    ExpectAsARefill();
+  }
+}
+
+// Another part of the program reading the Rounds view while its tab waits hidden sees
+// the rounds, as it would after a fill; the tab then shows them as usual.
+TEST_F(RoundsStartUpTest, AWaitingRoundsViewReadWhileHiddenGivesTheRounds) {
+  Restart(TAB_PLAYERS);
+  EXPECT_EQ(RoundsTabView.itemCount(), 8);
+  int id = -1;
+  EXPECT_EQ(RoundsNextSelected(-1, &id), -1);  // a fill selects nothing
+  EXPECT_EQ(id, 0);
+  EXPECT_NE(RoundsRowId(0), 0);
+  ClickTab(TAB_ROUNDS);
+  ExpectAsARefill();
+}
+
+// Each sort right after start-up orders the rows as the same clicks do after a refill.
+TEST_F(RoundsStartUpTest, EverySortAfterStartUpGivesTheRefillsOrder) {
+  const std::array<std::vector<int>, 5> sorts = {{{0}, {1}, {2}, {3}, {2, 2}}};
+  for (const std::vector<int>& clicks : sorts) {
+    SCOPED_TRACE(testing::PrintToString(clicks));
+    Restart(TAB_ROUNDS);
+    Refill();
+    for (int column : clicks) ClickColumn(column);
+    const std::vector<Row> refilled = Rows();
+    Restart(TAB_ROUNDS);
+    for (int column : clicks) ClickColumn(column);
+    EXPECT_EQ(Rows(), refilled);
+  }
+}
+
 // A click and a shift-click, Home and shift+End, as the user makes them.
 class RoundsRangeTest : public RoundsTest {
  protected:
@@ -224,14 +312,15 @@ class RoundsRangeTest : public RoundsTest {
     SendMessageA(List(), WM_LBUTTONDOWN, MK_LBUTTON | keys, at);
     SendMessageA(List(), WM_LBUTTONUP, keys, at);
   }
-  void Key(WORD key, bool shift) {
+  void Key(WORD key, bool shift, bool ctrl = false) {
     BYTE keys[256]{};
     GetKeyboardState(keys);
     keys[VK_SHIFT] = shift ? 0x80 : 0;
+    keys[VK_CONTROL] = ctrl ? 0x80 : 0;
     SetKeyboardState(keys);
     SendMessageA(List(), WM_KEYDOWN, key, 1);
     SendMessageA(List(), WM_KEYUP, key, 0xC0000001);
-    keys[VK_SHIFT] = 0;
+    keys[VK_SHIFT] = keys[VK_CONTROL] = 0;
     SetKeyboardState(keys);
   }
   static std::vector<int> Range(int first, int last) {
@@ -313,6 +402,203 @@ TEST_F(RoundsRangeTest, AMessageToTheListReachesItOnce) {
   }
   UnhookWindowsHookEx(hook);
   EXPECT_EQ(SelectedItems(), Range(3, 20));
+}
+
+// What the user sees of the selection after an input.
+struct Reading {
+  std::vector<int> selected;
+  int focused, mark, top, panelRound;
+  std::string status;
+  bool edit, remove;
+  bool operator==(const Reading& other) const {
+    return selected == other.selected && focused == other.focused && mark == other.mark && top == other.top &&
+           panelRound == other.panelRound && status == other.status && edit == other.edit &&
+           remove == other.remove;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Reading& r) {
+  out << "selected";
+  for (size_t i = 0; i < r.selected.size(); ++i) {
+    const bool runs = i > 0 && r.selected[i] == r.selected[i - 1] + 1;
+    const bool runGoesOn = i + 1 < r.selected.size() && r.selected[i + 1] == r.selected[i] + 1;
+    if (!runs) out << ' ' << r.selected[i];
+    else if (!runGoesOn) out << '-' << r.selected[i];
+  }
+  return out << ", focus " << r.focused << ", mark " << r.mark << ", top " << r.top << ", panel "
+             << r.panelRound << ", status '" << r.status << "', edit " << r.edit << ", delete " << r.remove;
+}
+
+class RoundsShiftRangeTest : public RoundsRangeTest {
+ protected:
+  struct Input {
+    const char* name;
+    std::function<void()> act;
+    bool cleared;  // the view clears the selection before the control makes the range
+  };
+  struct Series {
+    const char* name;
+    std::vector<Input> inputs;
+  };
+
+  Reading Read() {
+    return {SelectedItems(),
+            ListView_GetNextItem(List(), -1, LVNI_FOCUSED),
+            ListView_GetSelectionMark(List()),
+            ListView_GetTopIndex(List()),
+            PanelRound(),
+            StatusPart(0),
+            ToolbarEnabled(IDC_EDIT),
+            ToolbarEnabled(IDC_DELETE)};
+  }
+  std::function<void()> ClickOn(int row, WPARAM keys) {
+    return [=] { Click(row, keys); };
+  }
+  std::function<void()> KeyOf(WORD vk, bool shift, bool ctrl = false) {
+    return [=] { Key(vk, shift, ctrl); };
+  }
+  // A shift-click at the list's right edge, level with the row.
+  void ClickRightOf(int row, WPARAM keys) {
+    RECT bounds{}, client{};
+    ListView_GetItemRect(List(), row, &bounds, LVIR_BOUNDS);
+    GetClientRect(List(), &client);
+    const LPARAM at = MAKELPARAM(client.right - 2, bounds.top + 2);
+    SendMessageA(List(), WM_LBUTTONDOWN, MK_LBUTTON | keys, at);
+    SendMessageA(List(), WM_LBUTTONUP, keys, at);
+  }
+  // Each series runs from a fresh fill, first with every input handed to the control as
+  // it is, then through the view; after each input the two readings agree, and the list
+  // paints again.
+  void ExpectAsTheControlAlone(const std::vector<Series>& series) {
+    const bool wasOn = SetRangeStartCleared(true);
+    for (const Series& s : series) {
+      SCOPED_TRACE(s.name);
+      std::vector<Reading> control;
+      SetRangeStartCleared(false);
+      Refill();
+      for (const Input& input : s.inputs) {
+        input.act();
+        control.push_back(Read());
+      }
+      SetRangeStartCleared(true);
+      Refill();
+      for (size_t i = 0; i < s.inputs.size(); ++i) {
+        SCOPED_TRACE(s.inputs[i].name);
+        const int before = ClearedRangeStarts();
+        s.inputs[i].act();
+        const Reading now = Read();
+        EXPECT_EQ(now, control[i]);
+        EXPECT_EQ(ClearedRangeStarts() - before, s.inputs[i].cleared ? 1 : 0);
+        EXPECT_TRUE(Repaints(std::max(now.focused, 0)));
+      }
+    }
+    SetRangeStartCleared(wasOn);
+  }
+};
+
+// Each shift range the view makes itself (the rows selected before cleared first) leaves
+// the list as the control alone leaves it: the same rows selected, the same focus and
+// anchor, the same rows in view, the panel, status bar and toolbar told.
+TEST_F(RoundsShiftRangeTest, ShiftRangesLeaveTheListAsTheControlAloneDoes) {
+  const auto click = [&](int row, WPARAM keys) { return ClickOn(row, keys); };
+  const auto key = [&](WORD vk, bool shift, bool ctrl = false) { return KeyOf(vk, shift, ctrl); };
+  const auto select = [&](std::vector<int> rows) { return [=] { Select(rows); }; };
+  const auto noMark = [&] { ListView_SetSelectionMark(List(), -1); };
+  const std::vector<Series> series = {
+      {"shift-clicks and shift keys from one row",
+       {{"click", click(3, 0), false},
+        {"shift-click below", click(8, MK_SHIFT), true},
+        {"shift-click above the anchor", click(1, MK_SHIFT), true},
+        {"shift+End", key(VK_END, true), true},
+        {"shift+End at the end", key(VK_END, true), false},
+        {"shift+Home from 27 selected", key(VK_HOME, true), false},
+        {"shift+Home at the top", key(VK_HOME, true), false},
+        {"shift+Page Up at the top", key(VK_PRIOR, true), false},
+        {"click", click(2, 0), false},
+        {"shift+Page Down", key(VK_NEXT, true), true},
+        {"click", click(12, 0), false},
+        {"shift+Page Up", key(VK_PRIOR, true), true},
+        {"click", click(20, 0), false},
+        {"shift+Down", key(VK_DOWN, true), true},
+        {"shift+Up back to the anchor", key(VK_UP, true), true},
+        {"shift+Up past it", key(VK_UP, true), true},
+        {"Home", key(VK_HOME, false), false},
+        {"shift+Up at the top", key(VK_UP, true), false},
+        {"shift+Down", key(VK_DOWN, true), true},
+        {"End", key(VK_END, false), false},
+        {"shift+Down at the end", key(VK_DOWN, true), false},
+        {"shift-click the first", click(0, MK_SHIFT), true}}},
+      {"ctrl with shift, and keys that make no range",
+       {{"click", click(2, 0), false},
+        {"ctrl-click", click(6, MK_CONTROL), false},
+        {"shift-click from the ctrl-click", click(4, MK_SHIFT), true},
+        {"ctrl+shift-click", click(25, MK_SHIFT | MK_CONTROL), false},
+        {"ctrl-click unselects one", click(12, MK_CONTROL), false},
+        {"ctrl+shift-click after it", click(14, MK_SHIFT | MK_CONTROL), false},
+        {"ctrl+shift+Down", key(VK_DOWN, true, true), false},
+        {"ctrl+shift+Home", key(VK_HOME, true, true), false},
+        {"shift+space", key(VK_SPACE, true), false},
+        {"shift+Left", key(VK_LEFT, true), false},
+        {"shift+Right", key(VK_RIGHT, true), false},
+        {"click", click(5, 0), false},
+        {"a shift-click right of the columns", [&] { ClickRightOf(9, MK_SHIFT); }, false}}},
+      {"more than a quarter of the rows selected: the control's own way",
+       {{"click", click(0, 0), false},
+        {"shift+End", key(VK_END, true), true},
+        {"shift-click inside", click(12, MK_SHIFT), false},
+        {"shift+Down", key(VK_DOWN, true), false},
+        {"shift+Up", key(VK_UP, true), false},
+        {"a click inside", click(4, 0), false},
+        {"shift+Down from one row", key(VK_DOWN, true), true}}},
+      {"selections the view made, with and without an anchor",
+       {{"shift+Home with no focus", key(VK_HOME, true), false},
+        {"five rows selected by the view, no anchor",
+         [&] {
+           Select({1, 2, 3, 10, 11});
+           noMark();
+         },
+         false},
+        {"shift-click with no anchor", click(15, MK_SHIFT), true},
+        {"seven scattered rows and the anchor dropped",
+         [&] {
+           Select({0, 4, 8, 17, 21, 26, 29});
+           noMark();
+         },
+         false},
+        {"shift+Down with no anchor", key(VK_DOWN, true), true},
+        {"eight rows selected", select({7, 8, 9, 10, 11, 12, 13, 14}), false},
+        {"shift+Page Down from them", key(VK_NEXT, true), false}}},
+  };
+  ExpectAsTheControlAlone(series);
+}
+
+// Over 64 rows the list changes them with its drawing off; a click on a selected row
+// unselects the others only when the button comes up.
+class RoundsManyShiftRangeTest : public RoundsShiftRangeTest {
+ protected:
+  void SetUp() override {
+    RoundsShiftRangeTest::SetUp();
+    if (HasFatalFailure()) return;
+    const int course = AddCourse("Elm Ridge", "Pinvale");
+    for (int day = 1; day <= 45; ++day) AddRoundRecord({course, {OWNER_PLAYER_ID}, MakeTime(2006, 2, 1 + day % 28)});
+    Refill();
+  }
+};
+
+TEST_F(RoundsManyShiftRangeTest, ShiftRangesOverManyRowsLeaveTheListAsTheControlAloneDoes) {
+  ASSERT_EQ(ListView_GetItemCount(List()), 75);
+  ExpectAsTheControlAlone({
+      {"75 rows",
+       {{"click", ClickOn(3, 0), false},
+        {"shift+End", KeyOf(VK_END, true), true},
+        {"a click on a selected row", ClickOn(10, 0), false},
+        {"shift-click", ClickOn(70, MK_SHIFT), true},
+        {"a click on a row not selected", ClickOn(72, 0), false},
+        {"ctrl+shift-click", ClickOn(5, MK_SHIFT | MK_CONTROL), false},
+        {"shift+Home", KeyOf(VK_HOME, true), true},
+        {"shift-click the last", ClickOn(74, MK_SHIFT), true},
+        {"shift+Page Up from 70 selected", KeyOf(VK_PRIOR, true), false}}},
+  });
 }
 
 }  // namespace
