@@ -161,8 +161,8 @@ inline bool HasOpponents(const GameHoles& holes) {
 inline int SideFactor(const GameHoles& holes, int seat) {
   const int own = SeatCount(holes.players & (seat < 2 ? 0x3u : 0xCu));
   const int other = SeatCount(holes.players & (seat < 2 ? 0xCu : 0x3u));
-  if (own == 0 || other == 0) return 0;
-  return own < other ? 2 : 1;  // sides of one or two
+  // Sides of one or two; none without a player on each.
+  return (own != 0 && other != 0) * (own < other ? 2 : 1);
 }
 
 // The game's walk: from the round's starting hole, wrapping after hole 18, every hole of
@@ -227,6 +227,7 @@ template <HolePoints Points>
   SeatValues values{};
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
     const uint32_t counted = holes.counted[seat] & walk;
+    if (counted == 0) continue;  // not in the game, or no hole of the walk scored
     int sum = 0;
     for (int hole = 0; hole < HOLE_COUNT; ++hole) {
       const int points = Points(holes, seat, hole);
