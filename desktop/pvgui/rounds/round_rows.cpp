@@ -40,9 +40,12 @@ struct TextPool {
   std::vector<std::string> keys;
   std::vector<uint32_t> sorted;
   std::vector<uint32_t> rank;
-  // Entries whose players text waits to be made, by entry (ascending), with their seats.
+  // Entries whose players text waits to be made, by entry (ascending), with their seats;
+  // per entry, whether it still waits; and the entry that waits for each group of seats,
+  // which every fill until then shares (whatever database or names they are read with).
   std::vector<std::pair<uint32_t, RoundRowReader::Seats>> waiting;
-  std::vector<char> waits{0};  // per entry: its text is still to be made
+  std::vector<char> waits{0};
+  std::unordered_map<RoundRowReader::Seats, uint32_t, RoundRowReader::GroupHash> waitingFor;
 };
 TextPool g_pool;
 
@@ -59,13 +62,18 @@ void MakeWaitingText(uint32_t entry) {
                                    [](const auto& w, uint32_t e) { return w.first < e; });
   p.texts[entry] = FillReader().PlayersText(at->second);
   p.waits[entry] = 0;
+  p.waitingFor.erase(at->second);
+  p.index.emplace(std::string_view(p.texts[entry]), entry);  // unless the text is there already
 }
 
 uint32_t WaitingPlayersText(const RoundRowReader::Seats& ids) {
-  const auto entry = static_cast<uint32_t>(g_pool.texts.size());
-  g_pool.texts.emplace_back();
-  g_pool.waits.push_back(1);
-  g_pool.waiting.emplace_back(entry, ids);
+  TextPool& p = g_pool;
+  if (const auto found = p.waitingFor.find(ids); found != p.waitingFor.end()) return found->second;
+  const auto entry = static_cast<uint32_t>(p.texts.size());
+  p.texts.emplace_back();
+  p.waits.push_back(1);
+  p.waiting.emplace_back(entry, ids);
+  p.waitingFor.emplace(ids, entry);
   return entry;
 }
 
@@ -78,7 +86,13 @@ void EnsureRanks() {
   if (ranked == count) return;
   for (size_t entry = ranked; entry < count; ++entry) {
     MakeWaitingText(static_cast<uint32_t>(entry));
-    p.keys.push_back(SortKey(p.texts[entry]));
+    // A players text made again after the names were read anew is mostly one the pool
+    // has ranked already: its key is that one's.
+    const auto same = p.index.find(p.texts[entry]);
+    if (same != p.index.end() && same->second < entry)
+      p.keys.push_back(p.keys[same->second]);
+    else
+      p.keys.push_back(SortKey(p.texts[entry]));
   }
   const auto keyLess = [&p](uint32_t a, uint32_t b) { return p.keys[a] < p.keys[b]; };
   if (count - ranked > 64) {

@@ -41,6 +41,9 @@ uint32_t InternRoundText(std::string_view text);
 class RoundRowReader {
  public:
   using Seats = std::array<int32_t, ROUND_MAX_PLAYERS>;
+  struct GroupHash {
+    size_t operator()(const Seats& ids) const;
+  };
   // playersWhenShown: the players texts are pool entries made when first read, by this
   // reader's names (the reader must outlive its rows' showing).
   explicit RoundRowReader(bool playersWhenShown = false) : playersWhenShown_(playersWhenShown) {}
@@ -57,9 +60,6 @@ class RoundRowReader {
   struct Name {
     bool known;
     std::string text;
-  };
-  struct GroupHash {
-    size_t operator()(const std::array<int32_t, ROUND_MAX_PLAYERS>& ids) const;
   };
   static Name ReadName(int type, int32_t id);
   static std::string FormatDate(uint32_t startTime);
