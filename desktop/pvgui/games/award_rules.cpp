@@ -26,7 +26,7 @@ uint32_t MarkedSeats(const RoundRecord& round, int hole, int32_t mask) {
 // The award goes to every seat in the game that holds it on a hole it scored, worth the
 // points carried since it was last won; unclaimed, it carries when the game says so.
 // Which holes play the award depends on the par of each seat's own tee. Every seat is
-// worked out and the ones the award passes by keep their values.
+// worked out, the ones the award passes by adding nothing.
 template <typename Plays>
 void AwardWithCarry(const GameHoles& holes, int hole, SeatValues& values, SeatValues& carry,
                     int32_t mask, Plays&& playsOn) {
@@ -34,10 +34,11 @@ void AwardWithCarry(const GameHoles& holes, int hole, SeatValues& values, SeatVa
   const bool claimed = (marked & holes.ScoredOn(hole)) != 0;
   const int carries = (holes.game->options & GAME_OPT_CARRYOVERS) ? 1 : 0;
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-    const bool plays = holes.Plays(seat) & playsOn(holes.Par(seat, hole));
-    const bool won = plays & claimed & holes.Scored(seat, hole) & (marked >> seat & 1u);
-    values[seat] = WrapAdd(values[seat], won ? carry[seat] + 1 : 0);
-    carry[seat] = !plays ? carry[seat] : claimed ? 0 : carry[seat] + carries;
+    const int plays = holes.Plays(seat) & playsOn(holes.Par(seat, hole));
+    const int won = plays & claimed & holes.Scored(seat, hole) & (marked >> seat & 1u);
+    values[seat] = WrapAdd(values[seat], won * (carry[seat] + 1));
+    // Claimed, the seats it plays for start again; unclaimed, they carry if the game does.
+    carry[seat] = claimed ? carry[seat] * (1 - plays) : carry[seat] + plays * carries;
   }
 }
 

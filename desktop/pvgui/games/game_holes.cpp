@@ -31,13 +31,14 @@ RoundHoles::RoundHoles(const RoundRecord& round, const CourseRecord* course)
     uint32_t scored = 0;
     for (int h = 0; h < HOLE_COUNT; ++h) scored |= (strokes[h] != 0 ? 1u : 0u) << h;
     scored_[seat] = scored;
+    const int tee = round.players[seat].teeIndex;
+    const bool onTee = course && tee >= 0 && tee < COURSE_MAX_TEES;
+    pars_[seat] = onTee ? course->holePar[tee] : NO_SCORES;
+    indexes_[seat] = onTee ? course->holeHandicap[tee] : nullptr;
   }
 }
 
-const int32_t* RoundHoles::Nets(int seat, int handicap) {
-  const int32_t* strokes = round_.players[seat].strokes;
-  const int tee = round_.players[seat].teeIndex;
-  if (handicap == 0 || !course_ || tee < 0 || tee >= COURSE_MAX_TEES) return strokes;
+const int32_t* RoundHoles::HandicapNets(int seat, int handicap) {
   std::array<Cached, 2>& cache = cache_[seat];
   Filled& filled = filled_[seat];
   for (int k = 0; k < filled.count; ++k)
@@ -47,7 +48,7 @@ const int32_t* RoundHoles::Nets(int seat, int handicap) {
   filled.next ^= 1;
   if (filled.count < 2) ++filled.count;
   entry.handicap = handicap;
-  NetScores(strokes, course_->holeHandicap[tee], handicap, entry.nets.data());
+  NetScores(round_.players[seat].strokes, indexes_[seat], handicap, entry.nets.data());
   return entry.nets.data();
 }
 
@@ -62,28 +63,22 @@ void MakeGameHoles(const GameEntry& game, RoundHoles* shared, GameHoles* holes) 
   // Team scores take every ball on the card; the other games only their players'.
   const GameType* type = FindGameType(game.gameType);
   const bool everyBall = type && (type->flags & GAMETYPE_TEAMS);
-  holes->players = 0;
-  holes->playerCount = 0;
-  holes->walked = 0;
-  const RoundRecord& round = shared->Round();
-  const CourseRecord* course = shared->Course();
+  uint32_t players = 0;
+  uint32_t walked = 0;
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-    const int tee = round.players[seat].teeIndex;
-    holes->pars[seat] = course && tee >= 0 && tee < COURSE_MAX_TEES ? course->holePar[tee] : NO_SCORES;
-    holes->scored[seat] = 0;
-    holes->counted[seat] = 0;
-    holes->nets[seat] = NO_SCORES;
-    if (!everyBall && !TakesPart(game, seat)) continue;
-    const uint32_t scored = shared->Scored(seat);
+    const bool in = TakesPart(game, seat);
+    holes->pars[seat] = shared->Pars(seat);
+    holes->nets[seat] = everyBall || in ? shared->Nets(seat, game.handicap[seat]) : NO_SCORES;
+    const uint32_t scored = everyBall || in ? shared->Scored(seat) : 0u;
     holes->scored[seat] = scored;
-    holes->nets[seat] = shared->Nets(seat, game.handicap[seat]);
-    const uint32_t inRange = scored & range;
-    if (!TakesPart(game, seat) || inRange == 0) continue;
-    holes->counted[seat] = inRange;
-    holes->walked |= inRange;
-    holes->players |= 1u << seat;
-    ++holes->playerCount;
+    const uint32_t counted = in ? scored & range : 0u;
+    holes->counted[seat] = counted;
+    walked |= counted;
+    players |= static_cast<uint32_t>(counted != 0) << seat;
   }
+  holes->walked = walked;
+  holes->players = players;
+  holes->playerCount = SeatCount(players);
 }
 
 void MakeGameHoles(const RoundRecord& round, const GameEntry& game, const CourseRecord* course,

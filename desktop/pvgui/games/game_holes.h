@@ -52,11 +52,17 @@ class RoundHoles {
   const RoundRecord& Round() const { return round_; }
   const CourseRecord* Course() const { return course_; }
   uint32_t Scored(int seat) const { return scored_[seat]; }
+  // The pars of the seat's tee on the course; zeros without one.
+  const int32_t* Pars(int seat) const { return pars_[seat]; }
   // The seat's net scores off the handicap; valid until the seat is asked for a third
   // handicap other than the last two.
-  const int32_t* Nets(int seat, int handicap);
+  const int32_t* Nets(int seat, int handicap) {
+    if (handicap == 0 || !indexes_[seat]) return round_.players[seat].strokes;
+    return HandicapNets(seat, handicap);
+  }
 
  private:
+  const int32_t* HandicapNets(int seat, int handicap);
   struct Cached {
     int handicap;
     std::array<int32_t, HOLE_COUNT> nets;
@@ -64,6 +70,9 @@ class RoundHoles {
   const RoundRecord& round_;
   const CourseRecord* course_;
   std::array<uint32_t, ROUND_MAX_PLAYERS> scored_;
+  std::array<const int32_t*, ROUND_MAX_PLAYERS> pars_;
+  // The stroke indexes of the seat's tee; nullptr where no handicap can give a stroke.
+  std::array<const int32_t*, ROUND_MAX_PLAYERS> indexes_;
   struct Filled {
     int count = 0;  // entries in use
     int next = 0;   // the entry to fill next
@@ -88,8 +97,10 @@ struct GameShares {
 // A seat's net score on a hole as a key that orders every net score, or NO_SCORE, worse
 // than any, where the seat has none there.
 constexpr int64_t NO_SCORE = INT64_MAX;
+// Made without a branch on the score bit: which seats scored is what a hole decides.
 inline int64_t ScoreKey(const GameHoles& holes, int seat, int hole) {
-  return holes.Scored(seat, hole) ? int64_t{holes.Net(seat, hole)} : NO_SCORE;
+  const int64_t scored = holes.Scored(seat, hole);
+  return (int64_t{holes.Net(seat, hole)} & -scored) | (NO_SCORE & (scored - 1));
 }
 
 // The best net score on a hole among the seats that play and scored there. A seat
@@ -150,8 +161,8 @@ inline bool HasOpponents(const GameHoles& holes) {
 inline int SideFactor(const GameHoles& holes, int seat) {
   const int own = SeatCount(holes.players & (seat < 2 ? 0x3u : 0xCu));
   const int other = SeatCount(holes.players & (seat < 2 ? 0xCu : 0x3u));
-  if (own == 0 || other == 0) return 0;
-  return (own > other ? own : other) / own;
+  // Sides of one or two; none without a player on each.
+  return (own != 0 && other != 0) * (own < other ? 2 : 1);
 }
 
 // The game's walk: from the round's starting hole, wrapping after hole 18, every hole of
@@ -216,6 +227,7 @@ template <HolePoints Points>
   SeatValues values{};
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
     const uint32_t counted = holes.counted[seat] & walk;
+    if (counted == 0) continue;  // not in the game, or no hole of the walk scored
     int sum = 0;
     for (int hole = 0; hole < HOLE_COUNT; ++hole) {
       const int points = Points(holes, seat, hole);

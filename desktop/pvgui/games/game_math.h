@@ -4,6 +4,7 @@
 // and numerators are kept inside the 16 bits of a GameResult.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "game_engine.h"
@@ -20,7 +21,7 @@ inline int WrapMul(int a, int b) {
 
 // A numerator held to the signed 16-bit range of a GameResult.
 inline int SaturateNumerator(int64_t value) {
-  return value > INT16_MAX ? INT16_MAX : value < INT16_MIN ? INT16_MIN : static_cast<int>(value);
+  return static_cast<int>(std::max<int64_t>(INT16_MIN, std::min<int64_t>(INT16_MAX, value)));
 }
 
 // Seats in a mask of the four seats.

@@ -59,7 +59,9 @@ void SettlePoints(const GameHoles& holes, const GameType& type, int endHole, Gam
 GameShares SettleGameShares(const RoundRecord& round, const GameEntry& game, int endHole);
 GameShares SettleGameShares(const GameEntry& game, int endHole, RoundHoles* round);
 // A result packed into a GameResult, its numerator held to 16 bits.
-GameResult PackShare(const GameShares& shares, int seat);
+inline GameResult PackShare(const GameShares& shares, int seat) {
+  return MakeGameResult(SaturateNumerator(shares.numerator[seat]), shares.denominator[seat]);
+}
 
 // The walks with each hole rule, or with the points of a game whose holes only add up,
 // instantiated in the rule's own file.

@@ -13,30 +13,57 @@ int Sign(int64_t value) { return (value > 0) - (value < 0); }
 
 bool StartsNine(int hole) { return hole == 0 || hole == 9; }
 
-// The comparisons of each team form, in the order they are made on a hole.
-struct TeamForm {
-  HoleRule rule;
-  TeamScore first;
-  bool twoWay;
-  TeamScore second;
+struct Stretch {
+  int first;
+  int last;
 };
 
-const TeamForm kTeamTotal{NassauTeamTotalHole, TeamScore::kTotal, false, TeamScore::kTotal};
-const TeamForm kLowBall{NassauLowBallHole, TeamScore::kLowBall, false, TeamScore::kLowBall};
-const TeamForm kHighBall{NassauHighBallHole, TeamScore::kHighBall, false, TeamScore::kHighBall};
-const TeamForm kLowTotal{NassauLowTotalHole, TeamScore::kLowBall, true, TeamScore::kTotal};
-const TeamForm kLowHigh{NassauLowHighHole, TeamScore::kLowBall, true, TeamScore::kHighBall};
+// The standing starts again on holes 1 and 10 (as the card shows it), so a stretch's
+// standing is made on its holes from the last such start on.
+int CountsFrom(const Stretch& stretch) {
+  return stretch.first <= 9 && stretch.last >= 9 ? 9 : stretch.first;
+}
 
 // Team A's points on the hole: one per comparison it wins, minus one per comparison lost.
-int TeamPoints(const GameHoles& holes, int hole, const TeamForm& form) {
-  int points = TeamHoleWinner(holes, hole, form.first);
-  if (form.twoWay) points += TeamHoleWinner(holes, hole, form.second);
+template <TeamScore First, bool TwoWay, TeamScore Second>
+int TeamPoints(const GameHoles& holes, int hole) {
+  int points = TeamHoleWinner(holes, hole, First);
+  if (TwoWay) points += TeamHoleWinner(holes, hole, Second);
   return points;
 }
 
+// Team A's standing at the end of each stretch.
+template <TeamScore First, bool TwoWay, TeamScore Second>
+void TeamStandings(const GameHoles& holes, const Stretch* stretches, int count,
+                   int64_t* standing) {
+  for (int s = 0; s < count; ++s)
+    for (int hole = CountsFrom(stretches[s]); hole <= stretches[s].last; ++hole)
+      standing[s] += TeamPoints<First, TwoWay, Second>(holes, hole);
+}
+
+// The comparisons of each team form, in the order they are made on a hole, compiled into
+// the form's hole points and its standings.
+struct TeamForm {
+  HoleRule rule;
+  int (*points)(const GameHoles& holes, int hole);
+  void (*standings)(const GameHoles& holes, const Stretch* stretches, int count,
+                    int64_t* standing);
+};
+
+template <TeamScore First, bool TwoWay = false, TeamScore Second = First>
+constexpr TeamForm MakeForm(HoleRule rule) {
+  return {rule, TeamPoints<First, TwoWay, Second>, TeamStandings<First, TwoWay, Second>};
+}
+
+const TeamForm kTeamTotal = MakeForm<TeamScore::kTotal>(NassauTeamTotalHole);
+const TeamForm kLowBall = MakeForm<TeamScore::kLowBall>(NassauLowBallHole);
+const TeamForm kHighBall = MakeForm<TeamScore::kHighBall>(NassauHighBallHole);
+const TeamForm kLowTotal = MakeForm<TeamScore::kLowBall, true, TeamScore::kTotal>(NassauLowTotalHole);
+const TeamForm kLowHigh = MakeForm<TeamScore::kLowBall, true, TeamScore::kHighBall>(NassauLowHighHole);
+
 void TeamNassauHole(const GameHoles& holes, int hole, SeatValues& values, const TeamForm& form) {
   if (!HasOpponents(holes)) return;
-  const int points = TeamPoints(holes, hole, form);
+  const int points = form.points(holes, hole);
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
     if (!holes.Plays(seat)) continue;
     if (StartsNine(hole)) values[seat] = 0;
@@ -48,17 +75,6 @@ const TeamForm* FindTeamForm(HoleRule rule) {
   for (const TeamForm* form : {&kTeamTotal, &kLowBall, &kHighBall, &kLowTotal, &kLowHigh})
     if (form->rule == rule) return form;
   return nullptr;
-}
-
-struct Stretch {
-  int first;
-  int last;
-};
-
-// The standing starts again on holes 1 and 10 (as the card shows it), so a stretch's
-// standing is made on its holes from the last such start on.
-int CountsFrom(const Stretch& stretch) {
-  return stretch.first <= 9 && stretch.last >= 9 ? 9 : stretch.first;
 }
 
 // The bets of the game: the three of a full nassau, or the one of a press or of a game
@@ -157,9 +173,7 @@ void SettleNassau(const GameHoles& holes, const GameType& type, int /*endHole*/,
   if (const TeamForm* form = FindTeamForm(type.holeRule)) {
     if (!HasOpponents(holes)) return;
     int64_t standing[2] = {0, 0};
-    for (int s = 0; s < count; ++s)
-      for (int hole = CountsFrom(stretches[s]); hole <= stretches[s].last; ++hole)
-        standing[s] += TeamPoints(holes, hole, *form);
+    form->standings(holes, stretches, count, standing);
     const int64_t units = BetUnits(standing, count);
     for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat)
       if (holes.Plays(seat))

@@ -111,7 +111,3 @@ GameShares SettleGameShares(const GameEntry& game, int endHole, RoundHoles* roun
   type->settleRule(holes, *type, endHole, &shares);
   return shares;
 }
-
-GameResult PackShare(const GameShares& shares, int seat) {
-  return MakeGameResult(SaturateNumerator(shares.numerator[seat]), shares.denominator[seat]);
-}

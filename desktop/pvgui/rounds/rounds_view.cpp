@@ -54,6 +54,7 @@ RoundRecord g_buffer;      // the editors' round
 bool g_quiet;              // selection changes the view makes itself reach no one
 bool g_redrawOff;          // the list's drawing is off
 bool g_fillOrder;          // g_order is the one a fill makes (ties in the rows' order)
+bool g_fillWaits;          // made, not yet filled: the first fill waits to be shown or read
 unsigned g_rowsRead;       // the library's change count when the rows were read
 int g_panelRound = -1;     // round the panel shows (0 none, -1 not known)
 RoundEditorFunction g_editor = RoundEditorDialog;
@@ -156,6 +157,7 @@ void ShowChangedRows(const std::vector<int>& changedIds, int top, const std::vec
 
 void Fill() {
   if (!g_list) return;
+  g_fillWaits = false;
   const size_t before = g_rows.size();
   g_rows.clear();
   g_rowsRead = PvDataChangeCount();
@@ -379,7 +381,9 @@ int Create(HINSTANCE instance, HWND mainWindow) {
   // The sort state is not kept between runs of the view.
   g_sort = ColumnSort{ROUND_COL_DATE, 1};
   ShowInPanel(0, 0);
-  Fill();
+  // Read when first shown: at start-up that is after the window is made and laid out,
+  // and not at all while another tab is restored.
+  g_fillWaits = true;
   g_split = ReadSplitSetting(SETTING_ROUND_SPLIT, DEFAULT_SPLIT);
   return 1;
 }
@@ -391,11 +395,18 @@ void Destroy() {
   }
   if (g_panel) DestroyWindow(g_panel);
   g_list = g_panel = nullptr;
+  g_fillWaits = false;
   g_rows.clear();
   g_order.clear();
 }
 
+// The first fill, when the list is shown or read before it was filled.
+void FillIfWaiting() {
+  if (g_fillWaits) Fill();
+}
+
 void Show() {
+  FillIfWaiting();
   if (g_panel) ShowWindow(g_panel, SW_SHOW);
   ShowListPane(g_list);
   SetSplitterBarBelow(g_list);
@@ -540,8 +551,14 @@ void Sort(int column) {
 }
 
 int SelectedCount() { return ListSelectedCount(g_list); }
-int ItemCount() { return ListItemCount(g_list); }
-HWND List() { return g_list; }
+int ItemCount() {
+  FillIfWaiting();
+  return ListItemCount(g_list);
+}
+HWND List() {
+  FillIfWaiting();
+  return g_list;
+}
 HWND CommandWindow() { return g_panel; }
 
 TabView Operations() {
@@ -577,13 +594,17 @@ const TabView RoundsTabView = Operations();
 int RoundsNextSelected(int after, int* recordId) {
   if (recordId) *recordId = 0;
   if (!g_list) return -1;
+  FillIfWaiting();
   const int item = ListView_GetNextItem(g_list, after, LVNI_SELECTED);
   if (item < 0) return -1;
   if (recordId) *recordId = IdAt(item);
   return item;
 }
 
-int RoundsRowId(int row) { return IdAt(row); }
+int RoundsRowId(int row) {
+  FillIfWaiting();
+  return IdAt(row);
+}
 
 RoundEditorFunction SetRoundsViewEditor(RoundEditorFunction editor) {
   const RoundEditorFunction previous = g_editor;

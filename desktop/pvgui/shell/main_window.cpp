@@ -78,7 +78,8 @@ int CreateTabArea(HINSTANCE instance) {
   }
   SendMessageA(tabs, WM_SETFONT, reinterpret_cast<WPARAM>(TabFont()), FALSE);
   for (int tab = 0; tab < TAB_COUNT; ++tab) TabViewAt(tab)->create(instance, g_main);
-  SelectTab(TAB_ROUNDS);
+  // No view is shown yet: the restored tab's view is shown (and loads) once laid out.
+  SendMessageA(tabs, TCM_SETCURSEL, TAB_ROUNDS, 0);
   return 1;
 }
 
@@ -342,7 +343,7 @@ int CreateMainWindow(HINSTANCE instance, int showCommand) {
   CreateMainStatusBar(g_main, showStatus);
   CreateTabArea(instance);
   LayoutMainWindow();  // the first size message came before the children existed
-  SelectTab(tabIndex);
+  SelectTab(tabIndex >= 0 && tabIndex < TAB_COUNT ? tabIndex : TAB_ROUNDS);
 
   MergeTabMenu(g_main);
   UpdateToolbarButtons();

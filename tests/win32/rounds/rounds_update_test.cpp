@@ -20,6 +20,7 @@
 #include "rounds_fixture.h"
 #include "rounds/range_selection.h"
 #include "rounds/rounds_view.h"
+#include "shell/tab_view.h"
 
 namespace {
 
@@ -204,6 +205,100 @@ TEST_F(RoundsUpdateTest, ARefillShowsCoursesAndPlayersAsTheyAreNow) {
       EXPECT_EQ(cell.find(step.gone), std::string::npos) << cell;
     }
     EXPECT_TRUE(shown);
+  }
+}
+
+// Start-up fills the Rounds list once it is laid out and shown, and not while another
+// tab is restored; what it shows then is what a refill shows.
+class RoundsStartUpTest : public RoundsUpdateTest {
+ protected:
+  // The program started again on the same database, with the tab restored from settings.
+  void Restart(int tab) {
+    DestroyMain();  // the shutdown closes the database
+    ASSERT_TRUE(LcWinOpenGolfDatabase(database_.c_str()));
+    SettingsWriteTabIndex(tab);
+    ASSERT_TRUE(CreateMainWindow(GetModuleHandleA(nullptr), SW_SHOWNORMAL));
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  }
+  // The rows the Rounds list holds, asked of the list itself and not through the view
+  // (which fills a list that waits): the main window's one owner-data list.
+  static int RowsHeld() {
+    for (HWND child = GetWindow(MainWindow(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      char name[64] = "";
+      GetClassNameA(child, name, sizeof name);
+      if (std::string(name) == WC_LISTVIEWA && (GetWindowLongA(child, GWL_STYLE) & LVS_OWNERDATA))
+        return static_cast<int>(SendMessageA(child, LVM_GETITEMCOUNT, 0, 0));
+    }
+    return -1;
+  }
+  // The list as a refill shows it, with the first row selected as showing the tab does.
+  void ExpectAsARefill() {
+    const std::vector<Row> shown = Rows();
+    EXPECT_EQ(shown.size(), 8u);
+    EXPECT_EQ(SelectedItems(), std::vector<int>{0});
+    EXPECT_EQ(PanelRound(), IdAt(0));
+    EXPECT_NE(StatusPart(0).find("8"), std::string::npos) << StatusPart(0);
+    Refill();
+    EXPECT_EQ(Rows(), shown);
+  }
+};
+
+TEST_F(RoundsStartUpTest, TheRoundsListIsReadWhenFirstShownAndReadsAsARefill) {
+  struct Case {
+    const char* name;
+    int restored;  // the tab the settings restore
+  };
+  const std::array<Case, 4> cases = {{{"Rounds restored", TAB_ROUNDS},
+                                      {"Statistics restored", TAB_STATISTICS},
+                                      {"Courses restored", TAB_COURSES},
+                                      {"Players restored", TAB_PLAYERS}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart(c.restored);
+    ASSERT_EQ(CurrentTab(), c.restored);
+    if (c.restored != TAB_ROUNDS) {
+      EXPECT_EQ(RowsHeld(), 0);  // hidden: not read
+      ClickTab(TAB_ROUNDS);
+    }
+    EXPECT_EQ(RowsHeld(), 8);
+    ExpectAsARefill();
+  }
+}
+
+// Another part of the program reading the Rounds view while its tab waits hidden sees
+// the rounds, as it would after a fill; the tab then shows them as usual.
+TEST_F(RoundsStartUpTest, AWaitingRoundsViewReadWhileHiddenGivesTheRounds) {
+  Restart(TAB_PLAYERS);
+  EXPECT_EQ(RoundsTabView.itemCount(), 8);
+  int id = -1;
+  EXPECT_EQ(RoundsNextSelected(-1, &id), -1);  // a fill selects nothing
+  EXPECT_EQ(id, 0);
+  EXPECT_NE(RoundsRowId(0), 0);
+  ClickTab(TAB_ROUNDS);
+  ExpectAsARefill();
+}
+
+// Each sort right after start-up orders the rows as the same clicks do after a refill.
+TEST_F(RoundsStartUpTest, EverySortAfterStartUpGivesTheRefillsOrder) {
+  const std::array<std::vector<int>, 5> sorts = {{{0}, {1}, {2}, {3}, {2, 2}}};
+  for (const std::vector<int>& clicks : sorts) {
+    SCOPED_TRACE(testing::PrintToString(clicks));
+    Restart(TAB_ROUNDS);
+    Refill();
+    for (int column : clicks) ClickColumn(column);
+    const std::vector<Row> refilled = Rows();
+    Restart(TAB_ROUNDS);
+    for (int column : clicks) ClickColumn(column);
+    const std::vector<Row> sorted = Rows();
+    EXPECT_EQ(sorted, refilled);
+    if (clicks == std::vector<int>{3}) {  // the players texts, made as they are shown, A to Z
+      for (size_t i = 1; i < sorted.size(); ++i)
+        EXPECT_LE(CompareStringA(GetThreadLocale(), 0, sorted[i - 1].texts[3].c_str(), -1,
+                                 sorted[i].texts[3].c_str(), -1),
+                  CSTR_EQUAL)
+            << sorted[i - 1].texts[3] << " before " << sorted[i].texts[3];
+    }
   }
 }
 
