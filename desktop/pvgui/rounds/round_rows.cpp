@@ -40,8 +40,34 @@ struct TextPool {
   std::vector<std::string> keys;
   std::vector<uint32_t> sorted;
   std::vector<uint32_t> rank;
+  // Entries whose players text waits to be made, by entry (ascending), with their seats.
+  std::vector<std::pair<uint32_t, RoundRowReader::Seats>> waiting;
+  std::vector<char> waits{0};  // per entry: its text is still to be made
 };
 TextPool g_pool;
+
+// The reader of the fills, which makes their players texts when first read.
+RoundRowReader& FillReader() {
+  static RoundRowReader reader(true);
+  return reader;
+}
+
+void MakeWaitingText(uint32_t entry) {
+  TextPool& p = g_pool;
+  if (entry >= p.waits.size() || !p.waits[entry]) return;
+  const auto at = std::lower_bound(p.waiting.begin(), p.waiting.end(), entry,
+                                   [](const auto& w, uint32_t e) { return w.first < e; });
+  p.texts[entry] = FillReader().PlayersText(at->second);
+  p.waits[entry] = 0;
+}
+
+uint32_t WaitingPlayersText(const RoundRowReader::Seats& ids) {
+  const auto entry = static_cast<uint32_t>(g_pool.texts.size());
+  g_pool.texts.emplace_back();
+  g_pool.waits.push_back(1);
+  g_pool.waiting.emplace_back(entry, ids);
+  return entry;
+}
 
 // Ranks the entries added since the last sort by a text column. A few new texts (an
 // edit, an add) go into their places; many (a fill of new data) sort everything again.
@@ -50,7 +76,10 @@ void EnsureRanks() {
   const size_t ranked = p.keys.size();
   const size_t count = p.texts.size();
   if (ranked == count) return;
-  for (size_t entry = ranked; entry < count; ++entry) p.keys.push_back(SortKey(p.texts[entry]));
+  for (size_t entry = ranked; entry < count; ++entry) {
+    MakeWaitingText(static_cast<uint32_t>(entry));
+    p.keys.push_back(SortKey(p.texts[entry]));
+  }
   const auto keyLess = [&p](uint32_t a, uint32_t b) { return p.keys[a] < p.keys[b]; };
   if (count - ranked > 64) {
     for (size_t entry = ranked; entry < count; ++entry) p.sorted.push_back(static_cast<uint32_t>(entry));
@@ -81,13 +110,16 @@ uint32_t ColumnKey(const RoundRow& row, int column) {
 }  // namespace
 
 std::string_view RoundText(uint32_t entry) {
-  return entry < g_pool.texts.size() ? std::string_view(g_pool.texts[entry]) : std::string_view();
+  if (entry >= g_pool.texts.size()) return {};
+  MakeWaitingText(entry);
+  return g_pool.texts[entry];
 }
 
 uint32_t InternRoundText(std::string_view text) {
   if (const auto found = g_pool.index.find(text); found != g_pool.index.end()) return found->second;
   const auto entry = static_cast<uint32_t>(g_pool.texts.size());
   g_pool.texts.emplace_back(text);
+  g_pool.waits.push_back(0);
   g_pool.index.emplace(std::string_view(g_pool.texts.back()), entry);
   return entry;
 }
@@ -138,16 +170,26 @@ uint32_t RoundRowReader::DateEntry(uint32_t startTime) {
 }
 
 std::string RoundRowReader::PlayersText(const RoundRecord& round) {
+  Seats ids{};
+  for (int slot = 0; slot < ROUND_MAX_PLAYERS; ++slot) ids[static_cast<size_t>(slot)] = round.players[slot].playerId;
+  return PlayersText(ids);
+}
+
+std::string RoundRowReader::PlayersText(const Seats& ids) {
   std::string text;
   for (int slot = 0; slot < ROUND_MAX_PLAYERS; ++slot) {
-    const int32_t id = round.players[slot].playerId;
+    const int32_t id = ids[static_cast<size_t>(slot)];
     if (id == 0) continue;
     if (!text.empty()) text += ", ";
     const Name& name = Lookup(players_, RECORD_PLAYER, id);
-    if (name.known)
+    if (name.known) {
       text += name.text;
-    else
-      text += SeatPlayerName(round, slot).View();  // "Player %d" with the slot number
+    } else {
+      // "Player %d" with the slot number, as the seat of an unknown player reads.
+      static RoundRecord seats{};
+      seats.players[slot].playerId = id;
+      text += SeatPlayerName(seats, slot).View();
+    }
   }
   return text;
 }
@@ -157,7 +199,8 @@ uint32_t RoundRowReader::PlayersEntry(const RoundRecord& round) {
   std::array<int32_t, ROUND_MAX_PLAYERS> ids{};
   for (int slot = 0; slot < ROUND_MAX_PLAYERS; ++slot) ids[static_cast<size_t>(slot)] = round.players[slot].playerId;
   if (const auto found = groups_.find(ids); found != groups_.end()) return found->second;
-  return groups_.emplace(ids, InternRoundText(PlayersText(round))).first->second;
+  return groups_.emplace(ids, playersWhenShown_ ? WaitingPlayersText(ids) : InternRoundText(PlayersText(ids)))
+      .first->second;
 }
 
 RoundRow RoundRowReader::Read(const RoundRecord& round) {
@@ -213,7 +256,7 @@ std::vector<RoundRow> ReadAllRoundRows(size_t expected) {
   rows.reserve(expected);
   // Most of a fill's texts are those of the last one: the groups of players and the
   // days are made once, not once per fill.
-  static RoundRowReader reader;
+  RoundRowReader& reader = FillReader();
   reader.Recheck();
   RoundRecord round{};
   for (int more = LcWinGetFirstRecord(RECORD_ROUND, &round); more;

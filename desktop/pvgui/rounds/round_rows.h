@@ -30,7 +30,8 @@ struct RoundRow {
   std::array<uint32_t, ROUND_COL_COUNT> text{};  // pool entries, see RoundText
 };
 
-// The text of a pool entry (entry 0 is the empty text).
+// The text of a pool entry (entry 0 is the empty text). A players text of a fill is made
+// here when first asked for: most of a large database's groups are never shown.
 std::string_view RoundText(uint32_t entry);
 // The entry of a text, added to the pool when new.
 uint32_t InternRoundText(std::string_view text);
@@ -39,6 +40,10 @@ uint32_t InternRoundText(std::string_view text);
 // course and player once.
 class RoundRowReader {
  public:
+  using Seats = std::array<int32_t, ROUND_MAX_PLAYERS>;
+  // playersWhenShown: the players texts are pool entries made when first read, by this
+  // reader's names (the reader must outlive its rows' showing).
+  explicit RoundRowReader(bool playersWhenShown = false) : playersWhenShown_(playersWhenShown) {}
   RoundRow Read(const RoundRecord& round);
   // Keeps what the reader holds only where it still holds: the names of the courses
   // and players it has read are read again (a few hundred records, not a round each),
@@ -46,6 +51,7 @@ class RoundRowReader {
   void Recheck();
   // The players text: display names (or "Player %d" by slot) joined with ", ".
   std::string PlayersText(const RoundRecord& round);
+  std::string PlayersText(const Seats& ids);
 
  private:
   struct Name {
@@ -66,6 +72,7 @@ class RoundRowReader {
   std::pair<uint32_t, uint32_t> dateSample_;             // a start time and its entry
   std::unordered_map<int, uint32_t> scores_;
   std::unordered_map<std::array<int32_t, ROUND_MAX_PLAYERS>, uint32_t, GroupHash> groups_;
+  bool playersWhenShown_;
 };
 
 // Every round in the library's order; expected is a guess of their number. The texts

@@ -288,7 +288,15 @@ TEST_F(RoundsStartUpTest, EverySortAfterStartUpGivesTheRefillsOrder) {
     const std::vector<Row> refilled = Rows();
     Restart(TAB_ROUNDS);
     for (int column : clicks) ClickColumn(column);
-    EXPECT_EQ(Rows(), refilled);
+    const std::vector<Row> sorted = Rows();
+    EXPECT_EQ(sorted, refilled);
+    if (clicks == std::vector<int>{3}) {  // the players texts, made as they are shown, A to Z
+      for (size_t i = 1; i < sorted.size(); ++i)
+        EXPECT_LE(CompareStringA(GetThreadLocale(), 0, sorted[i - 1].texts[3].c_str(), -1,
+                                 sorted[i].texts[3].c_str(), -1),
+                  CSTR_EQUAL)
+            << sorted[i - 1].texts[3] << " before " << sorted[i].texts[3];
+    }
   }
 }
 
