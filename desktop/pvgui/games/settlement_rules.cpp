@@ -1,5 +1,7 @@
 // The settlements that turn the seats' running values into fractions of the wager,
 // every seat of a game at once. Each adds up to 0 over the seats in the game.
+#include <algorithm>
+
 #include "game_math.h"
 #include "game_rules.h"
 #include "hole_scoring.h"
@@ -25,14 +27,17 @@ TotalBest BestTotal(const GameHoles& holes, const GameType& type, int endHole) {
   const bool lowWins = LowWins(type);
   out.totals = SumSeatHoles(holes, type, endHole);
   out.best = lowWins ? 32767 : -32768;
+  // Every seat is compared; those outside the game keep the best as it was.
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-    if (!holes.Plays(seat)) continue;
     const int total = out.totals[seat];
-    if (lowWins ? total < out.best : total > out.best) out.best = total;
+    const int better = lowWins ? std::min(total, out.best) : std::max(total, out.best);
+    out.best = holes.Plays(seat) ? better : out.best;
   }
   for (int seat = 0; seat < ROUND_MAX_PLAYERS; ++seat) {
-    if (!holes.Plays(seat)) continue;
-    ++(out.totals[seat] == out.best ? out.countAtBest : out.countOthers);
+    const int plays = holes.Plays(seat);
+    const int atBest = out.totals[seat] == out.best;
+    out.countAtBest += plays & atBest;
+    out.countOthers += plays & (1 - atBest);
   }
   return out;
 }

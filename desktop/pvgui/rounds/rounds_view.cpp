@@ -361,12 +361,12 @@ LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
       if (!g_redrawOff && ChangesManyRows(list, message, wParam, lParam)) {
         g_redrawOff = true;
         CallWindowProcA(g_listProc, list, WM_SETREDRAW, FALSE, 0);
-        const LRESULT result = ForwardClearingRangeStart(g_listProc, list, message, wParam, lParam, g_quiet);
+        const LRESULT result = ForwardShiftRange(g_listProc, list, message, wParam, lParam, g_quiet);
         CallWindowProcA(g_listProc, list, WM_SETREDRAW, TRUE, 0);  // repaints the list
         g_redrawOff = false;
         return result;
       }
-      return ForwardClearingRangeStart(g_listProc, list, message, wParam, lParam, g_quiet);
+      return ForwardShiftRange(g_listProc, list, message, wParam, lParam, g_quiet);
   }
   return CallWindowProcA(g_listProc, list, message, wParam, lParam);
 }

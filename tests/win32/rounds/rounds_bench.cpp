@@ -223,7 +223,7 @@ int main(int argc, char** argv) {
   const double peakStarted = PeakMegabytes();
   const int rows = RoundsTabView.itemCount();
   HWND list = RoundsTabView.list();
-  std::vector<double> floor, readOnly, fill, selectAll, shiftEnd, clickOne, selectCall, refillSelected;
+  std::vector<double> floor, readOnly, fill, selectAll, shiftEnd, shiftUp, clickOne, selectCall, refillSelected;
   std::array<std::vector<double>, 4> sorts;
   std::array<double, 4> firstSorts{};
   size_t characters = 0;
@@ -250,7 +250,8 @@ int main(int argc, char** argv) {
 
     // Every row selected as a user does it: a click on the first, a shift-click on
     // the last; then a click on one row (every other unselected), shift+End from the
-    // top, and the floor: one call that selects every row with the drawing off.
+    // top, shift+Up from there, and the floor: one call that selects every row with the
+    // drawing off.
     ClickRow(list, 0, 0);
     Pump();
     ListView_EnsureVisible(list, rows - 1, FALSE);
@@ -272,6 +273,12 @@ int main(int argc, char** argv) {
     shiftEnd.push_back(Now() - t);
     if (RoundsTabView.selectedCount() != rows)
       std::printf("shift+End selected %d of %d rows\n", RoundsTabView.selectedCount(), rows);
+    Pump();
+    t = Now();
+    PressKey(list, VK_UP, true);
+    shiftUp.push_back(Now() - t);
+    if (RoundsTabView.selectedCount() != rows - 1)
+      std::printf("shift+Up left %d of %d rows selected\n", RoundsTabView.selectedCount(), rows);
     Pump();
     ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
     Pump();
@@ -397,6 +404,7 @@ int main(int argc, char** argv) {
   Figure("floor: one call selects every row, drawing off", call, 0, 0);
   Figure("select all (click, shift-click the last)", Median(selectAll), call, selectLimit);
   Figure("select all (Home, shift+End)", Median(shiftEnd), call, selectLimit);
+  Figure("shift+Up with every row selected", Median(shiftUp), call, selectLimit);
   Figure("click one row with every row selected", Median(clickOne), call, selectLimit);
   Figure("refill with every row selected", Median(refillSelected), f, 0);
   Figure("click the next row: list and panel shown", Median(clickNext), 0, 0);

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bounded_text.h"
@@ -412,16 +414,29 @@ TEST_F(RoundsRangeTest, AMessageToTheListReachesItOnce) {
   EXPECT_EQ(SelectedItems(), Range(3, 20));
 }
 
-// What the user sees of the selection after an input.
+// The ranges of rows the list told its parent were selected, as they are sent.
+std::vector<std::pair<int, int>> g_rangesTold;
+LRESULT CALLBACK RecordRangesTold(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && sent->message == WM_NOTIFY) {
+    const auto* range = reinterpret_cast<const NMLVODSTATECHANGE*>(sent->lParam);
+    if (range->hdr.hwndFrom == RoundsTabView.list() && range->hdr.code == LVN_ODSTATECHANGED)
+      g_rangesTold.emplace_back(range->iFrom, range->iTo);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// What the user sees of the selection after an input, and the ranges the parent heard of.
 struct Reading {
   std::vector<int> selected;
   int focused, mark, top, panelRound;
   std::string status;
   bool edit, remove;
+  std::vector<std::pair<int, int>> rangesTold;
   bool operator==(const Reading& other) const {
     return selected == other.selected && focused == other.focused && mark == other.mark && top == other.top &&
            panelRound == other.panelRound && status == other.status && edit == other.edit &&
-           remove == other.remove;
+           remove == other.remove && rangesTold == other.rangesTold;
   }
 };
 
@@ -433,16 +448,20 @@ std::ostream& operator<<(std::ostream& out, const Reading& r) {
     if (!runs) out << ' ' << r.selected[i];
     else if (!runGoesOn) out << '-' << r.selected[i];
   }
-  return out << ", focus " << r.focused << ", mark " << r.mark << ", top " << r.top << ", panel "
-             << r.panelRound << ", status '" << r.status << "', edit " << r.edit << ", delete " << r.remove;
+  out << ", focus " << r.focused << ", mark " << r.mark << ", top " << r.top << ", panel "
+             << r.panelRound << ", status '" << r.status << "', edit " << r.edit << ", delete " << r.remove
+             << ", ranges told";
+  for (const auto& [from, to] : r.rangesTold) out << ' ' << from << '-' << to;
+  return out;
 }
 
 class RoundsShiftRangeTest : public RoundsRangeTest {
  protected:
+  static constexpr std::array<RangeWay, 3> WAYS = {RangeWay::control, RangeWay::cleared, RangeWay::changed};
   struct Input {
     const char* name;
     std::function<void()> act;
-    bool cleared;  // the view clears the selection before the control makes the range
+    std::optional<RangeWay> way;  // how the range is made; none when the input makes none
   };
   struct Series {
     const char* name;
@@ -457,7 +476,8 @@ class RoundsShiftRangeTest : public RoundsRangeTest {
             PanelRound(),
             StatusPart(0),
             ToolbarEnabled(IDC_EDIT),
-            ToolbarEnabled(IDC_DELETE)};
+            ToolbarEnabled(IDC_DELETE),
+            std::exchange(g_rangesTold, {})};
   }
   std::function<void()> ClickOn(int row, WPARAM keys) {
     return [=] { Click(row, keys); };
@@ -478,35 +498,43 @@ class RoundsShiftRangeTest : public RoundsRangeTest {
   // it is, then through the view; after each input the two readings agree, and the list
   // paints again.
   void ExpectAsTheControlAlone(const std::vector<Series>& series) {
-    const bool wasOn = SetRangeStartCleared(true);
+    const bool wasOn = SetQuickShiftRanges(true);
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, RecordRangesTold, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
     for (const Series& s : series) {
       SCOPED_TRACE(s.name);
       std::vector<Reading> control;
-      SetRangeStartCleared(false);
+      SetQuickShiftRanges(false);
       Refill();
+      g_rangesTold.clear();
       for (const Input& input : s.inputs) {
         input.act();
         control.push_back(Read());
       }
-      SetRangeStartCleared(true);
+      SetQuickShiftRanges(true);
       Refill();
+      g_rangesTold.clear();
       for (size_t i = 0; i < s.inputs.size(); ++i) {
         SCOPED_TRACE(s.inputs[i].name);
-        const int before = ClearedRangeStarts();
+        std::array<int, 3> before{};
+        for (RangeWay way : WAYS) before[static_cast<size_t>(way)] = ShiftRangesMade(way);
         s.inputs[i].act();
         const Reading now = Read();
         EXPECT_EQ(now, control[i]);
-        EXPECT_EQ(ClearedRangeStarts() - before, s.inputs[i].cleared ? 1 : 0);
+        for (RangeWay way : WAYS)
+          EXPECT_EQ(ShiftRangesMade(way) - before[static_cast<size_t>(way)], s.inputs[i].way == way ? 1 : 0)
+              << "way " << static_cast<int>(way);
         EXPECT_TRUE(Repaints(std::max(now.focused, 0)));
       }
     }
-    SetRangeStartCleared(wasOn);
+    UnhookWindowsHookEx(hook);
+    SetQuickShiftRanges(wasOn);
   }
 };
 
-// Each shift range the view makes itself (the rows selected before cleared first) leaves
-// the list as the control alone leaves it: the same rows selected, the same focus and
-// anchor, the same rows in view, the panel, status bar and toolbar told.
+// Each shift range the view makes itself leaves the list as the control alone leaves it:
+// the same rows selected, the same focus and anchor, the same rows in view; the panel,
+// status bar and toolbar told, and the parent told of the same ranges.
 TEST_F(RoundsShiftRangeTest, ShiftRangesLeaveTheListAsTheControlAloneDoes) {
   const auto click = [&](int row, WPARAM keys) { return ClickOn(row, keys); };
   const auto key = [&](WORD vk, bool shift, bool ctrl = false) { return KeyOf(vk, shift, ctrl); };
@@ -514,74 +542,75 @@ TEST_F(RoundsShiftRangeTest, ShiftRangesLeaveTheListAsTheControlAloneDoes) {
   const auto noMark = [&] { ListView_SetSelectionMark(List(), -1); };
   const std::vector<Series> series = {
       {"shift-clicks and shift keys from one row",
-       {{"click", click(3, 0), false},
-        {"shift-click below", click(8, MK_SHIFT), true},
-        {"shift-click above the anchor", click(1, MK_SHIFT), true},
-        {"shift+End", key(VK_END, true), true},
-        {"shift+End at the end", key(VK_END, true), false},
-        {"shift+Home from 27 selected", key(VK_HOME, true), false},
-        {"shift+Home at the top", key(VK_HOME, true), false},
-        {"shift+Page Up at the top", key(VK_PRIOR, true), false},
-        {"click", click(2, 0), false},
-        {"shift+Page Down", key(VK_NEXT, true), true},
-        {"click", click(12, 0), false},
-        {"shift+Page Up", key(VK_PRIOR, true), true},
-        {"click", click(20, 0), false},
-        {"shift+Down", key(VK_DOWN, true), true},
-        {"shift+Up back to the anchor", key(VK_UP, true), true},
-        {"shift+Up past it", key(VK_UP, true), true},
-        {"Home", key(VK_HOME, false), false},
-        {"shift+Up at the top", key(VK_UP, true), false},
-        {"shift+Down", key(VK_DOWN, true), true},
-        {"End", key(VK_END, false), false},
-        {"shift+Down at the end", key(VK_DOWN, true), false},
-        {"shift-click the first", click(0, MK_SHIFT), true}}},
+       {{"click", click(3, 0), std::nullopt},
+        {"shift-click below", click(8, MK_SHIFT), RangeWay::cleared},
+        {"shift-click above the anchor", click(1, MK_SHIFT), RangeWay::cleared},
+        {"shift+End", key(VK_END, true), RangeWay::cleared},
+        {"shift+End at the end", key(VK_END, true), std::nullopt},
+        {"shift+Home from 27 selected", key(VK_HOME, true), RangeWay::control},
+        {"shift+Home at the top", key(VK_HOME, true), std::nullopt},
+        {"shift+Page Up at the top", key(VK_PRIOR, true), std::nullopt},
+        {"click", click(2, 0), std::nullopt},
+        {"shift+Page Down", key(VK_NEXT, true), RangeWay::cleared},
+        {"click", click(12, 0), std::nullopt},
+        {"shift+Page Up", key(VK_PRIOR, true), RangeWay::cleared},
+        {"click", click(20, 0), std::nullopt},
+        {"shift+Down", key(VK_DOWN, true), RangeWay::cleared},
+        {"shift+Up back to the anchor", key(VK_UP, true), RangeWay::cleared},
+        {"shift+Up past it", key(VK_UP, true), RangeWay::cleared},
+        {"Home", key(VK_HOME, false), std::nullopt},
+        {"shift+Up at the top", key(VK_UP, true), std::nullopt},
+        {"shift+Down", key(VK_DOWN, true), RangeWay::cleared},
+        {"End", key(VK_END, false), std::nullopt},
+        {"shift+Down at the end", key(VK_DOWN, true), std::nullopt},
+        {"shift-click the first", click(0, MK_SHIFT), RangeWay::cleared}}},
       {"ctrl with shift, and keys that make no range",
-       {{"click", click(2, 0), false},
-        {"ctrl-click", click(6, MK_CONTROL), false},
-        {"shift-click from the ctrl-click", click(4, MK_SHIFT), true},
-        {"ctrl+shift-click", click(25, MK_SHIFT | MK_CONTROL), false},
-        {"ctrl-click unselects one", click(12, MK_CONTROL), false},
-        {"ctrl+shift-click after it", click(14, MK_SHIFT | MK_CONTROL), false},
-        {"ctrl+shift+Down", key(VK_DOWN, true, true), false},
-        {"ctrl+shift+Home", key(VK_HOME, true, true), false},
-        {"shift+space", key(VK_SPACE, true), false},
-        {"shift+Left", key(VK_LEFT, true), false},
-        {"shift+Right", key(VK_RIGHT, true), false},
-        {"click", click(5, 0), false},
-        {"a shift-click right of the columns", [&] { ClickRightOf(9, MK_SHIFT); }, false}}},
-      {"more than a quarter of the rows selected: the control's own way",
-       {{"click", click(0, 0), false},
-        {"shift+End", key(VK_END, true), true},
-        {"shift-click inside", click(12, MK_SHIFT), false},
-        {"shift+Down", key(VK_DOWN, true), false},
-        {"shift+Up", key(VK_UP, true), false},
-        {"a click inside", click(4, 0), false},
-        {"shift+Down from one row", key(VK_DOWN, true), true}}},
+       {{"click", click(2, 0), std::nullopt},
+        {"ctrl-click", click(6, MK_CONTROL), std::nullopt},
+        {"shift-click from the ctrl-click", click(4, MK_SHIFT), RangeWay::cleared},
+        {"ctrl+shift-click", click(25, MK_SHIFT | MK_CONTROL), std::nullopt},
+        {"ctrl-click unselects one", click(12, MK_CONTROL), std::nullopt},
+        {"ctrl+shift-click after it", click(14, MK_SHIFT | MK_CONTROL), std::nullopt},
+        {"ctrl+shift+Down", key(VK_DOWN, true, true), std::nullopt},
+        {"ctrl+shift+Home", key(VK_HOME, true, true), std::nullopt},
+        {"shift+space", key(VK_SPACE, true), std::nullopt},
+        {"shift+Left", key(VK_LEFT, true), std::nullopt},
+        {"shift+Right", key(VK_RIGHT, true), std::nullopt},
+        {"click", click(5, 0), std::nullopt},
+        {"a shift-click right of the columns", [&] { ClickRightOf(9, MK_SHIFT); }, std::nullopt}}},
+      {"more than a quarter of the rows selected",
+       {{"click", click(0, 0), std::nullopt},
+        {"shift+End", key(VK_END, true), RangeWay::cleared},
+        {"shift-click inside", click(12, MK_SHIFT), RangeWay::control},
+        {"shift+Down", key(VK_DOWN, true), RangeWay::changed},
+        {"shift+Up", key(VK_UP, true), RangeWay::changed},
+        {"a click inside", click(4, 0), std::nullopt},
+        {"shift+Down from one row", key(VK_DOWN, true), RangeWay::cleared}}},
       {"selections the view made, with and without an anchor",
-       {{"shift+Home with no focus", key(VK_HOME, true), false},
+       {{"shift+Home with no focus", key(VK_HOME, true), std::nullopt},
         {"five rows selected by the view, no anchor",
          [&] {
            Select({1, 2, 3, 10, 11});
            noMark();
          },
-         false},
-        {"shift-click with no anchor", click(15, MK_SHIFT), true},
+         std::nullopt},
+        {"shift-click with no anchor", click(15, MK_SHIFT), RangeWay::cleared},
         {"seven scattered rows and the anchor dropped",
          [&] {
            Select({0, 4, 8, 17, 21, 26, 29});
            noMark();
          },
-         false},
-        {"shift+Down with no anchor", key(VK_DOWN, true), true},
-        {"eight rows selected", select({7, 8, 9, 10, 11, 12, 13, 14}), false},
-        {"shift+Page Down from them", key(VK_NEXT, true), false}}},
+         std::nullopt},
+        {"shift+Down with no anchor", key(VK_DOWN, true), RangeWay::cleared},
+        {"eight rows selected", select({7, 8, 9, 10, 11, 12, 13, 14}), std::nullopt},
+        {"shift+Page Down from them", key(VK_NEXT, true), RangeWay::control}}},
   };
   ExpectAsTheControlAlone(series);
 }
 
 // Over 64 rows the list changes them with its drawing off; a click on a selected row
-// unselects the others only when the button comes up.
+// unselects the others only when the button comes up. Ranges that mostly share the
+// selected run change only the rows that differ.
 class RoundsManyShiftRangeTest : public RoundsShiftRangeTest {
  protected:
   void SetUp() override {
@@ -597,15 +626,23 @@ TEST_F(RoundsManyShiftRangeTest, ShiftRangesOverManyRowsLeaveTheListAsTheControl
   ASSERT_EQ(ListView_GetItemCount(List()), 75);
   ExpectAsTheControlAlone({
       {"75 rows",
-       {{"click", ClickOn(3, 0), false},
-        {"shift+End", KeyOf(VK_END, true), true},
-        {"a click on a selected row", ClickOn(10, 0), false},
-        {"shift-click", ClickOn(70, MK_SHIFT), true},
-        {"a click on a row not selected", ClickOn(72, 0), false},
-        {"ctrl+shift-click", ClickOn(5, MK_SHIFT | MK_CONTROL), false},
-        {"shift+Home", KeyOf(VK_HOME, true), true},
-        {"shift-click the last", ClickOn(74, MK_SHIFT), true},
-        {"shift+Page Up from 70 selected", KeyOf(VK_PRIOR, true), false}}},
+       {{"click", ClickOn(3, 0), std::nullopt},
+        {"shift+End", KeyOf(VK_END, true), RangeWay::cleared},
+        {"a click on a selected row", ClickOn(10, 0), std::nullopt},
+        {"shift-click", ClickOn(70, MK_SHIFT), RangeWay::cleared},
+        {"a click on a row not selected", ClickOn(72, 0), std::nullopt},
+        {"ctrl+shift-click", ClickOn(5, MK_SHIFT | MK_CONTROL), std::nullopt},
+        {"shift+Home", KeyOf(VK_HOME, true), RangeWay::cleared},
+        {"shift-click the last", ClickOn(74, MK_SHIFT), RangeWay::cleared},
+        {"shift+Page Up from 70 selected", KeyOf(VK_PRIOR, true), RangeWay::changed},
+        {"a shift-click inside the run", ClickOn(40, MK_SHIFT), RangeWay::changed},
+        {"shift+End from it", KeyOf(VK_END, true), RangeWay::changed},
+        {"shift+Up", KeyOf(VK_UP, true), RangeWay::changed},
+        {"shift+Page Down back to the end", KeyOf(VK_NEXT, true), RangeWay::changed},
+        {"shift+Home across the anchor", KeyOf(VK_HOME, true), RangeWay::control},
+        {"shift-click across it", ClickOn(60, MK_SHIFT), RangeWay::cleared},
+        {"a shift-click on the focused row", ClickOn(60, MK_SHIFT), RangeWay::changed},
+        {"a shift-click across the anchor", ClickOn(0, MK_SHIFT), RangeWay::control}}},
   });
 }
 
