@@ -211,7 +211,7 @@ LRESULT ForwardShiftRange(WNDPROC own, HWND list, UINT message, WPARAM wParam, L
   }
   const int mark = AskInt(own, list, LVM_GETSELECTIONMARK);
   Rows run{};
-  if (selected > 0 && mark >= 0 && SelectedRun(own, list, selected, &run)) {
+  if (selected > 0 && mark >= 0 && mark < count && SelectedRun(own, list, selected, &run)) {
     const Rows to{std::min(mark, target), std::max(mark, target)};
     if (3 * DifferenceSize(run, to) < count + to.Size()) {
       ++g_made[static_cast<size_t>(RangeWay::changed)];
