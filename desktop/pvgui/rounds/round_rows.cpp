@@ -12,7 +12,6 @@
 #include "record_readings.h"
 #include "kit/res_text.h"
 #include "resources/resource.h"
-#include "scorecard/card_text.h"
 #include "core/util.h"
 
 namespace {
@@ -183,11 +182,15 @@ uint32_t RoundRowReader::DateEntry(uint32_t startTime) {
   return dates_.emplace(day, entry).first->second;
 }
 
-std::string RoundRowReader::PlayersText(const RoundRecord& round) {
-  Seats ids{};
+namespace {
+RoundRowReader::Seats SeatsOf(const RoundRecord& round) {
+  RoundRowReader::Seats ids{};
   for (int slot = 0; slot < ROUND_MAX_PLAYERS; ++slot) ids[static_cast<size_t>(slot)] = round.players[slot].playerId;
-  return PlayersText(ids);
+  return ids;
 }
+}  // namespace
+
+std::string RoundRowReader::PlayersText(const RoundRecord& round) { return PlayersText(SeatsOf(round)); }
 
 std::string RoundRowReader::PlayersText(const Seats& ids) {
   std::string text;
@@ -199,10 +202,7 @@ std::string RoundRowReader::PlayersText(const Seats& ids) {
     if (name.known) {
       text += name.text;
     } else {
-      // "Player %d" with the slot number, as the seat of an unknown player reads.
-      static RoundRecord seats{};
-      seats.players[slot].playerId = id;
-      text += SeatPlayerName(seats, slot).View();
+      text += FillResText(IDS_PLAYER_N, slot + 1);  // as the seat of an unknown player reads
     }
   }
   return text;
@@ -210,8 +210,7 @@ std::string RoundRowReader::PlayersText(const Seats& ids) {
 
 // The players text depends on the four slots' ids alone.
 uint32_t RoundRowReader::PlayersEntry(const RoundRecord& round) {
-  std::array<int32_t, ROUND_MAX_PLAYERS> ids{};
-  for (int slot = 0; slot < ROUND_MAX_PLAYERS; ++slot) ids[static_cast<size_t>(slot)] = round.players[slot].playerId;
+  const Seats ids = SeatsOf(round);
   if (const auto found = groups_.find(ids); found != groups_.end()) return found->second;
   return groups_.emplace(ids, playersWhenShown_ ? WaitingPlayersText(ids) : InternRoundText(PlayersText(ids)))
       .first->second;

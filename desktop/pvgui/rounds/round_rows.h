@@ -71,7 +71,7 @@ class RoundRowReader {
   std::unordered_map<uint32_t, uint32_t> dates_;         // by day
   std::pair<uint32_t, uint32_t> dateSample_;             // a start time and its entry
   std::unordered_map<int, uint32_t> scores_;
-  std::unordered_map<std::array<int32_t, ROUND_MAX_PLAYERS>, uint32_t, GroupHash> groups_;
+  std::unordered_map<Seats, uint32_t, GroupHash> groups_;
   bool playersWhenShown_;
 };
 
