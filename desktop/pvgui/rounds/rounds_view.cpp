@@ -1,8 +1,7 @@
 // Rounds view: the rounds list above the round panel. The list is an owner-data list
 // over the view's rows (read once per fill): ten thousand rounds are one item count,
-// and selecting them all is one change notification. A row inserted into the list from
-// outside the view (with its id as item data) is kept as a row of its own, so the
-// list answers like any other: each row holds its round's id.
+// and selecting them all is one change notification. The list holds no ids of its own:
+// RoundsRowId gives a row's round.
 #include "rounds_view.h"
 
 #include <windows.h>
@@ -176,8 +175,8 @@ void FillChanged(const std::vector<int>& ids) {
   for (int item = top; item <= top + ListView_GetCountPerPage(g_list) && item < RowCount(); ++item)
     shownBefore.push_back(IdAt(item));
   const bool inPlace = g_fillOrder && ids.size() <= MANY_ROWS;
-  // Rows read from the library are in ascending id; a row put in from outside is not,
-  // and is looked for from one end to the other.
+  // Rows read from the library are in ascending id; one not found so is looked for from
+  // one end to the other.
   const auto find = [](int id) {
     const auto at = std::lower_bound(g_rows.begin(), g_rows.end(), id,
                                      [](const RoundRow& row, int value) { return row.recordId < value; });
