@@ -32,15 +32,15 @@ constexpr Row STROKES{IDC_SE_STROKES_FIRST, 0, 99, 2};
 constexpr Row PUTTS{IDC_SE_PUTTS_FIRST, 0, 99, 2};
 constexpr Row PENALTIES{IDC_SE_PENALTIES_FIRST, 0, 99, 2};
 constexpr Row DRIVE{IDC_SE_DRIVE_FIRST, 0, 999, 3};
-constexpr int HANDICAP_LOW = -9, kHandicapHigh = 99, kHandicapLimit = 2;
+constexpr int HANDICAP_LOW = -9, HANDICAP_HIGH = 99, HANDICAP_LIMIT = 2;
 
 struct HoleBox {
   int first;
   int32_t flag;
 };
 constexpr std::array<HoleBox, 3> BOXES{{{IDC_SE_FAIRWAY_FIRST, HOLE_FAIRWAY},
-                                         {IDC_SE_BUNKER_FIRST, HOLE_BUNKER},
-                                         {IDC_SE_SAND_SAVE_FIRST, HOLE_SAND_SAVE}}};
+                                        {IDC_SE_BUNKER_FIRST, HOLE_BUNKER},
+                                        {IDC_SE_SAND_SAVE_FIRST, HOLE_SAND_SAVE}}};
 constexpr int BOXES_FIRST = IDC_SE_FAIRWAY_FIRST;
 constexpr int BOXES_LAST = IDC_SE_SAND_SAVE_FIRST + HOLE_COUNT - 1;
 
@@ -155,7 +155,7 @@ void Store(HWND dialog, int slotIndex) {
     state.round->puttsTracked |= bit;
   else
     state.round->puttsTracked &= ~bit;
-  StoreBox(dialog, IDC_SE_HANDICAP, HANDICAP_LOW, kHandicapHigh, &slot.courseHandicap);
+  StoreBox(dialog, IDC_SE_HANDICAP, HANDICAP_LOW, HANDICAP_HIGH, &slot.courseHandicap);
 }
 
 int RowSlot(HWND dialog, LRESULT row) {
@@ -299,7 +299,7 @@ void Open(HWND dialog) {
   for (const Row* row : {&STROKES, &PUTTS, &PENALTIES, &DRIVE})
     for (int h = 0; h < HOLE_COUNT; ++h)
       SendDlgItemMessageA(dialog, row->first + h, EM_LIMITTEXT, row->limit, 0);
-  SendDlgItemMessageA(dialog, IDC_SE_HANDICAP, EM_LIMITTEXT, kHandicapLimit, 0);
+  SendDlgItemMessageA(dialog, IDC_SE_HANDICAP, EM_LIMITTEXT, HANDICAP_LIMIT, 0);
 
   FillTeeCombo(GetDlgItem(dialog, IDC_SE_TEES), round.courseId, round.players[state.slot].teeIndex);
   Load(dialog, state.slot);
