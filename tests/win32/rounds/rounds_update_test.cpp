@@ -318,7 +318,9 @@ class RoundsRangeTest : public RoundsTest {
     ListView_EnsureVisible(List(), row, FALSE);
     RECT bounds{};
     ListView_GetItemRect(List(), row, &bounds, LVIR_BOUNDS);
-    const LPARAM at = MAKELPARAM(bounds.left + 20, bounds.top + 2);
+    ClickAt(MAKELPARAM(bounds.left + 20, bounds.top + 2), keys);
+  }
+  void ClickAt(LPARAM at, WPARAM keys) {
     SendMessageA(List(), WM_LBUTTONDOWN, MK_LBUTTON | keys, at);
     SendMessageA(List(), WM_LBUTTONUP, keys, at);
   }
@@ -490,9 +492,7 @@ class RoundsShiftRangeTest : public RoundsRangeTest {
     RECT bounds{}, client{};
     ListView_GetItemRect(List(), row, &bounds, LVIR_BOUNDS);
     GetClientRect(List(), &client);
-    const LPARAM at = MAKELPARAM(client.right - 2, bounds.top + 2);
-    SendMessageA(List(), WM_LBUTTONDOWN, MK_LBUTTON | keys, at);
-    SendMessageA(List(), WM_LBUTTONUP, keys, at);
+    ClickAt(MAKELPARAM(client.right - 2, bounds.top + 2), keys);
   }
   // Each series runs from a fresh fill, first with every input handed to the control as
   // it is, then through the view; after each input the two readings agree, and the list
