@@ -47,8 +47,9 @@ void CopyBytes(unsigned char* to, const unsigned char* from, size_t n) {
   }
 }
 
+constexpr unsigned char ZEROS[32] = {};
+
 void ClearBytes(unsigned char* to, size_t n) {
-  static constexpr unsigned char ZEROS[32] = {};
   if (n > 32) {
     std::memset(to, 0, n);
   } else {
@@ -123,34 +124,18 @@ bool ExpandRecord(const unsigned char* compact, size_t length, void* record, siz
 
 bool JoinSegments(const unsigned char* compact, size_t length, size_t size, size_t shortestSkip,
                   unsigned char* out, size_t* joined) {
-  static constexpr unsigned char ZEROS[32] = {};
   unsigned char* const first = out;
   unsigned char* header = nullptr;  // of the segment being lengthened
   size_t count = 0;                 // its bytes so far
   size_t zeros = 0;                 // since its end
-  size_t pos = 0, at = 0;
-  bool whole = true;
+  const unsigned char* const formEnd = compact + length;
   // Each segment after the first follows a skip of at least shortestSkip zeros, more than
   // its header: the joined form never outgrows MaxCompactSize(size). A load joins every
   // stored round, mostly of short segments: those are moved in fixed sizes into the room
   // after the form (JOIN_SLACK), where later bytes or nothing count.
-  while (at < length) {
-    if (length - at < 4) {
-      whole = false;
-      break;
-    }
-    const size_t skip = GetU16(compact + at);
-    const size_t n = GetU16(compact + at + 2);
-    at += 4;
-    if (skip > size - pos || n > size - pos - skip || n > length - at) {
-      whole = false;
-      break;
-    }
-    pos += skip + n;
+  const auto join = [&](size_t, size_t skip, const unsigned char* bytes, size_t n) {
     zeros += skip;
-    if (n == 0) continue;  // an empty segment only adds to the zeros
-    const unsigned char* bytes = compact + at;
-    at += n;
+    if (n == 0) return true;  // an empty segment only adds to the zeros
     if (header && zeros < shortestSkip) {
       if (zeros <= sizeof ZEROS) {
         std::memcpy(out, ZEROS, sizeof ZEROS);
@@ -165,7 +150,7 @@ bool JoinSegments(const unsigned char* compact, size_t length, size_t size, size
       out += 4;
       count = n;
     }
-    if (n <= 64 && length - (at - n) >= 64) {
+    if (n <= 64 && static_cast<size_t>(formEnd - bytes) >= 64) {
       std::memcpy(out, bytes, 64);
     } else {
       CopyBytes(out, bytes, n);
@@ -173,7 +158,9 @@ bool JoinSegments(const unsigned char* compact, size_t length, size_t size, size
     out += n;
     SetU16(header + 2, count);
     zeros = 0;
-  }
+    return true;
+  };
+  const bool whole = EachSegment(compact, length, size, join);
   *joined = static_cast<size_t>(out - first);
   return whole;
 }

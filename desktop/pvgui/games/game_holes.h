@@ -129,10 +129,10 @@ inline HoleBest BestOnHole(const GameHoles& holes, int hole) {
   return out;
 }
 
-// Who wins a hole between two seats: +1 when seat a is better, -1 when b is; a seat
-// that scored beats one that did not, and two seats without a score halve it.
 // +1 when key a is the better (lower), -1 when key b is, 0 when they are the same.
 inline int CompareKeys(int64_t a, int64_t b) { return (a < b) - (a > b); }
+// Who wins a hole between two seats: +1 when seat a is better, -1 when b is; a seat
+// that scored beats one that did not, and two seats without a score halve it.
 inline int CompareSeats(const GameHoles& holes, int a, int b, int hole) {
   return CompareKeys(ScoreKey(holes, a, hole), ScoreKey(holes, b, hole));
 }

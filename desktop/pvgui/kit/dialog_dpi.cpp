@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "dpi_scale.h"
+
 namespace {
 struct DialogFont {
   HWND dialog = nullptr;
@@ -21,10 +23,6 @@ DialogFont* Slot(HWND dialog, bool make) {
     }
   return nullptr;
 }
-
-int Scale(LONG value, UINT to, UINT from) {
-  return MulDiv(value, static_cast<int>(to), static_cast<int>(from));
-}
 }  // namespace
 
 void RescaleChildDialog(HWND dialog, UINT fromDpi, UINT toDpi) {
@@ -33,7 +31,7 @@ void RescaleChildDialog(HWND dialog, UINT fromDpi, UINT toDpi) {
   LOGFONTA description{};
   if (HFONT current = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
       current && GetObjectA(current, sizeof description, &description)) {
-    description.lfHeight = Scale(description.lfHeight, toDpi, fromDpi);
+    description.lfHeight = ScaleBetweenDpis(description.lfHeight, fromDpi, toDpi);
     font = CreateFontIndirectA(&description);
   }
   // Children first get their new places, all at once, then the font.
@@ -45,11 +43,11 @@ void RescaleChildDialog(HWND dialog, UINT fromDpi, UINT toDpi) {
     RECT place{};
     GetWindowRect(child, &place);
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
-    const int width = Scale(place.right - place.left, toDpi, fromDpi);
-    const int height = Scale(place.bottom - place.top, toDpi, fromDpi);
+    const int width = ScaleBetweenDpis(place.right - place.left, fromDpi, toDpi);
+    const int height = ScaleBetweenDpis(place.bottom - place.top, fromDpi, toDpi);
     if (moves)
-      moves = DeferWindowPos(moves, child, nullptr, Scale(place.left, toDpi, fromDpi),
-                             Scale(place.top, toDpi, fromDpi), width, height,
+      moves = DeferWindowPos(moves, child, nullptr, ScaleBetweenDpis(place.left, fromDpi, toDpi),
+                             ScaleBetweenDpis(place.top, fromDpi, toDpi), width, height,
                              SWP_NOZORDER | SWP_NOACTIVATE);
     if (font) SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }

@@ -64,11 +64,11 @@ UINT MonitorDpi(HMONITOR monitor) {
     return y;
   return SystemDpi();
 }
-
-int Scale(int size, UINT to, UINT from) {
-  return MulDiv(size, static_cast<int>(to), static_cast<int>(from));
-}
 }  // namespace
+
+int ScaleBetweenDpis(int size, UINT fromDpi, UINT toDpi) {
+  return MulDiv(size, static_cast<int>(toDpi), static_cast<int>(fromDpi));
+}
 
 UINT SystemDpi() {
   if (!g_systemDpi) g_systemDpi = ScreenDpi();
@@ -99,15 +99,15 @@ void ForgetWindowDpi(HWND topLevel) {
   if (topLevel) RemovePropA(topLevel, DPI_PROPERTY);
 }
 
-int ScaleToDpi(int size96, UINT dpi) { return Scale(size96, dpi ? dpi : BASE_DPI, BASE_DPI); }
+int ScaleToDpi(int size96, UINT dpi) { return ScaleBetweenDpis(size96, BASE_DPI, dpi ? dpi : BASE_DPI); }
 
-int UnscaleFromDpi(int pixels, UINT dpi) { return Scale(pixels, BASE_DPI, dpi ? dpi : BASE_DPI); }
+int UnscaleFromDpi(int pixels, UINT dpi) { return ScaleBetweenDpis(pixels, dpi ? dpi : BASE_DPI, BASE_DPI); }
 
 int ScaleForWindow(HWND window, int size96) { return ScaleToDpi(size96, WindowDpi(window)); }
 
 int SystemMetricForDpi(int index, UINT dpi) {
   if (Calls().metricsForDpi) return Calls().metricsForDpi(index, dpi);
-  return Scale(GetSystemMetrics(index), dpi, SystemDpi());
+  return ScaleBetweenDpis(GetSystemMetrics(index), SystemDpi(), dpi);
 }
 
 void AdjustWindowRectForDpi(RECT* rect, DWORD style, BOOL menu, DWORD exStyle, UINT dpi) {

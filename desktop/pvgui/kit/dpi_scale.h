@@ -24,6 +24,8 @@ void ForgetWindowDpi(HWND topLevel);
 // A 96-dpi size at dpi, and back (rounded to the nearest pixel; signs kept).
 int ScaleToDpi(int size96, UINT dpi);
 int UnscaleFromDpi(int pixels, UINT dpi);
+// A size at one dpi at another (a window moved to a screen of another dpi).
+int ScaleBetweenDpis(int size, UINT fromDpi, UINT toDpi);
 // A 96-dpi size for the window's dpi.
 int ScaleForWindow(HWND window, int size96);
 

@@ -80,8 +80,7 @@ void RescaleListColumns(HWND list, UINT fromDpi, UINT toDpi) {
   HWND header = ListView_GetHeader(list);
   const int count = header ? Header_GetItemCount(header) : 0;
   for (int i = 0; i < count; ++i)
-    ListView_SetColumnWidth(list, i, MulDiv(ListView_GetColumnWidth(list, i),
-                                            static_cast<int>(toDpi), static_cast<int>(fromDpi)));
+    ListView_SetColumnWidth(list, i, ScaleBetweenDpis(ListView_GetColumnWidth(list, i), fromDpi, toDpi));
 }
 
 void RecordListDpiChanged(HWND list, UINT fromDpi, UINT toDpi) {

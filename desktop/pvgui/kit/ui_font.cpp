@@ -81,7 +81,7 @@ int MessageLogFontForDpi(UINT dpi, LOGFONTA* font) {
     return 0;
   *font = metrics.lfMessageFont;
   // The classic call answers for the system's dpi.
-  font->lfHeight = MulDiv(font->lfHeight, static_cast<int>(dpi), static_cast<int>(SystemDpi()));
+  font->lfHeight = ScaleBetweenDpis(font->lfHeight, SystemDpi(), dpi);
   return 1;
 }
 
@@ -102,8 +102,7 @@ int DialogXToPixelsForDpi(int n, UINT dpi) {
   if (slot.baseUnit == 0) {
     if (HFONT font = MessageFontForDpi(slot.dpi)) slot.baseUnit = MeasureBaseUnit(font);
     if (slot.baseUnit <= 0)
-      slot.baseUnit = MulDiv(LOWORD(GetDialogBaseUnits()), static_cast<int>(slot.dpi),
-                             static_cast<int>(SystemDpi()));
+      slot.baseUnit = ScaleBetweenDpis(LOWORD(GetDialogBaseUnits()), SystemDpi(), slot.dpi);
   }
   return MulDiv(n, slot.baseUnit, 4);
 }

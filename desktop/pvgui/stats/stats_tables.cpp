@@ -7,6 +7,7 @@
 
 #include "bounded_text.h"
 #include "kit/dpi_scale.h"
+#include "kit/gdi_text.h"
 #include "kit/res_text.h"
 #include "kit/ui_font.h"
 #include "resources/resource.h"
@@ -110,12 +111,6 @@ void DrawCellText(HDC dc, const RECT& cell, int x, const char* text) {
   const int height = cell.bottom - cell.top;
   const int y = extent.cy < height ? cell.top + (height - extent.cy) / 2 : cell.top;
   ExtTextOutA(dc, x, y, ETO_OPAQUE | ETO_CLIPPED, &cell, text, static_cast<UINT>(length), nullptr);
-}
-
-int TextWidth(HDC dc, const char* text) {
-  SIZE extent{};
-  GetTextExtentPoint32A(dc, text, lstrlenA(text), &extent);
-  return extent.cx;
 }
 
 void DrawBar(HDC dc, const RECT& cell, int row, UINT dpi) {
@@ -230,6 +225,8 @@ void DrawStatsTableRow(HWND dialog, const DRAWITEMSTRUCT& request) {
   const StatsColumn* columns = ColumnsOf(list);
   const bool perf = IsPerfTable(list);
   const RECT& item = request.rcItem;
+  const int inset = DialogXToPixelsForDpi(4, dpi);
+  const int leftInset = ScaleToDpi(LEFT_TEXT_INSET, dpi);
   int x = item.left;
   for (int c = 0; c < STATS_TABLE_COLUMNS; ++c) {
     const int width = ListView_GetColumnWidth(list, c);
@@ -241,8 +238,7 @@ void DrawStatsTableRow(HWND dialog, const DRAWITEMSTRUCT& request) {
     }
     std::array<char, TEXT_SIZE> cellText{};
     ListView_GetItemText(list, row, c, cellText.data(), static_cast<int>(cellText.size()));
-    const int inset = DialogXToPixelsForDpi(4, dpi);
-    int textX = cell.left + ScaleToDpi(LEFT_TEXT_INSET, dpi);
+    int textX = cell.left + leftInset;
     if (c == 0)
       textX = cell.left + inset;
     else if (columns[c].format == LVCFMT_RIGHT)

@@ -332,8 +332,8 @@ void Layout(int left, int top, int right, int bottom, int header) {
 void DpiChanged(UINT fromDpi, UINT toDpi) {
   if (!g_dialog) return;
   RescaleChildDialog(g_dialog, fromDpi, toDpi);
-  g_splitX = MulDiv(g_splitX, static_cast<int>(toDpi), static_cast<int>(fromDpi));
-  g_maxBoxWidth = MulDiv(g_maxBoxWidth, static_cast<int>(toDpi), static_cast<int>(fromDpi));
+  g_splitX = ScaleBetweenDpis(g_splitX, fromDpi, toDpi);
+  g_maxBoxWidth = ScaleBetweenDpis(g_maxBoxWidth, fromDpi, toDpi);
   SetRoundsListDpi(Item(IDC_STATS_ROUNDS), toDpi);
   SetStatsTableDpi(Item(IDC_STATS_SCORES), toDpi);
   SetStatsTableDpi(Item(IDC_STATS_PERF), toDpi);

@@ -75,7 +75,7 @@ inline int Num(GameResult r) { return ResultNumerator(r); }
 inline int Den(GameResult r) { return ResultDenominator(r); }
 
 enum GameTypeIndex {
-  kSkins = 0, kSkinsLowTotal, kSkinsLowBall, STROKE, kStrokeDiff, kNassau, kNassauLowTotal,
+  kSkins = 0, kSkinsLowTotal, kSkinsLowBall, kStroke, kStrokeDiff, kNassau, kNassauLowTotal,
   kNassauLowBall, kNassauHighBall, kNassauLowTotalMix, kNassauLowHigh, kGreenies, kNicklauses,
   kBingo, kStableford, kBritishStableford, kSandies
 };

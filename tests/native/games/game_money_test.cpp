@@ -79,7 +79,7 @@ TEST_F(Money, APotSharedByThreeWinnersGivesTheOddCentToTheFirst) {
   for (const Case& c : cases) {
     RoundRecord r = MakeRound({StrokesTotaling(c.totals[0]), StrokesTotaling(c.totals[1]),
                                StrokesTotaling(c.totals[2]), StrokesTotaling(c.totals[3])});
-    r.games[0] = Wager(MakeGame(STROKE), c.whole, c.cents);
+    r.games[0] = Wager(MakeGame(kStroke), c.whole, c.cents);
     r.gameCount = 1;
     int amounts[4];
     GetMoneyTotals(r, -1, amounts);
@@ -151,7 +151,7 @@ TEST_F(Money, LargeStakesAreComputedWithoutOverflow) {
 TEST_F(Money, AllSeatsAtOnce) {
   RoundRecord r = ThreeWayTie();
   r.games[0] = Wager(MakeGame(kStrokeDiff), 1, 0);
-  r.games[1] = Wager(MakeGame(STROKE, {1, 0, 1, 1}), 0, 50);  // seat 1 outside
+  r.games[1] = Wager(MakeGame(kStroke, {1, 0, 1, 1}), 0, 50);  // seat 1 outside
   r.games[2] = Wager(MakeGame(-4), 9, 0);
   r.gameCount = 3;
   int amounts[4];

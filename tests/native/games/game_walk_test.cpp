@@ -23,7 +23,7 @@ Holes Card(const RoundRecord& r, const GameEntry& g, int seat, std::array<int, 3
 
 TEST_F(GameWalk, StrokeSumsTheNetScoresOfTheGamesRange) {
   const RoundRecord r = MakeRound({Fill(4), Fill(5)});
-  GameEntry g = MakeGame(STROKE, {1, 1, 0, 0});
+  GameEntry g = MakeGame(kStroke, {1, 1, 0, 0});
   EXPECT_EQ(SumGameHoles(r, g, 0, -1), 72);
   EXPECT_EQ(SumGameHoles(r, g, 1, -1), 90);
   EXPECT_EQ(SumGameHoles(r, g, 0, 8), 36);
@@ -37,7 +37,7 @@ TEST_F(GameWalk, StrokeSumsTheNetScoresOfTheGamesRange) {
 
 TEST_F(GameWalk, BackNineGameLeavesTheFrontCellsEmpty) {
   const RoundRecord r = MakeRound({Fill(4)});
-  const GameEntry g = MakeGame(STROKE, {1, 0, 0, 0}, 0, 9, 17);
+  const GameEntry g = MakeGame(kStroke, {1, 0, 0, 0}, 0, 9, 17);
   std::array<int, 3> totals;
   const Holes perHole = Card(r, g, 0, &totals);
   for (int h = 0; h < HOLE_COUNT; ++h) EXPECT_EQ(perHole[h], h < 9 ? 0 : 4) << h;
@@ -68,7 +68,7 @@ TEST_F(GameWalk, AHoleWithoutAScoreEarnsNothingAndWinsNothing) {
   Holes a = Fill(4);
   a[3] = 0;
   const RoundRecord r = MakeRound({a, Fill(5)});
-  const GameEntry g = MakeGame(STROKE, {1, 1, 0, 0});
+  const GameEntry g = MakeGame(kStroke, {1, 1, 0, 0});
   std::array<int, 3> totals;
   Holes perHole = Card(r, g, 0, &totals);
   EXPECT_EQ(perHole[3], 0);
@@ -142,7 +142,7 @@ TEST_F(GameWalk, OutsideValuesNeverReadPastTheRecord) {
     EXPECT_EQ(perHole, Holes{});
     EXPECT_EQ(totals, (std::array<int, 3>{0, 0, 0}));
   }
-  const GameEntry g = MakeGame(STROKE);
+  const GameEntry g = MakeGame(kStroke);
   for (int seat : {-1, 4, INT_MIN}) {
     EXPECT_EQ(SumGameHoles(r, g, seat, -1), 0);
     EXPECT_EQ(GetGameResult(r, g, seat, -1), GAME_RESULT_EMPTY);

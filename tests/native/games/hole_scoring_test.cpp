@@ -66,7 +66,7 @@ TEST_F(HoleScoring, OutOfRangeTeeSeatOrHoleReadsNothing) {
     EXPECT_EQ(HandicapStrokes(r, 0, 0, 36), 0) << tee;
   }
   r.players[0].teeIndex = 0;
-  const GameEntry g = MakeGame(STROKE);
+  const GameEntry g = MakeGame(kStroke);
   for (int hole : {-1, 18, INT_MAX}) {
     EXPECT_EQ(HolePar(r, 0, hole), 0);
     EXPECT_EQ(NetScore(r, g, hole, 0), 0);
@@ -78,7 +78,7 @@ TEST_F(HoleScoring, OutOfRangeTeeSeatOrHoleReadsNothing) {
 TEST_F(HoleScoring, NetScoreUsesTheGamesHandicapOnly) {
   RoundRecord r = MakeRound({Fill(5), Fill(2), Holes{}});
   r.players[0].courseHandicap = 18;  // the round's handicap plays no part
-  GameEntry g = MakeGame(STROKE, {1, 1, 0, 0});
+  GameEntry g = MakeGame(kStroke, {1, 1, 0, 0});
   const int hardest = HoleWithIndex(1);
   EXPECT_EQ(NetScore(r, g, hardest, 0), 5);
   g.handicap[0] = 18;
@@ -167,7 +167,7 @@ TEST(GameHoles, ASeatWithoutAScoreInTheRangeTakesNoPart) {
 TEST(GameHoles, NetScoresTakeTheGamesHandicapOnce) {
   const CourseRecord course = MakeCourse();
   const RoundRecord r = MakeRound({Fill(5), Fill(5)});
-  GameEntry g = MakeGame(STROKE, {1, 1, 0, 0});
+  GameEntry g = MakeGame(kStroke, {1, 1, 0, 0});
   g.handicap[1] = 20;  // one stroke everywhere, two on the holes of index 1 and 2
   GameHoles holes;
   MakeGameHoles(r, g, &course, &holes);
@@ -182,7 +182,7 @@ TEST(BestTotal, LowAndHighBestOverTheSeatsInTheGame) {
   const RoundRecord r = MakeRound(
       {StrokesTotaling(70), StrokesTotaling(72), StrokesTotaling(72), StrokesTotaling(60)});
   // Seat 3 is not in the game: its 60 is not the best.
-  const GameEntry low = MakeGame(STROKE, {1, 1, 1, 0});
+  const GameEntry low = MakeGame(kStroke, {1, 1, 1, 0});
   EXPECT_EQ(GetGameResult(r, low, 0, -1), MakeGameResult(2, 1));
   EXPECT_EQ(GetGameResult(r, low, 1, -1), MakeGameResult(-1, 1));
   EXPECT_EQ(GetGameResult(r, low, 3, -1), GAME_RESULT_EMPTY);

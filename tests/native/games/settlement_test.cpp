@@ -24,11 +24,11 @@ RoundRecord Totals(int a, int b, int c, int d) {
 
 TEST(SettleBestTotal, StrokeLowestSharesWhatTheOthersPay) {
   RemoveScoringCourse();
-  ExpectResults(Totals(70, 72, 72, 75), MakeGame(STROKE), {{{3, 1}, {-1, 1}, {-1, 1}, {-1, 1}}});
-  ExpectResults(Totals(70, 70, 72, 75), MakeGame(STROKE), {{{2, 2}, {2, 2}, {-1, 1}, {-1, 1}}});
-  ExpectResults(Totals(72, 72, 72, 72), MakeGame(STROKE), {{{0, 4}, {0, 4}, {0, 4}, {0, 4}}});
+  ExpectResults(Totals(70, 72, 72, 75), MakeGame(kStroke), {{{3, 1}, {-1, 1}, {-1, 1}, {-1, 1}}});
+  ExpectResults(Totals(70, 70, 72, 75), MakeGame(kStroke), {{{2, 2}, {2, 2}, {-1, 1}, {-1, 1}}});
+  ExpectResults(Totals(72, 72, 72, 72), MakeGame(kStroke), {{{0, 4}, {0, 4}, {0, 4}, {0, 4}}});
   // Alone in the game: nobody to pay, 0/1. Seats outside get the empty result.
-  ExpectResults(Totals(70, 72, 72, 75), MakeGame(STROKE, {0, 1, 0, 0}),
+  ExpectResults(Totals(70, 72, 72, 75), MakeGame(kStroke, {0, 1, 0, 0}),
                 {{{0, 1}, {0, 1}, {0, 1}, {0, 1}}});
 }
 
@@ -48,7 +48,7 @@ TEST(SettleDifference, NoSeatAtTheStartingBestGivesNothing) {
   const GameEntry g = MakeGame(kStrokeDiff, {1, 1, 0, 0});
   ExpectResults(r, g, {{{0, 1}, {0, 1}, {0, 1}, {0, 1}}});
   // The best total game then has every seat off the best.
-  ExpectResults(r, MakeGame(STROKE, {1, 1, 0, 0}), {{{-1, 1}, {-1, 1}, {0, 1}, {0, 1}}});
+  ExpectResults(r, MakeGame(kStroke, {1, 1, 0, 0}), {{{-1, 1}, {-1, 1}, {0, 1}, {0, 1}}});
 }
 
 TEST(SettleDifference, NumeratorsBeyondSixteenBitsSaturate) {

@@ -117,7 +117,7 @@ TEST(Stroke, HandicapTenTakesTenOffTheGrossTotal) {
   const CourseRecord course = MakeCourse();
   ScopedScoringCourse scoped(&course);
   const RoundRecord r = MakeRound({Fill(5), Fill(4)});
-  GameEntry g = MakeGame(STROKE, {1, 1, 0, 0});
+  GameEntry g = MakeGame(kStroke, {1, 1, 0, 0});
   g.handicap[0] = 10;
   EXPECT_EQ(SumGameHoles(r, g, 0, -1), 80);
   EXPECT_EQ(SumGameHoles(r, g, 1, -1), 72);

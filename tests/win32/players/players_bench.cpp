@@ -5,12 +5,11 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
+#include "bench_timing.h"
 #include "shell/app_state.h"
 #include "bounded_text.h"
 #include "demo_generator.h"
@@ -23,25 +22,6 @@
 #include "shell_test_support.h"
 
 namespace {
-double Now() {
-  LARGE_INTEGER frequency, counter;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&counter);
-  return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-template <typename F>
-double MedianMs(int runs, F&& run) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    const double t0 = Now();
-    run();
-    times.push_back((Now() - t0) * 1000.0);
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
-
 bool AddDemoPlayers(int count) {
   DemoRng rng(7);
   for (int added = 1; added < count;) {
@@ -117,9 +97,9 @@ int main(int argc, char** argv) {
   MoveWindow(other, 0, 0, 400, 300, FALSE);
   ShowWindow(other, SW_SHOW);
 
-  const double readFloor = MedianMs(runs, [] { ReadAll(); });
-  const double rowFloor = MedianMs(runs, [&] { InsertRowsOnce(other); });
-  const double fill = MedianMs(runs, [&] { view.refresh(); });
+  const double readFloor = Median(runs, [] { ReadAll(); });
+  const double rowFloor = Median(runs, [&] { InsertRowsOnce(other); });
+  const double fill = Median(runs, [&] { view.refresh(); });
   std::printf("%d players, %d runs, medians\n", view.itemCount(), runs);
   std::printf("floor: read once %.2f ms; read once and insert the rows %.2f ms\n", readFloor,
               rowFloor);
@@ -128,7 +108,7 @@ int main(int argc, char** argv) {
   const char* names[] = {"Name", "Short Name", "Handicap"};
   for (int c : {1, 2, 0}) {
     view.sort(c);  // make c the sort column; each later call sorts it again, reversed
-    const double sort = MedianMs(runs, [&] { view.sort(c); });
+    const double sort = Median(runs, [&] { view.sort(c); });
     std::printf("sort by %-10s %.2f ms = %.2fx the row floor\n", names[c], sort, sort / rowFloor);
   }
   DestroyWindow(other);
